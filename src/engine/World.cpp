@@ -1,0 +1,85 @@
+#include "engine/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/draw/Canvas.h"
+#include "engine/script/Script.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+} // namespace
+
+World& world() { return *current; }
+
+World::World(Host outside, SceneList sceneList, std::uint32_t seed)
+    : host(outside), chance(seed), scenes(std::move(sceneList)) {
+    if (current) throw std::logic_error("only one world can run at a time");
+    current = this;
+}
+
+World::~World() {
+    try {
+        tree.clear();
+    } catch (const SceneError& error) {
+        log::error("{}", error.what());
+    }
+    audio.stopAll();
+    current = nullptr;
+}
+
+template <class Hook>
+void World::broadcast(Hook hook) {
+    for (Script* script : tree.liveScripts()) script->deliver([&] { hook(*script); });
+}
+
+void World::step(Seconds frameTime) {
+    if (appPaused_) return;
+    clock.advance(frameTime);
+    audio.advance(frameTime);
+
+    for (Script* script : tree.liveScripts()) script->ensureStarted();
+    pointer.deliverEvents();
+    if (!clock.isFrozen()) triggers.detect(tree.liveColliders());
+    broadcast([](Script& script) { script.onFrame(); });
+    scheduler.runDue();
+    tweens.advance(clock);
+    broadcast([](Script& script) { script.onAnimate(); });
+    scheduler.runEndOfFrame();
+    keys.endFrame();
+    tree.settle();
+    scenes.loadRequested();
+}
+
+void World::setCameraSize(float size) {
+    view.cameraSize = size;
+    Canvas::fitAll(tree.root());
+}
+
+void World::setAppPaused(bool paused) {
+    if (appPaused_ == paused) return;
+    appPaused_ = paused;
+    if (paused) pointer.cancel();
+    audio.setSuspended(paused);
+    broadcast([paused](Script& script) { script.onAppPause(paused); });
+}
+
+void World::announceQuit() {
+    broadcast([](Script& script) { script.onAppQuit(); });
+}
+
+Node* findNode(std::string_view name) {
+    Node* found = nullptr;
+    world().tree.root().visitShown([&](Node& node) {
+        if (!found && node.name() == name) found = &node;
+    });
+    return found;
+}
+
+Node& getNode(std::string_view name) {
+    if (Node* found = findNode(name)) return *found;
+    throw SceneError(fmt::format("there is no active node named '{}'", name));
+}
+
+} // namespace engine

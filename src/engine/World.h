@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Chance.h"
+#include "engine/core/View.h"
+#include "engine/host/Host.h"
+#include "engine/input/Keys.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/Triggers.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Scenes.h"
+#include "engine/script/Scheduler.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+/// The running game: the engine's systems, and the order in which they act in a frame.
+/// There is one at a time, which scripts reach through `world()`.
+class World {
+public:
+    World(Host outside, SceneList sceneList, std::uint32_t seed);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    const Host host;
+    Clock clock;
+    Chance chance;
+    View view;
+    Audio audio{host.mixer};
+    Scheduler scheduler{clock};
+    Tweens tweens;
+    SceneTree tree;
+    Scenes scenes;
+    Pointer pointer{tree, view};
+    Keys keys;
+    Triggers triggers;
+
+    void step(Seconds frameTime = kFrameTime);
+
+    /// Zooms the sprites; canvases keep filling the screen. Every scene starts at the default size.
+    void setCameraSize(float size);
+
+    /// In the background the world stands still and is silent.
+    void setAppPaused(bool paused);
+    bool isAppPaused() const { return appPaused_; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
+    /// Tells the scripts that the app is about to end.
+    void announceQuit();
+
+private:
+    template <class Hook>
+    void broadcast(Hook hook);
+
+    bool appPaused_ = false;
+    bool quitRequested_ = false;
+};
+
+World& world();
+
+inline Preferences& preferences() { return world().host.preferences; }
+/// This frame's length in game time, in seconds.
+inline float frameTime() { return world().clock.delta(); }
+
+/// The first active node of that name, if there is one.
+Node* findNode(std::string_view name);
+/// The same, where the scene data must have provided one.
+Node& getNode(std::string_view name);
+
+/// The first component of that type on an active node, if there is one.
+template <class T>
+T* findComponent() {
+    T* found = nullptr;
+    world().tree.root().visitShown([&found](Node& node) {
+        if (!found) found = node.find<T>();
+    });
+    return found;
+}
+
+} // namespace engine

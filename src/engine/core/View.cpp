@@ -1,0 +1,17 @@
+#include "engine/core/View.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float View::pixelsPerUnit() const { return std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y); }
+
+Rect View::visible() const {
+    return Rect::around({0, 0}, screenSize / pixelsPerUnit()).intersection(Rect::around({0, 0}, kWidestView));
+}
+
+Vec2 View::screenToCanvas(Vec2 pixel) const { return (pixel - screenSize / 2.F) * Vec2(1, -1) / pixelsPerUnit(); }
+
+Vec2 View::canvasToScreen(Vec2 canvas) const { return canvas * pixelsPerUnit() * Vec2(1, -1) + screenSize / 2.F; }
+
+} // namespace engine

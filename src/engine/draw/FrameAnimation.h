@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/draw/Picture.h"
+#include "engine/script/Script.h"
+
+namespace engine {
+
+/// Flips its node's image or sprite through pictures while enabled, starting over at every enable.
+class FrameAnimation : public Script {
+public:
+    FrameAnimation(std::vector<Picture> pictures, Seconds each, bool looping = true)
+        : frames(std::move(pictures)), frameLength(each), loop(looping) {}
+
+    std::vector<Picture> frames;
+    Seconds frameLength;
+    bool loop;
+
+private:
+    void onEnable() override { elapsed_ = 0; }
+    void onAnimate() override;
+
+    float elapsed_ = 0;
+};
+
+} // namespace engine

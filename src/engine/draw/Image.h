@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/draw/Picture.h"
+#include "engine/draw/Visual.h"
+
+#include <optional>
+
+namespace engine {
+
+/// The side from which an image fills.
+enum class FillFrom { Left, Right, Bottom, Top };
+
+/// A picture in canvas units, or without one a rectangle of plain colour.
+class Image : public Visual {
+public:
+    Image() = default;
+    explicit Image(Picture shown) : picture(std::move(shown)) {}
+
+    Picture picture;
+    /// Stretches it to this size, centred on the node.
+    std::optional<Vec2> size;
+    FillFrom fillFrom = FillFrom::Left;
+
+    /// On a canvas: it takes the presses that land on it, however transparent it is.
+    bool acceptsTouches = false;
+    /// Where it takes them, if not over its own rectangle.
+    std::optional<Rect> touchArea;
+
+    float fill() const { return fill_; }
+    void setFill(float amount);
+
+    /// In the node's units.
+    virtual Rect bounds() const;
+    void draw(Renderer& renderer, const Affine& toCanvas) const override;
+
+private:
+    float fill_ = 1;
+};
+
+/// A picture in world units.
+class Sprite : public Image {
+public:
+    using Image::Image;
+    Rect bounds() const override;
+};
+
+} // namespace engine

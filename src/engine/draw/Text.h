@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/draw/Visual.h"
+
+namespace engine {
+
+/// Words, on a canvas or in the world; its sizes are in the node's units either way.
+class Text : public Visual {
+public:
+    explicit Text(std::string words = {}, const TextStyle& look = {}) : text(std::move(words)), style(look) {}
+
+    std::string text;
+    TextStyle style;
+
+    void draw(Renderer& renderer, const Affine& toCanvas) const override {
+        if (!text.empty() && shownColour().a > 0) renderer.drawText(text, style, shownColour(), toCanvas);
+    }
+};
+
+} // namespace engine

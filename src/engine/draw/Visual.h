@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/host/Renderer.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace engine {
+
+/// A component that draws. Under a Canvas it draws in tree order; anywhere else by `order`, beneath all canvases.
+class Visual : public Component {
+public:
+    Colour colour = kWhite;
+    /// Apart from the colour's alpha; the two multiply.
+    float opacity = 1;
+    int order = 0;
+
+    /// Moves `opacity`, in real time.
+    void crossFade(float target, Seconds time);
+
+    virtual void draw(Renderer& renderer, const Affine& toCanvas) const = 0;
+
+protected:
+    Colour shownColour() const;
+};
+
+/// The two triangles that show the part `uv` (from the bottom left) of a picture over `rect`.
+std::array<Vertex, 6> quadVertices(const Affine& toCanvas, const Rect& rect, Colour colour,
+                                   const Rect& uv = {{0, 0}, {1, 1}});
+
+} // namespace engine

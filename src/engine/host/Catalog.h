@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneError.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PictureInfo {
+    std::string name;
+    std::string file;
+    /// In canvas units around the pivot, y up.
+    Rect bounds;
+    bool opaque = false;
+};
+
+struct ClipInfo {
+    std::string name;
+    std::string file;
+    float seconds = 0;
+    bool isTune = false;
+};
+
+/// The baked assets of one kind. Whoever holds an entry keeps it in use, and only what is in use is loaded.
+template <class Info>
+class AssetList {
+public:
+    using Entry = std::shared_ptr<const Info>;
+
+    explicit AssetList(const char* kind) : kind_(kind) {}
+
+    void add(const Info& info) { entries_[info.name] = std::make_shared<const Info>(info); }
+
+    Entry get(std::string_view name) const {
+        const auto entry = entries_.find(name);
+        if (entry == entries_.end()) throw SceneError("there is no " + kind_ + " '" + std::string(name) + "'");
+        return entry->second;
+    }
+
+    std::vector<Entry> startingWith(std::string_view prefix) const {
+        std::vector<Entry> found;
+        for (auto entry = entries_.lower_bound(prefix); entry != entries_.end() && entry->first.starts_with(prefix);
+             ++entry)
+            found.push_back(entry->second);
+        if (found.empty()) throw SceneError("there is no " + kind_ + " under '" + std::string(prefix) + "'");
+        return found;
+    }
+
+    std::vector<const Info*> inUse() const {
+        std::vector<const Info*> used;
+        for (const auto& [name, entry] : entries_)
+            if (entry.use_count() > 1) used.push_back(entry.get());
+        return used;
+    }
+
+private:
+    std::string kind_;
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+struct Catalog {
+    AssetList<PictureInfo> pictures{"picture"};
+    AssetList<ClipInfo> clips{"sound"};
+};
+
+} // namespace engine

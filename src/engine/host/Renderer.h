@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/View.h"
+#include "engine/host/Catalog.h"
+
+#include <span>
+
+namespace engine {
+
+/// `position` is in canvas units; `uv` runs from the picture's top left (0, 0) to its bottom right (1, 1).
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Colour colour;
+};
+
+enum class Blend { Normal, Brighten };
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+    /// The type size, in the node's units.
+    float size = 44;
+    /// Lines wrap at this width; 0 for no wrapping.
+    float width = 0;
+    /// Without a width: which end of the text is at the node. With one: how lines sit in that width.
+    Align align = Align::Centre;
+    /// The text hangs from the node instead of being centred on it, so that it can grow without jumping.
+    bool hangs = false;
+    float outline = 0;
+    Colour outlineColour = rgb(0x43345f);
+    /// For text among sprites, whose sizes are world units.
+    bool inWorldUnits = false;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Loads these pictures and frees all others.
+    virtual void prepare(std::span<const PictureInfo* const> pictures) = 0;
+    /// Clears the screen to the colour of the bars.
+    virtual void begin(const View& view) = 0;
+    virtual void setClip(const Rect& canvasRect) = 0;
+    /// Without a picture the triangles are plain colour.
+    virtual void drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) = 0;
+    virtual void drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+/// An object of a scene: a pose, some components and some children.
+class Node final : public Object {
+public:
+    explicit Node(std::string name) : name_(std::move(name)) {}
+
+    /// The pose, relative to the parent. The angle is in degrees, anticlockwise.
+    Vec2 position{0, 0};
+    float angle = 0;
+    Vec2 scale{1, 1};
+
+    std::string tag{kUntagged};
+    /// A body also hears of the trigger contacts of its descendants.
+    bool isBody = false;
+
+    const std::string& name() const { return name_; }
+    std::string path() const;
+
+    void setScale(float uniform) { scale = {uniform, uniform}; }
+    Affine toParent() const { return makeAffine(position, angle, scale); }
+    Affine toWorld() const;
+    Vec2 worldPosition() const;
+    void setWorldPosition(Vec2 point);
+    float worldAngle() const;
+    void setWorldAngle(float degrees);
+
+    /// Its own switch.
+    bool isShown() const { return shown_; }
+    /// Shown, like all its ancestors, and not destroyed.
+    bool isActive() const { return active_; }
+    void setShown(bool shown);
+    void show() { setShown(true); }
+    void hide() { setShown(false); }
+
+    /// Stops it and its descendants at once and frees them at the end of the frame.
+    void destroy();
+    bool isDestroyed() const { return destroyed_; }
+    void keepAcrossScenes();
+
+    Node* parent() const { return parent_; }
+    Node& addChild(std::string name, Vec2 at = {0, 0});
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Node& child(int index) const;
+    /// The first descendant of that name, active or not.
+    Node& descendant(std::string_view name) const;
+    bool isWithin(const Node& ancestor) const;
+
+    /// Becomes the last child of `parent`, keeping its pose in the world.
+    void setParent(Node& parent);
+    /// Later siblings draw over earlier ones.
+    void setSiblingIndex(int index);
+    void bringToFront() { setSiblingIndex(parent_->childCount() - 1); }
+
+    /// One added while the game runs wakes at the end of the frame, which leaves time to set it up.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    /// Its first component of that type, if it has one.
+    template <class T>
+    T* find() const {
+        for (const auto& component : components_)
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->isRemoved()) return found;
+        return nullptr;
+    }
+
+    /// The same, where the scene data must have provided one.
+    template <class T>
+    T& get() const {
+        if (T* found = find<T>()) return *found;
+        throwMissing(typeid(T));
+    }
+
+    /// The components of that type on itself and its shown descendants, in tree order.
+    template <class T>
+    std::vector<T*> collect() {
+        std::vector<T*> all;
+        visitShown([&all](Node& node) {
+            for (const auto& component : node.components_)
+                if (auto* found = dynamic_cast<T*>(component.get()); found && !component->isRemoved())
+                    all.push_back(found);
+        });
+        return all;
+    }
+
+    /// Calls `visit` on itself and its shown descendants, in tree order. It must not change the tree.
+    template <class Visit>
+    void visitShown(Visit&& visit) {
+        visit(*this);
+        for (const auto& child : children_)
+            if (child->shown_ && !child->destroyed_) child->visitShown(visit);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class SceneTree;
+
+    Component& attach(std::unique_ptr<Component> component);
+    [[noreturn]] void throwMissing(const std::type_info& type) const;
+    Node* findDescendant(std::string_view name) const;
+    Vec2 worldScale() const;
+    std::unique_ptr<Node> detach();
+    void refreshActivity();
+    void markActivity(std::vector<Component*>& affected);
+    void markDestroyed();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool shown_ = true;
+    bool active_ = true;
+    bool destroyed_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/scene/SceneTree.h"
+
+#include "engine/input/Collider.h"
+#include "engine/script/Script.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+template <class T>
+const std::vector<T*>& refreshed(std::vector<T*>& list, bool& stale, Node& root) {
+    if (stale) {
+        list = root.collect<T>();
+        std::erase_if(list, [](const T* component) { return !component->isLive(); });
+        stale = false;
+    }
+    return list;
+}
+
+} // namespace
+
+SceneTree::SceneTree() {
+    for (Ref<Node>* branch : {&kept_, &scene_}) {
+        *branch = *root_.children_.emplace_back(std::make_unique<Node>("scene"));
+        (*branch)->parent_ = &root_;
+    }
+}
+
+void SceneTree::replaceScene(const std::function<void(Node&)>& build) {
+    scene_->destroy();
+    settle();
+    scene_ = root_.addChild("scene");
+    building_ = true;
+    try {
+        build(*scene_);
+    } catch (...) {
+        building_ = false;
+        throw;
+    }
+    building_ = false;
+    settle();
+}
+
+void SceneTree::clear() {
+    scene_->destroy();
+    kept_->destroy();
+    settle();
+}
+
+void SceneTree::noteAdded(Node& node) {
+    hasAdditions_ = true;
+    lastBuilt_ = node;
+}
+
+void SceneTree::settle() {
+    while (hasAdditions_ || hasRemovals_) {
+        if (std::exchange(hasAdditions_, false))
+            for (Component* component : root_.collect<Component>()) component->wake();
+        if (std::exchange(hasRemovals_, false)) {
+            finishRemoved(root_);
+            // A last hook may have removed more, which must get its own hook before anything is freed.
+            if (!hasRemovals_) sweep(root_);
+        }
+    }
+}
+
+void SceneTree::finishRemoved(Node& node) {
+    // By index: a hook may add to these lists.
+    for (std::size_t i = 0; i < node.components_.size(); ++i)
+        if (node.destroyed_ || node.components_[i]->isRemoved()) node.components_[i]->finish();
+    for (std::size_t i = 0; i < node.children_.size(); ++i) finishRemoved(*node.children_[i]);
+}
+
+void SceneTree::sweep(Node& node) {
+    std::erase_if(node.children_, [](const auto& child) { return child->isDestroyed(); });
+    std::erase_if(node.components_, [](const auto& component) { return component->isRemoved(); });
+    for (const auto& child : node.children_) sweep(*child);
+    invalidate();
+}
+
+const std::vector<Script*>& SceneTree::liveScripts() { return refreshed(scripts_, scriptsStale_, root_); }
+
+const std::vector<Collider*>& SceneTree::liveColliders() { return refreshed(colliders_, collidersStale_, root_); }
+
+} // namespace engine

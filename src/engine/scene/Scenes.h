@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/host/Catalog.h"
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+struct SceneEntry {
+    int buildIndex;
+    std::string name;
+    std::function<void(Node& root)> build;
+};
+
+using SceneList = std::vector<SceneEntry>;
+
+/// Knows the game's scenes and changes between them, always at the end of a frame.
+class Scenes {
+public:
+    explicit Scenes(SceneList list) : list_(std::move(list)) {}
+
+    void load(std::string_view name);
+    void load(int buildIndex);
+
+    const std::string& currentName() const { return currentName_; }
+    /// How many scenes have been loaded so far.
+    int loadCount() const { return loadCount_; }
+
+    /// Has every picture whose name starts so loaded with the current scene. For pictures that scripts ask for by
+    /// name in mid-step; those that the scene data holds are loaded anyway.
+    void preload(std::string_view prefix);
+
+    void loadRequested();
+
+private:
+    SceneList list_;
+    const SceneEntry* requested_ = nullptr;
+    std::string currentName_;
+    std::vector<std::shared_ptr<const PictureInfo>> preloaded_;
+    int loadCount_ = 0;
+};
+
+} // namespace engine
