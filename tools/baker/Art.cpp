@@ -1,0 +1,146 @@
+#include "Art.h"
+
+#include "Sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+#include <memory>
+#include <optional>
+
+namespace baker {
+namespace {
+
+/// How far beyond its viewBox a symbol is searched for art that would be cut off, in pixels.
+constexpr int kMargin = 96;
+constexpr int kFaintAlpha = 40;
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using Pixels = std::unique_ptr<GdkPixbuf, Unref>;
+
+void check(bool succeeded, GError*& error) {
+    if (succeeded) return;
+    const std::string message = error ? error->message : "it can't be drawn";
+    g_clear_error(&error);
+    throw std::runtime_error(message);
+}
+
+int widthOf(const Pixels& pixels) { return gdk_pixbuf_get_width(pixels.get()); }
+int heightOf(const Pixels& pixels) { return gdk_pixbuf_get_height(pixels.get()); }
+
+guchar* pixelAt(const Pixels& pixels, int x, int y) {
+    return gdk_pixbuf_get_pixels(pixels.get()) + std::ptrdiff_t{y} * gdk_pixbuf_get_rowstride(pixels.get()) +
+           std::ptrdiff_t{x} * 4;
+}
+
+Pixels render(const std::string& svg, int width, int height) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, Unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    check(handle != nullptr, error);
+
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), &cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    check(rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error), error);
+    cairo_surface_flush(surface.get());
+
+    // Cairo's pixels are premultiplied ARGB words; a PNG wants straight RGBA bytes.
+    Pixels pixels(gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height));
+    const auto* from = reinterpret_cast<const guint32*>(cairo_image_surface_get_data(surface.get()));
+    for (int y = 0; y < height; ++y)
+        for (guchar *to = pixelAt(pixels, 0, y), *end = pixelAt(pixels, width, y); to != end; to += 4, ++from) {
+            const guint32 alpha = *from >> 24U;
+            for (unsigned c = 0; c < 3; ++c) to[c] = alpha ? ((*from >> (16 - 8 * c)) & 0xffU) * 255 / alpha : 0;
+            to[3] = alpha;
+        }
+    return pixels;
+}
+
+/// In pixels.
+std::optional<Box> inkedArea(const Pixels& pixels, int leastAlpha) {
+    const int width = widthOf(pixels);
+    int left = width, right = -1, top = heightOf(pixels), bottom = -1;
+    for (int y = 0; y < heightOf(pixels); ++y) {
+        const guchar* row = pixelAt(pixels, 0, y);
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] >= leastAlpha) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = y;
+            }
+    }
+    if (right < 0) return {};
+    return Box{1.0 * left, 1.0 * top, right + 1.0 - left, bottom + 1.0 - top};
+}
+
+/// Gives clear pixels the colour of a painted neighbour; left black, they would show as a dark rim when scaled.
+/// Returns whether the picture is wholly opaque.
+bool spreadEdgeColours(const Pixels& pixels) {
+    const int width = widthOf(pixels), height = heightOf(pixels);
+    bool opaque = true;
+    for (int y = 0; y < height; ++y) {
+        guchar* rows[] = {pixelAt(pixels, 0, std::max(y - 1, 0)), pixelAt(pixels, 0, y),
+                          pixelAt(pixels, 0, std::min(y + 1, height - 1))};
+        for (int x = 0; x < width; ++x) {
+            guchar* pixel = rows[1] + std::ptrdiff_t{x} * 4;
+            opaque = opaque && pixel[3] == 255;
+            if (pixel[3] != 0) continue;
+            for (const guchar* row : rows)
+                for (std::ptrdiff_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
+                    if (row[nx * 4 + 3] != 0) std::copy_n(row + nx * 4, 3, pixel);
+        }
+    }
+    return opaque;
+}
+
+nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
+    const Box& box = symbol.box;
+    const int width = static_cast<int>(std::ceil(box.width * symbol.pixelsPerUnit));
+    const int height = static_cast<int>(std::ceil(box.height * symbol.pixelsPerUnit));
+    const int margin = symbol.bleeds ? 0 : kMargin;
+    const double dx = box.width / width, dy = box.height / height;
+    const Box outer{box.x - margin * dx, box.y - margin * dy, box.width + 2 * margin * dx,
+                    box.height + 2 * margin * dy};
+    const Pixels padded = render(sheet.isolate(symbol, outer), width + 2 * margin, height + 2 * margin);
+
+    if (!inkedArea(padded, 1)) throw std::runtime_error("it is blank");
+    if (const auto ink = inkedArea(padded, kFaintAlpha);
+        ink && (std::min(ink->x, ink->y) < margin - 1 || ink->x + ink->width > margin + width + 1 ||
+                ink->y + ink->height > margin + height + 1))
+        throw std::runtime_error(fmt::format(
+            R"(it is cut off; its art needs viewBox="{:.0f} {:.0f} {:.0f} {:.0f}" (or mark it data-bleed=""))",
+            std::floor(outer.x + ink->x * dx - 1), std::floor(outer.y + ink->y * dy - 1),
+            std::ceil(ink->width * dx + 3), std::ceil(ink->height * dy + 3)));
+
+    const Pixels pixels(gdk_pixbuf_new_subpixbuf(padded.get(), margin, margin, width, height));
+    const bool opaque = spreadEdgeColours(pixels);
+    const fs::path file = fs::path("art") / job.prefix() / (symbol.id + ".png");
+    fs::create_directories((job.output / file).parent_path());
+    GError* error = nullptr;
+    check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
+          error);
+    return {{"name", symbol.name}, {"file", file}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", opaque}};
+}
+
+} // namespace
+
+nlohmann::json bakeSheet(Job& job) {
+    const Sheet sheet(job);
+    nlohmann::json pictures = nlohmann::json::array();
+    std::string problems;
+    for (const Symbol& symbol : sheet.symbols()) {
+        try {
+            pictures.push_back(bakeSymbol(job, sheet, symbol));
+        } catch (const std::runtime_error& error) {
+            problems += fmt::format("\n  symbol '{}': {}", symbol.id, error.what());
+        }
+    }
+    if (!problems.empty()) throw std::runtime_error(problems);
+    return {{"pictures", pictures}};
+}
+
+} // namespace baker
