@@ -1,0 +1,39 @@
+#include "app/Game.h"
+
+#include "app/BuildValues.h"
+#include "engine/core/ProcessState.h"
+#include "engine/draw/DrawOrder.h"
+#include "game/shell/state/Addresses.h"
+
+#include <random>
+
+namespace app {
+
+Game::Game(engine::Host host, const Options& options)
+    : world_(host, scenes::sceneList(options.variants), options.seed ? *options.seed : std::random_device()()),
+      sceneAfterSplash_(options.scene) {
+    engine::ProcessState::resetAll();
+    game::addresses() = {.storePage = build::kStorePage,
+                         .ratePage = build::kRatePage,
+                         .moreAppsPage = build::kMoreAppsPage,
+                         .privacyPage = build::kPrivacyPage,
+                         .feed = options.feed};
+    if (options.size) world_.view.screenSize = *options.size;
+    world_.scenes.load(scenes::kSplashIndex);
+    world_.scenes.loadRequested();
+}
+
+void Game::step(engine::Seconds frameTime) {
+    // The menu still gets its first frame, in which it starts the music.
+    if (world_.scenes.loadCount() > 1 && !sceneAfterSplash_.empty())
+        world_.scenes.load(std::exchange(sceneAfterSplash_, {}));
+    world_.step(frameTime);
+}
+
+void Game::draw(engine::Renderer& renderer) {
+    if (std::exchange(preparedLoad_, world_.scenes.loadCount()) != world_.scenes.loadCount())
+        renderer.prepare(world_.host.catalog.pictures.inUse());
+    engine::drawTree(world_.tree.root(), world_.view, renderer);
+}
+
+} // namespace app

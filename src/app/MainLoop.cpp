@@ -1,0 +1,86 @@
+#include "app/MainLoop.h"
+
+#include "app/BuildValues.h"
+#include "app/Game.h"
+#include "platform/Browser.h"
+#include "platform/Speakers.h"
+#include "platform/Window.h"
+#include "platform/files/AssetFolder.h"
+#include "platform/files/PreferenceFile.h"
+
+#include <thread>
+
+namespace app {
+namespace {
+
+using namespace engine;
+using WallClock = std::chrono::steady_clock;
+
+/// After a stall the game slows down for a moment instead of racing to catch up.
+constexpr int kMostStepsAtOnce = 4;
+/// A frame that comes a little early still gets its step, or a 60 Hz display would see none and then two.
+constexpr Seconds kEarlyFrame = 2ms;
+
+struct EventHandler {
+    World& world;
+    platform::PreferenceFile& saved;
+
+    void operator()(const PointerEvent& event) const {
+        if (!world.isAppPaused()) world.pointer.push(event);
+    }
+    void operator()(platform::KeyPressed key) const { world.keys.press(key.letter); }
+    void operator()(platform::FocusLost) const { world.pointer.cancel(); }
+    void operator()(platform::QuitAsked) const { world.requestQuit(); }
+    void operator()(platform::PauseChanged change) const {
+        world.setAppPaused(change.paused);
+        saved.save();
+    }
+};
+
+/// Says how many steps are due, sleeping until there is one; so it also paces a display that has no vsync.
+class Pacer {
+public:
+    int waitForSteps() {
+        std::this_thread::sleep_for(kFrameTime - kEarlyFrame - owed_ - (WallClock::now() - last_));
+        const auto now = WallClock::now();
+        owed_ = std::min<Seconds>(owed_ + (now - std::exchange(last_, now)), kFrameTime * kMostStepsAtOnce);
+        const int steps = std::max(1, static_cast<int>((owed_ + kEarlyFrame) / kFrameTime));
+        owed_ -= kFrameTime * steps;
+        return steps;
+    }
+
+private:
+    WallClock::time_point last_ = WallClock::now();
+    Seconds owed_ = kFrameTime;
+};
+
+} // namespace
+
+void runInWindow(const Options& options) {
+    const Catalog catalog = platform::loadCatalog();
+    platform::Window window({.title = build::kTitle, .size = options.size, .fullscreen = options.fullscreen},
+                            platform::assetFolder());
+    const auto speakers = platform::openSpeakers();
+    platform::PreferenceFile saved(options.dataDir.empty() ? platform::defaultDataFolder(build::kAppId)
+                                                           : std::filesystem::path(options.dataDir));
+    platform::Browser browser;
+    Analytics analytics;
+
+    Game game({catalog, saved.preferences(), *speakers, browser, analytics}, options);
+    World& world = game.world();
+    for (Pacer pacer; !world.isQuitRequested();) {
+        const int steps = pacer.waitForSteps();
+        for (const auto& event : window.takeEvents()) std::visit(EventHandler{world, saved}, event);
+        if (world.isAppPaused()) continue;
+
+        world.view.screenSize = window.size();
+        for (int i = 0; i < steps; ++i) game.step();
+        saved.saveSoon(kFrameTime * steps);
+        game.draw(window.renderer());
+        window.present();
+    }
+    world.announceQuit();
+    saved.save();
+}
+
+} // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/host/Renderer.h"
+#include "engine/input/Pointer.h"
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title;
+    /// Without a size the window is resizable and fits the desktop.
+    std::optional<engine::Vec2> size;
+    bool fullscreen = false;
+    /// Draws with the real renderer but shows nothing, and needs no display.
+    bool offscreen = false;
+};
+
+struct KeyPressed {
+    char letter;
+};
+struct FocusLost {};
+/// The window was minimised or hidden, or came back.
+struct PauseChanged {
+    bool paused;
+};
+struct QuitAsked {};
+
+using WindowEvent = std::variant<engine::PointerEvent, KeyPressed, FocusLost, PauseChanged, QuitAsked>;
+
+/// The game's window, with what is drawn in it and what the player does to it.
+class Window {
+public:
+    /// Throws if there is no display.
+    Window(const WindowOptions& options, const std::filesystem::path& assets);
+    ~Window();
+
+    engine::Renderer& renderer();
+    /// In pixels.
+    engine::Vec2 size() const;
+    std::vector<WindowEvent> takeEvents();
+    void present();
+
+    /// Writes what has been drawn since the last `present` as a PNG.
+    void saveShot(const std::filesystem::path& file);
+    /// How many pictures had to be decoded in the middle of a scene.
+    int lateLoads() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/files/AssetFolder.h"
+
+#include <SDL.h>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+std::filesystem::path takePath(char* text) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owned(text, &SDL_free);
+    return text ? text : "";
+}
+
+} // namespace
+
+std::filesystem::path assetFolder() {
+    return (takePath(SDL_GetBasePath()) / "../share/sunny-hospital").lexically_normal();
+}
+
+engine::Catalog loadCatalog(const std::filesystem::path& folder) {
+    const auto list = nlohmann::json::parse(std::ifstream(folder / "catalog.json"), nullptr, false);
+    if (!list.is_object()) throw std::runtime_error("the game's assets are missing from " + folder.string());
+
+    const auto fileOf = [&folder](const nlohmann::json& entry) { return folder / entry.at("file").get<std::string>(); };
+    engine::Catalog catalog;
+    for (const auto& entry : list.at("pictures")) {
+        // The sheets' y runs down and the game's runs up.
+        const auto [x, y, width, height] = entry.at("box").get<std::array<float, 4>>();
+        catalog.pictures.add(
+            {entry.at("name"), fileOf(entry), {{x, -y - height}, {x + width, -y}}, entry.at("opaque")});
+    }
+    for (const auto& entry : list.at("clips"))
+        catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});
+    return catalog;
+}
+
+std::filesystem::path defaultDataFolder(const std::string& appId) {
+    return takePath(SDL_GetPrefPath(nullptr, appId.c_str()));
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/host/Renderer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace platform {
+
+class SdlRenderer final : public engine::Renderer {
+public:
+    SdlRenderer(SDL_Renderer& renderer, const std::string& fontFile)
+        : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile) {}
+
+    void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
+    void begin(const engine::View& view) override;
+    void setClip(const engine::Rect& canvasRect) override;
+    void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,
+                       engine::Blend blend) override;
+    void drawText(const std::string& text, const engine::TextStyle& style, engine::Colour colour,
+                  const engine::Affine& toCanvas) override;
+
+    int lateLoads() const { return textures_.lateLoads(); }
+
+private:
+    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices);
+
+    SDL_Renderer& renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    engine::View view_;
+    std::vector<SDL_Vertex> buffer_;
+};
+
+} // namespace platform

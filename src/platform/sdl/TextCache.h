@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/host/Renderer.h"
+#include "platform/sdl/Sdl.h"
+
+#include <SDL_ttf.h>
+#include <map>
+#include <tuple>
+
+namespace platform {
+
+/// Sets text in white, to be tinted as it is drawn, and keeps it for as long as it is drawn in every frame.
+class TextCache {
+public:
+    struct Block {
+        Texture texture;
+        /// In pixels.
+        engine::Vec2 size;
+        bool drawn = true;
+    };
+
+    TextCache(SDL_Renderer& renderer, const std::string& fontFile);
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache();
+
+    /// Sizes are in pixels; a width of 0 doesn't wrap.
+    const Block& get(const std::string& text, int size, int width, engine::Align align);
+    void dropUndrawn();
+
+private:
+    SDL_Renderer& renderer_;
+    Owned<TTF_Font, TTF_CloseFont> font_;
+    std::map<std::tuple<std::string, int, int, engine::Align>, Block> blocks_;
+};
+
+} // namespace platform
