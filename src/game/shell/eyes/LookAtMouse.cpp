@@ -1,0 +1,47 @@
+#include "game/shell/eyes/LookAtMouse.h"
+
+#include "game/shell/eyes/DragEvents.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+namespace Kelvora {
+namespace {
+
+using namespace dragEvents;
+
+constexpr std::array kStarts{&eyemoveOn,      &BpTooleyemove,  &thermoEyeOn, &sthethoEyeOn,
+                             &oxygenToolEyOn, &tabletToolEyOn, &EyeiceEyeOn};
+constexpr std::array kEnds{&eyemoveoof,      &BpTooleyeDontmove, &thermoEyeOff, &sthethoEyeOff,
+                           &oxygenToolEyOff, &tabletToolEyOff,   &EyeiceEyeOff};
+
+} // namespace
+
+void LookAtMouse::onCreate() {
+    for (Signal* event : kStarts) event->add(*this, &LookAtMouse::mouseMovementOn);
+    for (Signal* event : kEnds) event->add(*this, &LookAtMouse::mouseMovementOff);
+}
+
+void LookAtMouse::onDisable() {
+    for (Signal* event : kStarts) event->remove(*this);
+    for (Signal* event : kEnds) event->remove(*this);
+}
+
+void LookAtMouse::onFrame() {
+    Vec2 target = transformPoint(node().parent()->toWorld(), _origin);
+    if (activeEye) target += limitLength(world().pointer.worldPosition() - target, maxDistance);
+    node().setWorldPosition(blend(node().worldPosition(), target, std::min(speed * frameTime(), 1.F)));
+}
+
+} // namespace Kelvora
+
+void moveIrish::onFrame() {
+    const View& view = world().view;
+    const Vec2 pixel = view.canvasToScreen(world().pointer.canvasPosition());
+    const Rect seen = view.visibleWorld();
+    const Vec2 point = seen.min + seen.size() * Vec2(pixel.x, view.screenSize.y - pixel.y);
+    node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(point);
+}
+
+} // namespace game

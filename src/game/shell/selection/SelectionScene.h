@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/shell/selection/Selection.h"
+
+namespace game {
+
+/// The carousel: eight patient cards, one on screen at a time.
+class SelectionScene : public Selection {
+public:
+    /// Where cards wait, to the right, and where they leave to, to the left.
+    static constexpr float kOffScreen = 900;
+
+    SelectionScene() : Selection(Interstitial::Skip) {}
+
+    std::vector<Ref<Node>> cutomer;
+    std::vector<Ref<Node>> customerLocks;
+    Required<Button> leftBtn{"leftBtn"};
+    Required<Button> RightBtn{"RightBtn"};
+    bool isClick = true;
+
+    void RightArrow(Ref<Node> obj) { browse(*obj, 1); }
+    void LeftArrow(Ref<Node> obj) { browse(*obj, -1); }
+    void CharacterLocks();
+    /// Takes each card's third child as its lock.
+    void GetLocks();
+
+private:
+    void onStart() override;
+    int cardCount() const { return static_cast<int>(cutomer.size()); }
+    void browse(Node& arrow, int direction);
+    void slideShownCard(float x, Seconds delay);
+    Routine ButtonTouchEnable(Ref<Node> arrow);
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "game/shell/state/Progress.h"
+
+#include "game/Prelude.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/StaticVariables.h"
+
+#include <algorithm>
+
+namespace game {
+
+int levelPosition() { return std::clamp(preferences().getInt(MyConstants::LevelNumberPref), 0, kLastPosition); }
+
+int unlockedCount() { return std::clamp(preferences().getInt(MyConstants::UnlockedCharacters, 1), 1, kLevelCount); }
+
+void applyUnlockRule() {
+    const int unlocked = unlockedCount();
+    const int position = levelPosition();
+    log::debug("finished position {} with {} unlocked", position, unlocked);
+    if (unlocked != position + 1 || position == kLastPosition) return;
+    preferences().setInt(MyConstants::UnlockedCharacters, unlocked + 1);
+    log::debug("position {} leaves {} unlocked", position, unlocked + 1);
+}
+
+void reportPatientLevel(const std::string& stage) {
+    const std::string level = fmt::format("LevelsCharacter{}", StaticVariables::CharacterSelectAsli);
+    log::debug("LevelProgression ___ {} ___ {}", stage, level);
+    world().host.analytics.record("LevelProgression", stage, level);
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// An instrument in a ward tray. It is dragged out over the patient; if it meets its target it does its step, goes
+/// home and arms the next tool, and if it is let go anywhere else it glides home to be taken again.
+/// Its node carries the image that takes the touches and the trigger box.
+class WardTool : public Script {
+public:
+    static constexpr Seconds kGlideTime = 0.3s;
+
+    Required<Image> toolRaycast{"toolRaycast"};
+    /// The layer over the patient, where it lives while it is out of the tray.
+    Required<Node> moveableParent{"moveableParent"};
+    Required<Node> stationaryParent{"stationaryParent"};
+    /// Its picture in the tray, and its picture in the hand.
+    Required<Node> stationaryGO{"stationaryGO"};
+    Required<Node> moveableGO{"moveableGO"};
+    Vec2 stationartyPos{0, 0};
+    /// The "take me" pulse, if it has one.
+    Ref<ScaleTween> _tweenScaleOfTool;
+    Ref<Node> hint;
+    Ref<WardTool> nextTool;
+    bool canMove = true;
+
+    /// Arms it.
+    virtual void canMoveEnable();
+    virtual void ObjectBeginDrag();
+    void ObjectDrag();
+    virtual void ObjectEndDrag();
+
+protected:
+    void onStart() override { stationartyPos = node().position; }
+
+    /// The hint that shows while it waits to be taken.
+    virtual Ref<Node> waitingHint() const { return hint; }
+    virtual void pickUp();
+    /// After a miss.
+    virtual void putBack();
+    /// When it has come home after a miss.
+    virtual void readyAgain();
+
+    Collider& trigger() const { return node().get<Collider>(); }
+    void showHint(bool shown) const;
+    void showInHand(bool inHand) const;
+    void setPulsing(bool pulsing) const;
+    void glideTo(Vec2 position) const { tween::moveTo(node(), position, {.time = kGlideTime, .ease = Ease::Linear}); }
+    /// The hit: the tool leaves the finger, and neither it nor its target can hit again.
+    void lockOnto(Collider& target);
+    /// Back into the tray and to its small picture.
+    Routine goHome();
+    Routine nextTap();
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/shell/popups/PanelAnimation.h"
+#include "game/shell/popups/RatePopup.h"
+#include "scenes/pieces/Buttons.h"
+
+namespace scenes {
+
+/// Places on a popup's panel, which sits clear of both banners.
+inline constexpr Vec2 kPopupPictureAt{0, 50};
+inline constexpr float kPopupButtonsY = -170;
+inline constexpr Vec2 kPopupLeftButton{-110, kPopupButtonsY};
+inline constexpr Vec2 kPopupRightButton{110, kPopupButtonsY};
+
+struct PopupLook {
+    std::string name;
+    std::string title;
+    /// Optional.
+    std::string picture{};
+};
+
+struct Popup {
+    /// Hidden. It dims the screen and takes every touch.
+    Node& root;
+    Node& panel;
+};
+
+Popup addPopup(Node& parent, const PopupLook& look);
+
+/// A popup between two steps of a level: it pops up when `root` is shown, and has the green button, "NextButton".
+struct StepPopup : Popup {
+    Button& next;
+};
+StepPopup addStepPopup(Node& parent, const PopupLook& look);
+
+struct WellDonePanel {
+    /// Always shown; `AnimatePanel` opens what is under it.
+    PanelAnimation& animation;
+    /// Hidden until then, so this is the node for a script that must wake when the level is finished.
+    Node& panel;
+    Button& next;
+    /// Still until played.
+    Particles& confetti;
+};
+WellDonePanel addWellDonePanel(Node& parent);
+
+Kelvora::RatePopup& addRatePopup(Node& parent);
+
+/// Hidden. It covers the screen and takes every touch.
+Node& addLoadingPanel(Node& parent, Seconds fillTime = 3.8s);
+/// The loading panel's pictures alone. Returns the empty pulse line, for a script to fill.
+Image& addLoadingPictures(Node& parent);
+
+} // namespace scenes
