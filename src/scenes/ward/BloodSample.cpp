@@ -170,7 +170,9 @@ BeltFixTool& addBelt(const Room& room, const Tray& tray, float x) {
     belt.belt2 = slide(
         addImage(*belt.moveableGO, {.art = "ward/bloodsample/belt_tail", .name = "BeltTail", .shown = false}).node(),
         {0, -70}, {0, -104}, 0.3s, Ease::OutBack);
-    Image& area = addTouchArea(*belt.moveableGO, "BeltTap", {0, 0}, kTouchSize + Vec2(0, 40));
+    // Taps go to areas where the tools come to rest, not to the tools' pictures: a press there while a missed tool
+    // glides home would otherwise reach the tool and pick it up again.
+    Image& area = addTouchArea(room.held, "BeltTap", spot, kTouchSize + Vec2(0, 40));
     area.node().add<TouchEvents>().pressed.add(belt, &BeltFixTool::beltStretchFunction);
     belt.hint = addDragHint(room.hints, restingPlace(belt), spot, "BeltHint");
     belt.hint2 = addTapHint(room.hints, spot, "BeltTightenHint");
@@ -198,10 +200,10 @@ SyrengeTool& addNeedle(const Room& room, const Tray& tray, float x) {
     Collider& socket = needle.moveableGO->addChild("BloodBottleColl", kNeedleEnd).add<Collider>(Vec2{80, 80});
     socket.disable();
     needle.syrengeBoxColl = socket;
-    Image& area = addTouchArea(*needle.moveableGO, "SyringeTap", kNeedleEnd / 2.F, {150, 150});
+    const Vec2 spot = needleSpot(layout);
+    Image& area = addTouchArea(room.held, "SyringeTap", spot + layout.needlePicture + kNeedleEnd / 2.F, {150, 150});
     area.node().add<TouchEvents>().pressed.add(needle, &SyrengeTool::syrengePointerDown);
 
-    const Vec2 spot = needleSpot(layout);
     needle.hint = addDragHint(room.hints, restingPlace(needle), layout.vein, "SyringeHint");
     Node& ghost = addImage(room.held, {.art = "ward/bloodsample/syringe",
                                        .at = spot + layout.needlePicture,
