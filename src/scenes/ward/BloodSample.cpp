@@ -128,7 +128,8 @@ void addHandTaps(const Room& room) {
     manager.vein = addImage(room.skin, {.art = veinsArt(room.layout), .at = room.layout.vein, .name = "Veins"});
     hand.veins = manager.vein;
     Node& taps = addHidden(room.skin, "VeinTaps", room.layout.vein);
-    Image& area = addTouchArea(taps, "VeinArea", {0, 0}, {200, 150});
+    // It stays clear of the middle of the palm, which is tapped before and after it is there.
+    Image& area = addTouchArea(taps, "VeinArea", {0, 0}, {140, 150});
     area.node().add<TouchEvents>().pressed.add(manager, &GamePlay2Manager::tap7Times);
     addWardBar(taps, kBarAt - room.layout.vein, taps);
     manager.Tap7Object = hand.Tap7Times = taps;
