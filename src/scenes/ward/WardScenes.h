@@ -5,5 +5,8 @@
 namespace scenes {
 
 void buildExamination(engine::Node& root);
+/// The blood sample from the arm, with the belt, and from the wrist.
+void buildBloodSample(engine::Node& root);
+void buildWristBloodSample(engine::Node& root);
 
 } // namespace scenes
