@@ -12,6 +12,8 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {7, "GamePlay3", buildGermHunt},
+        {8, "BloodTest3", buildBloodGroupTest},
     };
 }
 

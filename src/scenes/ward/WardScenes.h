@@ -5,5 +5,7 @@
 namespace scenes {
 
 void buildExamination(engine::Node& root);
+void buildGermHunt(engine::Node& root);
+void buildBloodGroupTest(engine::Node& root);
 
 } // namespace scenes
