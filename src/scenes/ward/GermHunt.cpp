@@ -32,8 +32,8 @@ constexpr Vec2 kGivesAt = kBenchAt + Vec2(-194, 227);
 constexpr Vec2 kCellViewAt{0, 10};
 constexpr Vec2 kMagnifierStart{150, -250};
 /// The tools wait at the dock, off screen to the right until they are wanted.
-constexpr Vec2 kDockAt{100, -548};
-constexpr Vec2 kJoystickAt{-200, -548};
+constexpr Vec2 kDockAt{100, -535};
+constexpr Vec2 kJoystickAt{-200, -535};
 
 struct Cell {
     const char* name;
@@ -186,6 +186,12 @@ Joystick& addStick(Node& parent) {
     base.acceptsTouches = true;
     auto& stick = base.node().add<Joystick>();
     stick.knob = addImage(base.node(), {.art = "ward/lab/stick_knob", .name = "Knob"}).node();
+    // Until the stick is first pushed, a hand shows how.
+    const Ref<Node> hint = addStrokeHint(parent, kJoystickAt, kJoystickAt + Vec2(60, 60), "SteerHint");
+    hint->show();
+    stick.pressed.add(stick, [hint] {
+        if (hint) hint->hide();
+    });
     return stick;
 }
 
