@@ -111,8 +111,8 @@ void addClock(const Lab& lab) {
 
 void addResultPopup(Node& hud, GameManagerScript& manager, SwitchNextScene& switcher) {
     const StepPopup popup = addStepPopup(hud, {.name = "ResultPopup", .title = "Your blood group"});
-    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = {0, 150}});
-    manager.bloodText = addText(popup.panel, {.at = {0, 10}, .size = 27, .width = 470, .name = "BloodText"});
+    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = {0, 128}, .scale = 0.8F});
+    manager.bloodText = addText(popup.panel, {.at = {0, -4}, .size = 27, .width = 470, .name = "BloodText"});
     popup.next.onClick(switcher, &SwitchNextScene::switchtoGP4Scene);
     manager.finalPopup = popup.root;
 }
