@@ -5,5 +5,6 @@
 namespace scenes {
 
 void buildExamination(engine::Node& root);
+void buildFinalScreen(engine::Node& root);
 
 } // namespace scenes
