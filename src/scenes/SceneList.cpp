@@ -17,6 +17,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {7, "GamePlay3", buildGermHunt},
         {8, "BloodTest3", buildBloodGroupTest},
         {10, "FinalScreen", buildFinalScreen},
+        {24, "LoadingScene", buildLoadingScene},
     };
 }
 
