@@ -32,6 +32,7 @@ Player::Player(app::Game& game, const Manner& manner, Album* album)
 
 void Player::frame() {
     const int loads = world().scenes.loadCount();
+    ++frames_;
     game_.step();
     if (world().isQuitRequested()) throw std::runtime_error("the game was quit");
     if (world().scenes.loadCount() != loads) record_.scenes.push_back(world().scenes.currentName());
@@ -66,11 +67,12 @@ void Player::play(std::vector<Step> steps, bool stormy) {
 
 void Player::playStep(const Step& step, const Condition& isDone, bool stormy) {
     const auto sceneIsOver = [this] { return world().scenes.loadCount() != sceneLoad_; };
-    const double deadline = world().clock.realTime() + kLongestStep.count();
+    // Counted in frames, not in the game's time, which stands still while the game is paused.
+    const std::uint64_t deadline = frames_ + static_cast<std::uint64_t>(kLongestStep / kFrameTime);
     if (stormy) storm_.rage(kStormLength, sceneIsOver);
 
     for (int attempts = 0; !isDone();) {
-        if (world().clock.realTime() > deadline) {
+        if (frames_ > deadline) {
             shoot("stuck");
             throw std::runtime_error(attempts == 0 ? "it never became possible" : "it was tried but never done");
         }

@@ -47,6 +47,8 @@ private:
     Album* album_;
     Chance chance_;
     Hand hand_{[this] { frame(); }};
+    /// Stepped so far: the measure of how long a step has taken.
+    std::uint64_t frames_ = 0;
     Storm storm_{hand_, chance_};
     Record record_;
 
