@@ -61,7 +61,7 @@ constexpr Layout kWristLayout{.wrist = true,
 
 /// Where the patient's face looks on, and where the bars are.
 constexpr Vec2 kFaceAt{212, 356};
-constexpr Vec2 kBarAt{-100, 330};
+constexpr Vec2 kBarAt{-124, 330};
 constexpr Vec2 kBagAt{-170, -470};
 /// The belt goes round the upper arm, this far from the elbow.
 constexpr float kBeltFromElbow = -200;
@@ -76,8 +76,8 @@ struct Room {
     Node& patients;
     Node& skin;
     Node& trays;
-    Node& bag;
     Node& held;
+    Node& bag;
     Node& hints;
 };
 
@@ -326,15 +326,11 @@ void buildScene(Node& root, const Layout& layout) {
     Node& canvas = Canvas::create(root);
     addImage(canvas, {.art = "ward/bloodsample/room"});
     Node& scripts = root.addChild(layout.wrist ? "WristBloodSample" : "BloodSample");
-    const Room room{layout,
-                    scripts.add<GamePlay2Manager>(),
-                    scripts.add<TapOnHandScript>(),
-                    canvas.addChild("Patients"),
-                    canvas.addChild("Skin"),
-                    canvas.addChild("Trays"),
-                    canvas.addChild("Bag"),
+    const Room room{layout, scripts.add<GamePlay2Manager>(), scripts.add<TapOnHandScript>(),
+                    canvas.addChild("Patients"), canvas.addChild("Skin"), canvas.addChild("Trays"),
                     canvas.addChild("Held"),
-                    canvas.addChild("Hints")};
+                    // Over the held tools, so that the bottle goes into it.
+                    canvas.addChild("Bag"), canvas.addChild("Hints")};
     room.manager._tapOnHand = room.hand;
     addPatients(room);
     addHandTaps(room);
