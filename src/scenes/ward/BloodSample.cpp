@@ -59,6 +59,8 @@ constexpr Layout kWristLayout{.wrist = true,
                               .needleX = 0,
                               .bottleX = 205};
 
+constexpr int kBloodSampleScene = 2;
+
 /// Where the patient's face looks on, and where the bars are.
 constexpr Vec2 kFaceAt{212, 356};
 constexpr Vec2 kBarAt{-124, 330};
@@ -285,6 +287,7 @@ CottonRubTool& addCotton(const Room& room, SwitchNextScene& switcher) {
     cotton.stationartyPos = {0, 0};
     cotton.hint = addDragHint(room.hints, kTrayAt, room.layout.vein, "CottonHint");
     cotton._switchNextScene = switcher;
+    cotton.gamplayNum = kBloodSampleScene;
     room.hand.cottonTool = cotton;
     room.hand.cottonHint = cotton.hint;
     return cotton;
@@ -332,6 +335,7 @@ void buildScene(Node& root, const Layout& layout) {
                     // Over the held tools, so that the bottle goes into it.
                     canvas.addChild("Bag"), canvas.addChild("Hints")};
     room.manager._tapOnHand = room.hand;
+    room.hand.gamplayNum = kBloodSampleScene;
     addPatients(room);
     addHandTaps(room);
     SwitchNextScene& switcher = addSceneSwitcher(root);

@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/bloodsample/CottonTool.h"
 #include "game/ward/bloodsample/GamePlay2Manager.h"
 #include "game/ward/bloodsample/bloodBottleTool.h"
@@ -223,6 +224,28 @@ TEST_F(BloodSample, PullingTheNeedleOutLetsTheHandOpenAndBringsTheCotton) {
     run(0.3s);
     EXPECT_EQ(cotton.position.x, 0);
     EXPECT_TRUE(touchable("Cotton"));
+}
+
+TEST_F(BloodSample, TheCottonEndsTheSampleButHandsOverInTheInjectionScene) {
+    for (const int scene : {2, CottonRubTool::kInjectionScene}) {
+        veinsOut();
+        auto& cotton = the<CottonRubTool>();
+        cotton.gamplayNum = scene;
+        cotton.nextTool = the<bloodBottleTool>();
+        cotton.nextToolHint = the<bloodBottleTool>().hint;
+        the<TapOnHandScript>().TapOnHandEnableReverse();
+        tap(at("HandTap"));
+        rubInto("Cotton", "cottonMedicine", 13);
+        hand.lift();
+        EXPECT_FALSE(cotton.canMove);
+        run(0.65s);
+        EXPECT_EQ(touchable("Bottle"), scene == CottonRubTool::kInjectionScene);
+        EXPECT_EQ(findNode("BottleHint") != nullptr, scene == CottonRubTool::kInjectionScene);
+        run(1.3s);
+        EXPECT_EQ(opacity("Fade"), 0);
+        run(0.25s);
+        EXPECT_EQ(opacity("Fade") > 0, scene != CottonRubTool::kInjectionScene);
+    }
 }
 
 } // namespace
