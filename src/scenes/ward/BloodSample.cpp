@@ -1,5 +1,4 @@
 #include "game/shell/state/Progress.h"
-#include "game/shell/state/StaticVariables.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/bloodsample/CottonTool.h"
 #include "game/ward/bloodsample/GamePlay2Manager.h"
@@ -31,28 +30,28 @@ struct Layout {
     float swabX, needleX, bottleX, beltX = 0;
 };
 
+constexpr Vec2 pushedIn(const NeedleSpots& spots) { return {spots.snapped.x, spots.pushedInY}; }
+
 /// The needle's tip, and its end where the bottle goes in, from the tool's pivot.
 constexpr Vec2 kNeedleTip{-60, 80};
-constexpr Vec2 kNeedleEnd =
-    bloodBottleTool::kOnArmNeedle - Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY};
+constexpr Vec2 kNeedleEnd = bloodBottleTool::kOnArmNeedle - pushedIn(SyrengeTool::kArm);
+/// The wrist's scene puts the bottle a little nearer to the needle's pivot, so its picture sits higher in the tool.
+constexpr Vec2 kWristPicture = bloodBottleTool::kOnWristNeedle - pushedIn(SyrengeTool::kWrist) - kNeedleEnd;
+constexpr float kWristScale = 1.2F;
 
 constexpr Layout kArmLayout{.wrist = false,
-                            .vein = Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY} + kNeedleTip,
-                            .arm = Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY} + kNeedleTip,
+                            .vein = pushedIn(SyrengeTool::kArm) + kNeedleTip,
+                            .arm = pushedIn(SyrengeTool::kArm) + kNeedleTip,
                             .armScale = 1,
                             .needlePicture = {0, 0},
                             .swabX = -80,
                             .needleX = 80,
                             .bottleX = 240,
                             .beltX = -240};
-constexpr Vec2 kWristPicture{0, bloodBottleTool::kOnWristNeedle.y - SyrengeTool::kWrist.pushedInY -
-                                    (bloodBottleTool::kOnArmNeedle.y - SyrengeTool::kArm.pushedInY)};
-constexpr float kWristScale = 1.2F;
 constexpr Layout kWristLayout{.wrist = true,
-                              .vein = Vec2{SyrengeTool::kWrist.snapped.x, SyrengeTool::kWrist.pushedInY} +
-                                      kWristPicture + kNeedleTip,
-                              .arm = Vec2{SyrengeTool::kWrist.snapped.x, SyrengeTool::kWrist.pushedInY} +
-                                     kWristPicture + kNeedleTip - Vec2{kWristOnArm * kWristScale, 0},
+                              .vein = pushedIn(SyrengeTool::kWrist) + kWristPicture + kNeedleTip,
+                              .arm = pushedIn(SyrengeTool::kWrist) + kWristPicture + kNeedleTip -
+                                     Vec2{kWristOnArm * kWristScale, 0},
                               .armScale = kWristScale,
                               .needlePicture = kWristPicture,
                               .swabX = -205,
@@ -151,9 +150,12 @@ Image& addStain(const Room& room, const std::string& name, const std::string& ar
     return stain;
 }
 
+/// Without `home`, the tool's home is where the tray puts it.
 template <class Tool>
-Tool& addRubTool(const Room& room, const Tray& tray, const ToolLook& look, Image& stain) {
+Tool& addRubTool(const Room& room, const Tray& tray, const ToolLook& look, Image& stain,
+                 std::optional<Vec2> home = {}) {
     auto& tool = addTraySlot<Tool>(tray, look);
+    if (home) tool.stationartyPos = *home;
     tool.medicine = stain;
     tool.finishParticles = addEffect(room.hints, look.name + "Sparkles", room.layout.vein, starBurst()).node();
     tool.hint = addDragHint(room.hints, restingPlace(tool), room.layout.vein, look.name + "Hint");
@@ -283,9 +285,7 @@ CottonRubTool& addCotton(const Room& room, SwitchNextScene& switcher) {
                                               .handArt = "ward/bloodsample/cotton",
                                               .x = kTrayAway.x,
                                               .reach = kRubReach},
-                                             stain);
-    cotton.stationartyPos = {0, 0};
-    cotton.hint = addDragHint(room.hints, kTrayAt, room.layout.vein, "CottonHint");
+                                             stain, Vec2{0, 0});
     cotton._switchNextScene = switcher;
     cotton.gamplayNum = kBloodSampleScene;
     room.hand.cottonTool = cotton;
