@@ -15,7 +15,7 @@ void GamePlay2Manager::onStart() {
     const int patient = StaticVariables::CharacterSelect;
     CharacterObjects.at(patient - 1)->show();
     if (patient == 4 || patient == 5) vein->node().setScale(kSlimVeins);
-    prepareVeins();
+    hideVeins();
     if (StaticVariables::sceneTypeBool) {
         start(&GamePlay2Manager::hintEnable);
     } else {

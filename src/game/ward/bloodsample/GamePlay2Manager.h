@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/ward/WardTool.h"
+#include "game/ward/VeinTaps.h"
 #include "game/ward/bloodsample/TapOnHandScript.h"
-#include "game/ward/bloodsample/VeinTaps.h"
 
 namespace game {
 

@@ -1,17 +1,18 @@
-#include "game/ward/bloodsample/VeinTaps.h"
+#include "game/ward/VeinTaps.h"
 
+#include "game/shell/hud/ProgressBar.h"
 #include "game/shell/sound/SoundController.h"
 
 namespace game {
 
-void VeinTaps::prepareVeins() const {
+void VeinTaps::hideVeins() const {
     vein->crossFade(0, 0s);
     vein->enable();
 }
 
 void VeinTaps::setVeins(float alpha) const {
     vein->crossFade(alpha, 0s);
-    if (ProgressBar* progress = bar()) progress->UpdateBarFill(alpha);
+    if (auto* bar = Tap7Object->find<ProgressBar>()) bar->UpdateBarFill(alpha);
 }
 
 void VeinTaps::tap7Times() {
@@ -23,7 +24,6 @@ void VeinTaps::tap7Times() {
         setVeins(veinAlpha);
         return;
     }
-    // The completing tap is silent.
     tapEnable = false;
     TapCircleHint->hide();
     TapHint->hide();

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/shell/hud/ProgressBar.h"
 
 namespace game {
 
-/// What the scenes that bring out the veins before a needle share: eight taps on the skin that each show the veins
-/// a little more, and a ninth that completes them.
+/// Counts the taps on the patient's fist that bring out the veins: each of the first eight shows them a little
+/// more, and the ninth completes them. What completing them leads to is the scene's own.
 class VeinTaps : public Script {
 public:
-    /// Taps that each bring the veins out a little more; the one after them completes them.
     static constexpr int kCountedTaps = 8;
     static constexpr float kVeinsPerTap = 0.1F;
 
@@ -25,10 +23,9 @@ public:
     void tap7Times();
 
 protected:
-    /// Hides the veins until they are tapped.
-    void prepareVeins() const;
-    ProgressBar* bar() const { return Tap7Object->find<ProgressBar>(); }
-    /// After the completing tap has shown the veins whole and put the hints away: what the scene does next.
+    /// Hidden veins, ready to be tapped out.
+    void hideVeins() const;
+    /// The completing tap: the count is over, and the veins and the bar are full.
     virtual void veinsComplete() = 0;
 
 private:
