@@ -19,6 +19,9 @@ public:
     Ref<Node> hint1;
     Required<TapOnHandScript> _tapOnHand{"_tapOnHand"};
 
+    /// A quick player takes the belt before its hint is due, and nothing would hide a hint shown after that.
+    void cancelPendingHint() { stop(&GamePlay2Manager::hintEnable); }
+
 private:
     void onStart() override;
     void veinsComplete() override;
