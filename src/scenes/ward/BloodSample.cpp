@@ -1,5 +1,4 @@
 #include "game/shell/state/Progress.h"
-#include "game/shell/state/StaticVariables.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/bloodsample/CottonTool.h"
 #include "game/ward/bloodsample/GamePlay2Manager.h"
@@ -31,37 +30,39 @@ struct Layout {
     float swabX, needleX, bottleX, beltX = 0;
 };
 
+constexpr Vec2 pushedIn(const NeedleSpots& spots) { return {spots.snapped.x, spots.pushedInY}; }
+
 /// The needle's tip, and its end where the bottle goes in, from the tool's pivot.
 constexpr Vec2 kNeedleTip{-60, 80};
-constexpr Vec2 kNeedleEnd =
-    bloodBottleTool::kOnArmNeedle - Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY};
+constexpr Vec2 kNeedleEnd = bloodBottleTool::kOnArmNeedle - pushedIn(SyrengeTool::kArm);
+/// The wrist's scene puts the bottle a little nearer to the needle's pivot, so its picture sits higher in the tool.
+constexpr Vec2 kWristPicture = bloodBottleTool::kOnWristNeedle - pushedIn(SyrengeTool::kWrist) - kNeedleEnd;
+constexpr float kWristScale = 1.2F;
 
 constexpr Layout kArmLayout{.wrist = false,
-                            .vein = Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY} + kNeedleTip,
-                            .arm = Vec2{SyrengeTool::kArm.snapped.x, SyrengeTool::kArm.pushedInY} + kNeedleTip,
+                            .vein = pushedIn(SyrengeTool::kArm) + kNeedleTip,
+                            .arm = pushedIn(SyrengeTool::kArm) + kNeedleTip,
                             .armScale = 1,
                             .needlePicture = {0, 0},
                             .swabX = -80,
                             .needleX = 80,
                             .bottleX = 240,
                             .beltX = -240};
-constexpr Vec2 kWristPicture{0, bloodBottleTool::kOnWristNeedle.y - SyrengeTool::kWrist.pushedInY -
-                                    (bloodBottleTool::kOnArmNeedle.y - SyrengeTool::kArm.pushedInY)};
-constexpr float kWristScale = 1.2F;
 constexpr Layout kWristLayout{.wrist = true,
-                              .vein = Vec2{SyrengeTool::kWrist.snapped.x, SyrengeTool::kWrist.pushedInY} +
-                                      kWristPicture + kNeedleTip,
-                              .arm = Vec2{SyrengeTool::kWrist.snapped.x, SyrengeTool::kWrist.pushedInY} +
-                                     kWristPicture + kNeedleTip - Vec2{kWristOnArm * kWristScale, 0},
+                              .vein = pushedIn(SyrengeTool::kWrist) + kWristPicture + kNeedleTip,
+                              .arm = pushedIn(SyrengeTool::kWrist) + kWristPicture + kNeedleTip -
+                                     Vec2{kWristOnArm * kWristScale, 0},
                               .armScale = kWristScale,
                               .needlePicture = kWristPicture,
                               .swabX = -205,
                               .needleX = 0,
                               .bottleX = 205};
 
+constexpr int kBloodSampleScene = 2;
+
 /// Where the patient's face looks on, and where the bars are.
 constexpr Vec2 kFaceAt{212, 356};
-constexpr Vec2 kBarAt{-100, 330};
+constexpr Vec2 kBarAt{-124, 330};
 constexpr Vec2 kBagAt{-170, -470};
 /// The belt goes round the upper arm, this far from the elbow.
 constexpr float kBeltFromElbow = -200;
@@ -76,8 +77,8 @@ struct Room {
     Node& patients;
     Node& skin;
     Node& trays;
-    Node& bag;
     Node& held;
+    Node& bag;
     Node& hints;
 };
 
@@ -149,9 +150,12 @@ Image& addStain(const Room& room, const std::string& name, const std::string& ar
     return stain;
 }
 
+/// Without `home`, the tool's home is where the tray puts it.
 template <class Tool>
-Tool& addRubTool(const Room& room, const Tray& tray, const ToolLook& look, Image& stain) {
+Tool& addRubTool(const Room& room, const Tray& tray, const ToolLook& look, Image& stain,
+                 std::optional<Vec2> home = {}) {
     auto& tool = addTraySlot<Tool>(tray, look);
+    if (home) tool.stationartyPos = *home;
     tool.medicine = stain;
     tool.finishParticles = addEffect(room.hints, look.name + "Sparkles", room.layout.vein, starBurst()).node();
     tool.hint = addDragHint(room.hints, restingPlace(tool), room.layout.vein, look.name + "Hint");
@@ -180,6 +184,7 @@ BeltFixTool& addBelt(const Room& room, const Tray& tray, float x) {
     belt.beltMoveBackHint = addTapHint(room.hints, spot, "BeltLoosenHint");
     belt.finishParticles = addEffect(room.hints, "BeltSparkles", spot, starBurst()).node();
     belt._tapOnHand = room.hand;
+    belt._gamePlay2Manager = room.manager;
     room.manager.hint1 = belt.hint;
     return belt;
 }
@@ -281,10 +286,9 @@ CottonRubTool& addCotton(const Room& room, SwitchNextScene& switcher) {
                                               .handArt = "ward/bloodsample/cotton",
                                               .x = kTrayAway.x,
                                               .reach = kRubReach},
-                                             stain);
-    cotton.stationartyPos = {0, 0};
-    cotton.hint = addDragHint(room.hints, kTrayAt, room.layout.vein, "CottonHint");
+                                             stain, Vec2{0, 0});
     cotton._switchNextScene = switcher;
+    cotton.gamplayNum = kBloodSampleScene;
     room.hand.cottonTool = cotton;
     room.hand.cottonHint = cotton.hint;
     return cotton;
@@ -326,16 +330,13 @@ void buildScene(Node& root, const Layout& layout) {
     Node& canvas = Canvas::create(root);
     addImage(canvas, {.art = "ward/bloodsample/room"});
     Node& scripts = root.addChild(layout.wrist ? "WristBloodSample" : "BloodSample");
-    const Room room{layout,
-                    scripts.add<GamePlay2Manager>(),
-                    scripts.add<TapOnHandScript>(),
-                    canvas.addChild("Patients"),
-                    canvas.addChild("Skin"),
-                    canvas.addChild("Trays"),
-                    canvas.addChild("Bag"),
+    const Room room{layout, scripts.add<GamePlay2Manager>(), scripts.add<TapOnHandScript>(),
+                    canvas.addChild("Patients"), canvas.addChild("Skin"), canvas.addChild("Trays"),
                     canvas.addChild("Held"),
-                    canvas.addChild("Hints")};
+                    // Over the held tools, so that the bottle goes into it.
+                    canvas.addChild("Bag"), canvas.addChild("Hints")};
     room.manager._tapOnHand = room.hand;
+    room.hand.gamplayNum = kBloodSampleScene;
     addPatients(room);
     addHandTaps(room);
     SwitchNextScene& switcher = addSceneSwitcher(root);

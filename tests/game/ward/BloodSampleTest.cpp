@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/bloodsample/CottonTool.h"
 #include "game/ward/bloodsample/GamePlay2Manager.h"
 #include "game/ward/bloodsample/bloodBottleTool.h"
@@ -166,6 +167,15 @@ TEST_F(BloodSample, TheBeltTightensOnceItHasSettledAndLoosensOnlyAfterTheBag) {
     EXPECT_TRUE(findNode("BeltSparkles"));
 }
 
+TEST_F(BloodSample, NoHintIsLeftOverWhenTheBeltIsTakenBeforeItIsDue) {
+    openArm();
+    run(0.4s);
+    drag(at("Belt"), at("BeltColl"));
+    run(1s);
+    EXPECT_FALSE(the<BeltFixTool>().canMove);
+    EXPECT_FALSE(findNode("BeltHint"));
+}
+
 TEST_F(BloodSample, TheNeedleGoesInAtTheSpotsOfItsScene) {
     for (const bool arm : {true, false}) {
         arm ? openArm() : openWrist();
@@ -223,6 +233,28 @@ TEST_F(BloodSample, PullingTheNeedleOutLetsTheHandOpenAndBringsTheCotton) {
     run(0.3s);
     EXPECT_EQ(cotton.position.x, 0);
     EXPECT_TRUE(touchable("Cotton"));
+}
+
+TEST_F(BloodSample, TheCottonEndsTheSampleButHandsOverInTheInjectionScene) {
+    for (const int scene : {2, CottonRubTool::kInjectionScene}) {
+        veinsOut();
+        auto& cotton = the<CottonRubTool>();
+        cotton.gamplayNum = scene;
+        cotton.nextTool = the<bloodBottleTool>();
+        cotton.nextToolHint = the<bloodBottleTool>().hint;
+        the<TapOnHandScript>().TapOnHandEnableReverse();
+        tap(at("HandTap"));
+        rubInto("Cotton", "cottonMedicine", 13);
+        hand.lift();
+        EXPECT_FALSE(cotton.canMove);
+        run(0.65s);
+        EXPECT_EQ(touchable("Bottle"), scene == CottonRubTool::kInjectionScene);
+        EXPECT_EQ(findNode("BottleHint") != nullptr, scene == CottonRubTool::kInjectionScene);
+        run(1.3s);
+        EXPECT_EQ(opacity("Fade"), 0);
+        run(0.25s);
+        EXPECT_EQ(opacity("Fade") > 0, scene != CottonRubTool::kInjectionScene);
+    }
 }
 
 } // namespace

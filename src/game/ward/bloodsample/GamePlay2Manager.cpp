@@ -1,8 +1,6 @@
 #include "game/ward/bloodsample/GamePlay2Manager.h"
 
 #include "game/services/AdsController.h"
-#include "game/shell/hud/ProgressBar.h"
-#include "game/shell/sound/SoundController.h"
 #include "game/shell/state/StaticVariables.h"
 
 namespace game {
@@ -17,8 +15,7 @@ void GamePlay2Manager::onStart() {
     const int patient = StaticVariables::CharacterSelect;
     CharacterObjects.at(patient - 1)->show();
     if (patient == 4 || patient == 5) vein->node().setScale(kSlimVeins);
-    vein->crossFade(0, 0s);
-    vein->enable();
+    hideVeins();
     if (StaticVariables::sceneTypeBool) {
         start(&GamePlay2Manager::hintEnable);
     } else {
@@ -37,26 +34,9 @@ Routine GamePlay2Manager::TapHandActive() {
     _tapOnHand->TapOnHandEnable();
 }
 
-void GamePlay2Manager::setVeins(float alpha) const {
-    vein->crossFade(alpha, 0s);
-    if (auto* bar = Tap7Object->find<ProgressBar>()) bar->UpdateBarFill(alpha);
-}
-
-void GamePlay2Manager::tap7Times() {
-    if (!tapEnable) return;
-    if (tapCount < kCountedTaps) {
-        wardSound().PlayHandTap();
-        ++tapCount;
-        veinAlpha += kVeinsPerTap;
-        setVeins(veinAlpha);
-        return;
-    }
+void GamePlay2Manager::veinsComplete() {
     Tap7Object->hide();
     TapParticles->show();
-    tapEnable = false;
-    TapCircleHint->hide();
-    TapHint->hide();
-    setVeins(1);
     alcohalSnapHint->show();
     alcohalSnapTool->canMoveEnable();
 }
