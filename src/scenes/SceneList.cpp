@@ -12,6 +12,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
     };
 }

@@ -5,6 +5,7 @@
 namespace scenes {
 
 void buildExamination(engine::Node& root);
+void buildInjection(engine::Node& root);
 void buildFinalScreen(engine::Node& root);
 
 } // namespace scenes
