@@ -33,17 +33,17 @@ constexpr float kPalmMiddle = 60;
 constexpr Vec2 kRubReach{70, 70};
 constexpr Vec2 kRubSpot{60, 60};
 
-/// Each patient's arm and hand pictures, and how big their arm is.
+/// Each patient's arm and hand pictures, and how big their arm is. An open hand must stay on the narrowest screen.
 struct ArmLook {
     std::string name;
     float scale;
 };
 const std::array<ArmLook, kWardPatients> kArms{{
-    {"theo", 0.74F},
-    {"walter", 1.08F},
-    {"mei", 0.95F},
-    {"leo", 1},
-    {"sam", 0.96F},
+    {"theo", 0.7F},
+    {"walter", 0.94F},
+    {"mei", 0.86F},
+    {"leo", 0.9F},
+    {"sam", 0.88F},
 }};
 
 /// Where the needle goes in: the crease of the elbow, just where the syringe stands on the arm.
@@ -59,17 +59,30 @@ struct Room {
     Node& hints;
 };
 
+/// The patient sits behind the armrest, seen down to where their arm lies on it.
+void addSitter(Node& patient, int number) {
+    constexpr Vec2 kMouthAt{120, 352};
+    constexpr float kScale = 0.56F;
+    const float armTop = injectionSite().y + 60;
+    Node& sitter = patient.addChild("Sitter");
+    sitter.add<ClipRect>(Rect{{-kWidestView.x / 2, armTop}, kWidestView / 2.F});
+    Node& figure = sitter.addChild("Figure", kMouthAt);
+    figure.setScale(kScale);
+    addFigure(figure, scenes::patient(number), {0, 0});
+}
+
 /// The patient's arm on the armrest, with a hand whose fist can be clenched.
 void addArms(const Room& room, TapOnHandScript& hand) {
-    addImage(room.patients, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
     for (int number = 1; number <= kWardPatients; ++number) {
         const ArmLook& look = kArms.at(number - 1);
-        Node& patient = addHidden(room.patients, "Patient" + std::to_string(number), injectionSite());
-        patient.setScale(look.scale);
-        addImage(patient, {.art = "ward/injection/arm_" + look.name, .name = "Arm"});
+        Node& patient = addHidden(room.patients, "Patient" + std::to_string(number));
+        addSitter(patient, number);
+        addImage(patient, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
+        Node& arm = patient.addChild("ArmRest", injectionSite());
+        arm.setScale(look.scale);
+        addImage(arm, {.art = "ward/injection/arm_" + look.name, .name = "Arm"});
         Image& palm = addImage(
-            patient,
-            {.art = fmt::format("ward/injection/hand_{}_0", look.name), .at = {kElbowToWrist, 0}, .name = "Hand"});
+            arm, {.art = fmt::format("ward/injection/hand_{}_0", look.name), .at = {kElbowToWrist, 0}, .name = "Hand"});
         for (int frame = 0; frame < TapOnHandScript::kFrames; ++frame)
             hand.SprChar.at(number - 1).emplace_back(fmt::format("ward/injection/hand_{}_{}", look.name, frame));
         hand.CharacterImg.at(number - 1) = palm;
@@ -94,7 +107,7 @@ void addVeinTaps(const Room& room, TapOnHandScript& hand) {
     Node& taps = addTouchArea(room.hints, "VeinTaps", forearm, {260, 170}).node();
     taps.hide();
     taps.add<TouchEvents>().pressed.add(room.manager, &VeinTaps::tap7Times);
-    addWardBar(taps, {0, 150}, taps);
+    addWardBar(taps, {0, -150}, taps);
     room.manager.Tap7Object = hand.Tap7Times = taps;
     room.manager.TapCircleHint = hand.circleHintForVeins = addRingHint(room.hints, forearm, "VeinRing");
     room.manager.TapHint = hand.handHintForVeins = addTapHint(room.hints, forearm, "VeinTapHint");
