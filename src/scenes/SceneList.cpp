@@ -12,6 +12,8 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {5, "GamePlay2", buildBloodSample},
+        {6, "WristGamePlay2", buildWristBloodSample},
         {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
     };

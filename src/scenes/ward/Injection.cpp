@@ -9,6 +9,7 @@
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
+#include "scenes/ward/Arms.h"
 #include "scenes/ward/Tray.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -26,25 +27,12 @@ constexpr Vec2 kThumbRest{0, -126};
 constexpr Vec2 kBarrelTop{0, 120};
 /// The bottle's middle, in its tray, so that the needle dips into its cap when the syringe stands in it.
 constexpr Vec2 kBottleAt{-200, -13};
-/// From the crease of the elbow to the wrist, on an arm of scale 1.
-constexpr float kElbowToWrist = 252;
-constexpr float kPalmMiddle = 60;
 /// Small enough for each pass of a rub from side to side to leave the spot and come back.
 constexpr Vec2 kRubReach{70, 70};
 constexpr Vec2 kRubSpot{60, 60};
 
-/// Each patient's arm and hand pictures, and how big their arm is. An open hand must stay on the narrowest screen.
-struct ArmLook {
-    std::string name;
-    float scale;
-};
-const std::array<ArmLook, kWardPatients> kArms{{
-    {"theo", 0.7F},
-    {"walter", 0.94F},
-    {"mei", 0.86F},
-    {"leo", 0.9F},
-    {"sam", 0.88F},
-}};
+/// How big each patient's arm is drawn. An open hand must stay on the narrowest screen.
+constexpr std::array<float, kWardPatients> kArmScales{0.8F, 0.9F, 0.86F, 0.9F, 0.88F};
 
 /// Where the needle goes in: the crease of the elbow, just where the syringe stands on the arm.
 Vec2 injectionSite() { return Syringe::kOnArm + rotated(kNeedleTip, Syringe::kOnArmAngle); }
@@ -74,17 +62,15 @@ void addSitter(Node& patient, int number) {
 /// The patient's arm on the armrest, with a hand whose fist can be clenched.
 void addArms(const Room& room, TapOnHandScript& hand) {
     for (int number = 1; number <= kWardPatients; ++number) {
-        const ArmLook& look = kArms.at(number - 1);
         Node& patient = addHidden(room.patients, "Patient" + std::to_string(number));
         addSitter(patient, number);
         addImage(patient, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
         Node& arm = patient.addChild("ArmRest", injectionSite());
-        arm.setScale(look.scale);
-        addImage(arm, {.art = "ward/injection/arm_" + look.name, .name = "Arm"});
-        Image& palm = addImage(
-            arm, {.art = fmt::format("ward/injection/hand_{}_0", look.name), .at = {kElbowToWrist, 0}, .name = "Hand"});
+        arm.setScale(kArmScales.at(number - 1));
+        addImage(arm, {.art = armArt(number), .name = "Arm"});
+        Image& palm = addImage(arm, {.art = handFrame(number, 0), .at = {kWristOnArm, 0}, .name = "Hand"});
         for (int frame = 0; frame < TapOnHandScript::kFrames; ++frame)
-            hand.SprChar.at(number - 1).emplace_back(fmt::format("ward/injection/hand_{}_{}", look.name, frame));
+            hand.SprChar.at(number - 1).emplace_back(handFrame(number, frame));
         hand.CharacterImg.at(number - 1) = palm;
         addTouchArea(palm.node(), "HandTouch", {kPalmMiddle, 0}, {170, 170})
             .node()
@@ -97,8 +83,8 @@ void addArms(const Room& room, TapOnHandScript& hand) {
 /// The fist, and the taps that bring out the veins, for the patients who have them.
 void addVeinTaps(const Room& room, TapOnHandScript& hand) {
     const Vec2 site = injectionSite();
-    const Vec2 forearm = site + Vec2(kElbowToWrist / 2, 0);
-    const Vec2 fist = site + Vec2(kElbowToWrist + kPalmMiddle, 0);
+    const Vec2 forearm = site + Vec2(kWristOnArm / 2, 0);
+    const Vec2 fist = site + Vec2(kWristOnArm + kPalmMiddle, 0);
 
     room.manager.vein = addImage(room.skin, {.art = "ward/injection/veins", .at = site, .name = "Veins"});
     hand.veins = room.manager.vein;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/state/Progress.h"
 #include "game/ward/WardTool.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace game {
 /// be found; after the needle is out, another tap opens it and brings in the cotton.
 class TapOnHandScript : public Script {
 public:
-    static constexpr int kPatients = 5;
+    static constexpr int kPatients = kWardPatients;
     /// Frame 0 is the open hand, frames 1 to 4 close it into a fist.
     static constexpr int kFrames = 5;
     using Frames = std::vector<Picture>;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ward/VeinTaps.h"
+#include "game/ward/bloodsample/TapOnHandScript.h"
+
+namespace game {
+
+/// Runs both blood-sample scenes: shows the patient, starts the first step, and counts the taps that bring out
+/// the veins.
+class GamePlay2Manager : public VeinTaps {
+public:
+    /// One for each patient.
+    std::vector<Ref<Node>> CharacterObjects;
+    Required<Node> TapParticles{"TapParticles"};
+    /// The swab, armed when the veins are out.
+    Required<WardTool> alcohalSnapTool{"alcohalSnapTool"};
+    Required<Node> alcohalSnapHint{"alcohalSnapHint"};
+    /// Points at the belt, the first tool of the arm's scene.
+    Ref<Node> hint1;
+    Required<TapOnHandScript> _tapOnHand{"_tapOnHand"};
+
+private:
+    void onStart() override;
+    void veinsComplete() override;
+    Routine hintEnable();
+    Routine TapHandActive();
+};
+
+} // namespace game
