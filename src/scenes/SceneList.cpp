@@ -14,8 +14,11 @@ engine::SceneList sceneList(const Variants& variants) {
         {4, "GamePlay1", buildExamination},
         {5, "GamePlay2", buildBloodSample},
         {6, "WristGamePlay2", buildWristBloodSample},
+        {7, "GamePlay3", buildGermHunt},
+        {8, "BloodTest3", buildBloodGroupTest},
         {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
+        {24, "LoadingScene", buildLoadingScene},
     };
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> verboseLog = false;
 std::atomic<int> errors = 0;
+std::atomic<int> warnings = 0;
 
 spdlog::logger& logger() {
     static const auto instance = [] {
@@ -25,11 +26,15 @@ spdlog::logger& logger() {
 void setVerbose(bool verbose) { verboseLog = verbose; }
 bool isVerbose() { return verboseLog; }
 int errorCount() { return errors; }
+int warningCount() { return warnings; }
 
 void write(Level level, std::string_view line) {
     switch (level) {
     case Level::Debug: logger().debug(line); break;
-    case Level::Warning: logger().warn(line); break;
+    case Level::Warning:
+        ++warnings;
+        logger().warn(line);
+        break;
     case Level::Error:
         ++errors;
         logger().error(line);

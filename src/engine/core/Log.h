@@ -13,6 +13,7 @@ bool isVerbose();
 void write(Level level, std::string_view line);
 /// How many errors have been written; automatic play fails on any.
 int errorCount();
+int warningCount();
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -34,6 +34,16 @@ protected:
         runUntil([&] { return syringe().toolRaycast->acceptsTouches; });
     }
 
+    void rubAndPutOnThePlaster() {
+        inject();
+        runUntil([] { return autoplay::at("Cotton").isTouchable(); });
+        hand.press(*at("Cotton").position());
+        const Vec2 site = *at("cottonMedicine").position();
+        for (int pass = 0; pass < 14; ++pass) hand.moveTo(site + Vec2(pass % 2 == 0 ? -80 : 80, 0));
+        hand.lift();
+        ASSERT_TRUE(findNode("CottonSparkles"));
+    }
+
     void inject() {
         fill();
         drag(at("Syringe"), at("InjectionColl"));
@@ -105,13 +115,7 @@ TEST_F(Injection, TheInjectionEmptiesTheSyringeAndArmsTheCottonASecondLater) {
 }
 
 TEST_F(Injection, ThePlasterTakesOnlyThePunctureAndEndsTheScene) {
-    inject();
-    runUntil([] { return autoplay::at("Cotton").isTouchable(); });
-    hand.press(*at("Cotton").position());
-    const Vec2 site = *at("cottonMedicine").position();
-    for (int pass = 0; pass < 14; ++pass) hand.moveTo(site + Vec2(pass % 2 == 0 ? -80 : 80, 0));
-    hand.lift();
-    ASSERT_TRUE(findNode("CottonSparkles"));
+    rubAndPutOnThePlaster();
 
     auto& plaster = the<SaniplastTool>();
     drag(at("Plaster"), at("MedicineTray"));
@@ -125,6 +129,23 @@ TEST_F(Injection, ThePlasterTakesOnlyThePunctureAndEndsTheScene) {
     EXPECT_TRUE(findNode("PlasterSparkles"));
     // The hit came a little before the drag ended.
     EXPECT_NEAR((0.35s + runToScene("FinalScreen")).count(), 3.4, 0.12);
+}
+
+TEST_F(Injection, APauseJustBeforeTheSceneChangesCannotHoldTheGameBehindTheFade) {
+    // The pause freezes the game a moment after its button; the fade can cover the popup in that moment.
+    for (const Seconds delay : {2.2s, 2.25s, 2.3s, 2.35s, 2.4s}) {
+        rubAndPutOnThePlaster();
+        auto& plaster = the<SaniplastTool>();
+        runUntil([] { return autoplay::at("Plaster").isTouchable(); });
+        hand.press(*at("Plaster").position());
+        hand.moveTo(*at("InjectionRedPoint").position());
+        runUntil([&] { return !plaster.canMove; });
+        hand.lift();
+        run(delay);
+        if (autoplay::at("PauseButton").isTouchable()) hand.tap(*at("PauseButton").position());
+        EXPECT_NO_THROW(runToScene("FinalScreen", 5s)) << delay.count();
+        EXPECT_EQ(world().clock.timeScale, 1) << delay.count();
+    }
 }
 
 } // namespace

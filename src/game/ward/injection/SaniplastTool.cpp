@@ -16,6 +16,7 @@ void SaniplastTool::onTriggerEnter(Collider& other) {
     if (other.name() != "InjectionRedPoint") return;
     if (const auto* reference = injectionColl->node().find<HintObjectReference>()) reference->hintObject->hide();
     wardSound().checkTemperatureSound();
+    log::debug("the plaster is on");
     lockOnto(other);
     node().position = other.node().position + kOffPoint;
     popTo(node(), 1.2F, 0.1s);
@@ -29,6 +30,7 @@ Routine SaniplastTool::ToolDone() {
     wardSound().DoneEffectSound();
     finishParticles->show();
     co_await wait(2s);
+    log::debug("on to the thanks");
     _switchNextScene->switchtoFinalScene();
 }
 
