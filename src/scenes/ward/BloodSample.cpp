@@ -184,6 +184,7 @@ BeltFixTool& addBelt(const Room& room, const Tray& tray, float x) {
     belt.beltMoveBackHint = addTapHint(room.hints, spot, "BeltLoosenHint");
     belt.finishParticles = addEffect(room.hints, "BeltSparkles", spot, starBurst()).node();
     belt._tapOnHand = room.hand;
+    belt._gamePlay2Manager = room.manager;
     room.manager.hint1 = belt.hint;
     return belt;
 }

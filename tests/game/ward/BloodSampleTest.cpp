@@ -167,6 +167,15 @@ TEST_F(BloodSample, TheBeltTightensOnceItHasSettledAndLoosensOnlyAfterTheBag) {
     EXPECT_TRUE(findNode("BeltSparkles"));
 }
 
+TEST_F(BloodSample, NoHintIsLeftOverWhenTheBeltIsTakenBeforeItIsDue) {
+    openArm();
+    run(0.4s);
+    drag(at("Belt"), at("BeltColl"));
+    run(1s);
+    EXPECT_FALSE(the<BeltFixTool>().canMove);
+    EXPECT_FALSE(findNode("BeltHint"));
+}
+
 TEST_F(BloodSample, TheNeedleGoesInAtTheSpotsOfItsScene) {
     for (const bool arm : {true, false}) {
         arm ? openArm() : openWrist();

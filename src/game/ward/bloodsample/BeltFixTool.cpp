@@ -5,6 +5,11 @@
 
 namespace game {
 
+void BeltFixTool::pickUp() {
+    _gamePlay2Manager->cancelPendingHint();
+    WardTool::pickUp();
+}
+
 void BeltFixTool::onTriggerEnter(Collider& other) {
     if (other.name() != "BeltColl") return;
     wardSound().beltPlaceSound();

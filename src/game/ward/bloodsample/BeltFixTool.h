@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ward/WardTool.h"
+#include "game/ward/bloodsample/GamePlay2Manager.h"
 #include "game/ward/bloodsample/SyrengeTool.h"
-#include "game/ward/bloodsample/TapOnHandScript.h"
 
 namespace game {
 
@@ -25,11 +25,13 @@ public:
     Required<Node> syrengeMoveOuthint{"syrengeMoveOuthint"};
     Required<TapOnHandScript> _tapOnHand{"_tapOnHand"};
     Required<SyrengeTool> _syrengeTool{"_syrengeTool"};
+    Required<GamePlay2Manager> _gamePlay2Manager{"_gamePlay2Manager"};
 
     void beltStretchFunction();
     void beltMoveBackEnable() { beltStretchEnable = beltMoveReverse = true; }
 
 private:
+    void pickUp() override;
     void onTriggerEnter(Collider& other) override;
     Routine beltFixDone();
 };

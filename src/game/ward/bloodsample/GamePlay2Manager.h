@@ -17,6 +17,8 @@ public:
     Required<Node> alcohalSnapHint{"alcohalSnapHint"};
     /// Points at the belt, the first tool of the arm's scene.
     Ref<Node> hint1;
+    /// A quick player takes the belt before its hint is due, and nothing would hide a hint shown after that.
+    void cancelPendingHint() { stop(&GamePlay2Manager::hintEnable); }
     Required<TapOnHandScript> _tapOnHand{"_tapOnHand"};
 
 private:
