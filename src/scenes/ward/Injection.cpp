@@ -1,5 +1,4 @@
 #include "game/shell/state/Progress.h"
-#include "game/shell/state/StaticVariables.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/hints/HintScripts.h"
 #include "game/ward/injection/GamePlay4Manager.h"
