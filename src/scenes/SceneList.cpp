@@ -16,6 +16,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {6, "WristGamePlay2", buildWristBloodSample},
         {7, "GamePlay3", buildGermHunt},
         {8, "BloodTest3", buildBloodGroupTest},
+        {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
         {24, "LoadingScene", buildLoadingScene},
     };

@@ -10,6 +10,7 @@ void buildBloodSample(engine::Node& root);
 void buildWristBloodSample(engine::Node& root);
 void buildGermHunt(engine::Node& root);
 void buildBloodGroupTest(engine::Node& root);
+void buildInjection(engine::Node& root);
 void buildFinalScreen(engine::Node& root);
 
 } // namespace scenes

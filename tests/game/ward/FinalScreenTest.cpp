@@ -99,13 +99,16 @@ TEST_F(Farewell, TheGreenButtonGoesOnToTheSelectionWithAFullClock) {
     EXPECT_EQ(countdown::time, countdown::kFullTime);
 }
 
-TEST_F(Farewell, TheReplayButtonBringsTheSamePatientBack) {
+TEST_F(Farewell, TheReplayButtonBringsTheSamePatientBackAndKeepsTheUnlock) {
+    outside.preferences.setInt(MyConstants::UnlockedCharacters, 1);
+    outside.preferences.setInt(MyConstants::LevelNumberPref, 0);
     openAs(5, false);
     tap(at("ReplayButton"));
     runToScene("GamePlay1");
     EXPECT_EQ(StaticVariables::CharacterSelect, 5);
     EXPECT_FALSE(StaticVariables::sceneTypeBool);
     EXPECT_TRUE(StaticVariables::cameAfterLevelEnd);
+    EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 2);
 }
 
 } // namespace

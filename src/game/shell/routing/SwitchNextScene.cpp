@@ -6,7 +6,9 @@ namespace game {
 
 Routine SwitchNextScene::fadeAndLoad(Destination scene) {
     _fade->FadeIn();
-    co_await wait(1s);
+    // In real time: a pause that freezes the game a moment from now would leave its popup under the cover, out of
+    // reach, and the scene would never go. The popup closes with its scene.
+    co_await waitReal(1s);
     world().scenes.load(scene());
 }
 
