@@ -174,7 +174,9 @@ Tools addGermTools(Node& dock, Node& view, maskCollideWithGerms& magnifier) {
     dropper.drop =
         addImage(fall, {.art = "ward/lab/green_drop", .at = {157, -61}, .name = "Drop", .shown = false}).node();
     dropper.droppedImg = addImage(view, {.art = "ward/lab/splash_green", .at = kDropperGerm.at, .scale = 0}).node();
+    // It takes the tap only once the dropper is on its germ; before that, a press there is a grab of the dropper.
     Image& tap = addTouchArea(*dropper.moveableGO, "DropperBulb", {0, 0}, {150, 200});
+    tap.acceptsTouches = false;
     tap.node().add<TouchEvents>().pressed.add(dropper, &DropperTool::dropperPointerDown);
     dropper.tapArea = tap;
     dropper.DropperHint = addTapHint(*dropper.moveableGO, {0, 40}, "DropperHint");

@@ -177,6 +177,26 @@ TEST_F(GermHunt, TheCountRisesGermByGermAndThePopupOpensFourSecondsAfterTheDropp
     EXPECT_NEAR(runUntil([] { return findNode("GermsGonePopup") != nullptr; }).count(), 4, 0.12);
 }
 
+TEST_F(GermHunt, NothingOfTheDropperTakesTouchesWhileItGlidesHomeFromAMiss) {
+    game::LaserTool& laser = the<game::LaserTool>();
+    laser.bacteriaCount = 3;
+    the<game::maskCollideWithGerms>().toolCount = 2;
+    the<game::maskCollideWithGerms>().DropperGerm->show();
+    run(0.1s);
+    findAt("dropperGerm");
+    runUntil([] { return the<game::DropperTool>().toolRaycast->acceptsTouches; });
+
+    drag(at("Dropper"), autoplay::point({200, -200}));
+    run(0.1s);
+    EXPECT_FALSE(at("Dropper").isTouchable());
+    EXPECT_FALSE(at("DropperBulb").isTouchable());
+    runUntil([] { return at("Dropper").isTouchable(); });
+    drag(at("Dropper"), at("dropperGerm"));
+    run(0.5s);
+    tap(at("DropperBulb"));
+    EXPECT_NEAR(runUntil([] { return findNode("dropperGerm") == nullptr; }).count(), 0.9, 0.12);
+}
+
 TEST_F(Lab, TheDrawnGroupIsKnownFromTheFirstFrameAndItsTubesClumpAfterTheThirdDrop) {
     open("BloodTest3", 3, false);
     auto& test = the<game::GameManagerScript>();
