@@ -111,6 +111,31 @@ TEST_F(Lab, TheCellViewOpensASecondAfterTheSlideIsInTheAnalyser) {
     EXPECT_EQ(getNode("Slide").position, getNode("machineGlass").position + game::bloodSampleGlassTool::kInSlot);
 }
 
+TEST_F(Lab, AFingerThatWasDownBeforeTheSyringeWasArmedAgainDoesNotSendItHome) {
+    open("BloodTest3", 4, false);
+    InjectionTool& syringe = fill("TestTube");
+    runUntil([&] { return syringe.canMove && syringe.toolRaycast->acceptsTouches; });
+    drag(at("Syringe"), at("fluid1"));
+    run(0.7s);
+    tap(at("PlungerArea"));
+
+    // Once the syringe is back in its tray, a finger takes hold of it and is still down when it is armed again.
+    run(1.6s);
+    ASSERT_FALSE(syringe.canMove);
+    const Vec2 inTray = *at("PlungerArea").position();
+    hand.press(inTray);
+    hand.moveTo(inTray + Vec2(0, 40));
+    runUntil([&] { return syringe.canMove; });
+    hand.lift();
+    EXPECT_TRUE(syringe.toolRaycast->acceptsTouches);
+
+    // And takes it at once to the next tube.
+    drag(at("Syringe"), at("fluid2"));
+    run(0.7s);
+    tap(at("PlungerArea"));
+    EXPECT_NO_THROW(runUntil([&] { return syringe.count == 2; }, 5s));
+}
+
 class GermHunt : public RealGame {
 protected:
     void SetUp() override {
