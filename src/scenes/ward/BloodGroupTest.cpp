@@ -80,8 +80,8 @@ InjectionTool& addSyringe(const Lab& lab, Image& blood) {
     Node& tray =
         addImage(lab.canvas, {.art = "ui/hud/tray", .at = kTrayAt + Vec2(kAwayX, 0), .name = "SyringeTray"}).node();
     lab.manager.injectionParent = tray;
-    InjectionTool& syringe = addLabSyringe(
-        {tray, lab.bench}, lab.hints, {.home = {kSyringeHomeX, 0}, .drawsAt = kBenchAt + Vec2(0, 566), .givesAt = {}});
+    InjectionTool& syringe =
+        addLabSyringe({tray, lab.bench}, lab.hints, {.home = {kSyringeHomeX, 0}, .drawsAt = kBenchAt + Vec2(0, 566)});
     syringe.testTubeExistBool = true;
     syringe.bloodInTestTube = blood;
     syringe._gameManager = lab.manager;

@@ -115,8 +115,8 @@ InjectionTool& addBench(const Lab& lab) {
     addImage(lab.bench, {.art = "ward/lab/label", .at = kBottleCap - Vec2(0, 150)});
     addPortrait(lab.bench, patient(StaticVariables::CharacterSelect), kBottleCap - Vec2(0, 150), 60);
 
-    InjectionTool& syringe = addLabSyringe({lab.bench, lab.bench}, lab.hints,
-                                           {.home = kSyringeHome, .drawsAt = kDrawsAt, .givesAt = kGivesAt});
+    InjectionTool& syringe =
+        addLabSyringe({lab.bench, lab.bench}, lab.hints, {.home = kSyringeHome, .drawsAt = kDrawsAt});
     syringe.bloodInTestTube = blood;
     syringe.hint = addDragHint(lab.hints, kBenchAt + kSyringeHome, kBenchAt + kBottleCap - Vec2(0, 60), "SyringeHint");
     syringe.hint->show();
