@@ -21,12 +21,13 @@ constexpr float kGermHuntCameraSize = 12.5F;
 /// The bench's origin on the canvas. The syringe's and the slide's spots are measured from here.
 constexpr Vec2 kBenchAt{0, -160};
 constexpr Vec2 kSyringeHome{-190, -368};
-constexpr Vec2 kBottleCap{-85, 305};
-constexpr Vec2 kSlideAt{-194, 35};
+/// The needle goes a little way into the cap, and ends on the middle of the slide.
+constexpr Vec2 kBottleCap = InjectionTool::kAtStandBottle - Vec2(0, kNeedleLength - 10);
+constexpr Vec2 kSlideAt = InjectionTool::kAtGlass - Vec2(0, kNeedleLength + 7);
 constexpr Vec2 kSlotAt{170, 100};
-/// Where the syringe's middle is while it draws blood and while it gives it, on the canvas.
-constexpr Vec2 kDrawsAt = kBenchAt + Vec2(-85, 480);
-constexpr Vec2 kGivesAt = kBenchAt + Vec2(-194, 227);
+/// Where the syringe is while it draws blood and while it gives it, on the canvas.
+constexpr Vec2 kDrawsAt = kBenchAt + InjectionTool::kAtStandBottle;
+constexpr Vec2 kGivesAt = kBenchAt + InjectionTool::kAtGlass;
 
 /// The cell view's middle on the canvas; the germs, the magnifier and the tools at work are measured from here.
 constexpr Vec2 kCellViewAt{0, 10};

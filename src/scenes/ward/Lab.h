@@ -6,8 +6,8 @@
 /// What the two lab scenes share: the room and the syringe.
 namespace scenes {
 
-/// The lab's bench top is at this height.
-inline constexpr float kBenchTopY = -150;
+/// How far the needle's tip is from the syringe's pivot.
+inline constexpr float kNeedleLength = 165;
 
 void addLabRoom(Node& canvas);
 

@@ -6,11 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kAtStandBottle{-85, 460};
-constexpr Vec2 kAtTestTube{0, 566};
-constexpr Vec2 kAtGlass{-194, 207};
-constexpr std::array<float, 3> kAtReagentX{-126, 8, 138};
-constexpr float kAtReagentY = 535;
 constexpr float kPointingDown = 180;
 constexpr float kLyingDown = 90;
 constexpr float kPopScale = 1.3F;

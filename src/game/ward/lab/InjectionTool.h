@@ -21,6 +21,12 @@ public:
     /// The plunger is drawn back to here to fill the syringe, and pushed in to here to empty it.
     static constexpr float kFilledAt = -58;
     static constexpr float kEmptyAt = 40;
+    /// Where it sits, pointing down, at each of its targets. The scene draws the targets to these.
+    static constexpr Vec2 kAtStandBottle{-85, 460};
+    static constexpr Vec2 kAtTestTube{0, 566};
+    static constexpr Vec2 kAtGlass{-194, 207};
+    static constexpr std::array<float, 3> kAtReagentX{-126, 8, 138};
+    static constexpr float kAtReagentY = 535;
 
     Ref<GameManagerScript> _gameManager;
     Ref<Node> hint2, hint3, hint4;
