@@ -189,12 +189,6 @@ Joystick& addStick(Node& parent) {
     base.acceptsTouches = true;
     auto& stick = base.node().add<Joystick>();
     stick.knob = addImage(base.node(), {.art = "ward/lab/stick_knob", .name = "Knob"}).node();
-    // Until the stick is first pushed, a hand shows how.
-    const Ref<Node> hint = addStrokeHint(parent, kJoystickAt, kJoystickAt + Vec2(60, 60), "SteerHint");
-    hint->show();
-    stick.pressed.add(stick, [hint] {
-        if (hint) hint->hide();
-    });
     return stick;
 }
 
@@ -206,6 +200,9 @@ Node& addDock(Node& panel, maskCollideWithGerms& finds, countdown* timer) {
     steering.Controller = stick;
     steering.maskImage = finds.maskImg;
     finds._joystick = steering;
+    auto& hint = panel.add<SteerHint>();
+    hint.stick = steering;
+    hint.hint = addStrokeHint(panel, kJoystickAt, kJoystickAt + Vec2(60, 60), "SteerHint");
     if (timer) timer->touchControlsGO = stick.node();
 
     Node& counter = addImage(panel, {.art = "ward/lab/counter", .at = {10, kDockAt.y}, .name = "Counter"}).node();

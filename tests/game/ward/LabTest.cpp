@@ -142,7 +142,8 @@ protected:
         open("GamePlay3", 5, false);
         run(0.1s);
         the<game::bloodSampleGlassTool>().BloodParticlesPanel->show();
-        run(0.1s);
+        // It pops up.
+        run(0.5s);
     }
 
     Node& magnifier() { return getNode("Magnifier"); }
@@ -159,9 +160,11 @@ TEST_F(GermHunt, AHeldStickTakesTheMagnifierAcrossTheViewInAboutOneAndAHalfSecon
     const Seconds crossing = runUntil([&] { return magnifier().position.x >= game::MagnifierSteering::kRight; });
     EXPECT_NEAR(crossing.count(), 1.5, 0.1);
 
-    // It stops one step beyond its limit, with the stick still pushed.
-    run(0.5s);
+    // It stops one step beyond its limit, with the stick still pushed; standing still, it calls for the hand again.
+    EXPECT_FALSE(findNode("SteerHint"));
+    run(game::SteerHint::kPatience + 0.1s);
     EXPECT_LT(magnifier().position.x, game::MagnifierSteering::kRight + 6);
+    EXPECT_TRUE(findNode("SteerHint"));
     hand.lift();
 }
 

@@ -48,6 +48,11 @@ void joyStickController::onFrame() {
     wardSound().ScopeMovement(sound);
 }
 
+void SteerHint::onAnimate() {
+    still_ = stick->isJoyStickEnable && !stick->sound ? still_ + Seconds(frameTime()) : Seconds(0);
+    hint->setShown(still_ >= kPatience);
+}
+
 void maskCollideWithGerms::onTriggerEnter(Collider& other) {
     struct Find {
         const char* germ;
