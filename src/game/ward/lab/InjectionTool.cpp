@@ -151,6 +151,7 @@ Routine InjectionTool::fillDone() {
 
 Routine InjectionTool::returnAfterFill() {
     co_await wait(0.1s);
+    showFilledInTray(true);
     showInHand(false);
     node().setParent(*stationaryParent);
     glideTo(stationartyPos);
@@ -218,12 +219,17 @@ Routine InjectionTool::emptyDone() {
     co_await wait(0.5s);
     turn(kLyingDown, 0.3s);
     co_await wait(0.3s);
+    showFilledInTray(false);
     showInHand(false);
     node().setParent(*stationaryParent);
     glideTo(stationartyPos);
     injectionHandleDrag->acceptsTouches = false;
     nextTool->canMoveEnable();
     if (nextToolHint) nextToolHint->show();
+}
+
+void InjectionTool::showFilledInTray(bool filled) const {
+    if (trayPicture) trayPicture->picture = trayPictures.at(filled ? 1 : 0);
 }
 
 } // namespace game

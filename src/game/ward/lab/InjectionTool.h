@@ -42,6 +42,9 @@ public:
     bool testTubeExistBool = false;
     /// The slide's trigger, off until the syringe is filled.
     Ref<Collider> glass;
+    /// Its picture in the tray, which shows whether it holds blood: empty, then filled.
+    Ref<Image> trayPicture;
+    std::array<Picture, 2> trayPictures;
 
     int count = 0;
     int BloodTubeNo = -1;
@@ -76,6 +79,7 @@ private:
     Routine hintDelay();
     Routine drop(int tube);
     Routine emptyDone();
+    void showFilledInTray(bool filled) const;
 
     Vec2 lastTouchPosition{0, 0};
 };
