@@ -9,15 +9,16 @@ void WardTool::canMoveEnable() {
 }
 
 void WardTool::ObjectBeginDrag() {
+    held_ = canMove;
     if (canMove) pickUp();
 }
 
 void WardTool::ObjectDrag() {
-    if (canMove) node().setWorldPosition(world().pointer.worldPosition());
+    if (canMove && held_) node().setWorldPosition(world().pointer.worldPosition());
 }
 
 void WardTool::ObjectEndDrag() {
-    if (canMove) putBack();
+    if (canMove && std::exchange(held_, false)) putBack();
 }
 
 void WardTool::pickUp() {
@@ -51,6 +52,7 @@ void WardTool::readyAgain() {
 
 void WardTool::lockOnto(Collider& target) {
     canMove = false;
+    held_ = false;
     target.disable();
     trigger().disable();
 }

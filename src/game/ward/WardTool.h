@@ -52,6 +52,11 @@ protected:
     /// Back into the tray and to its small picture.
     Routine goHome();
     Routine nextTap();
+
+private:
+    /// The finger that holds it now took it up. A drag that began while the tool could not move, or that went on
+    /// after a hit, must not send it home once the tool is armed again.
+    bool held_ = false;
 };
 
 } // namespace game

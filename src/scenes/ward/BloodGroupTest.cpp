@@ -15,12 +15,12 @@ namespace {
 /// The bench's origin on the canvas: the syringe's spots at the tubes are measured from here.
 constexpr Vec2 kBenchAt{0, -281};
 /// The mouth of the patient's tube, and the middles of the reagent tubes, from the bench.
-constexpr Vec2 kTubeMouth{0, 401};
+constexpr Vec2 kTubeMouth = InjectionTool::kAtTestTube - Vec2(0, kNeedleLength);
 constexpr float kReagentsY = 240;
-constexpr std::array<float, 3> kReagentX{-126, 8, 138};
+constexpr std::array<float, 3> kReagentX = InjectionTool::kAtReagentX;
 constexpr std::array<const char*, 3> kReagentArt{"reagent_blue", "reagent_yellow", "reagent_green"};
-/// The drops start at the needle's tip.
-constexpr float kDropStartsY = 130;
+/// The drops start at the needle's tip, in the tube's own units.
+constexpr float kDropStartsY = InjectionTool::kAtReagentY - kNeedleLength - kReagentsY;
 /// Where things wait before they slide in, and after.
 constexpr float kAwayX = 850;
 constexpr Vec2 kTrayAt{0, -528};
@@ -81,7 +81,7 @@ InjectionTool& addSyringe(const Lab& lab, Image& blood) {
         addImage(lab.canvas, {.art = "ui/hud/tray", .at = kTrayAt + Vec2(kAwayX, 0), .name = "SyringeTray"}).node();
     lab.manager.injectionParent = tray;
     InjectionTool& syringe = addLabSyringe(
-        {tray, lab.bench}, lab.hints, {.home = {kSyringeHomeX, 0}, .drawsAt = kBenchAt + Vec2(0, 566), .givesAt = {}});
+        {tray, lab.bench}, lab.hints, {.home = {kSyringeHomeX, 0}, .drawsAt = kBenchAt + InjectionTool::kAtTestTube});
     syringe.testTubeExistBool = true;
     syringe.bloodInTestTube = blood;
     syringe._gameManager = lab.manager;

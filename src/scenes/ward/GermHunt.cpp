@@ -21,12 +21,13 @@ constexpr float kGermHuntCameraSize = 12.5F;
 /// The bench's origin on the canvas. The syringe's and the slide's spots are measured from here.
 constexpr Vec2 kBenchAt{0, -160};
 constexpr Vec2 kSyringeHome{-190, -368};
-constexpr Vec2 kBottleCap{-85, 305};
-constexpr Vec2 kSlideAt{-194, 35};
+/// The needle goes a little way into the cap, and ends on the middle of the slide.
+constexpr Vec2 kBottleCap = InjectionTool::kAtStandBottle - Vec2(0, kNeedleLength - 10);
+constexpr Vec2 kSlideAt = InjectionTool::kAtGlass - Vec2(0, kNeedleLength + 7);
 constexpr Vec2 kSlotAt{170, 100};
-/// Where the syringe's middle is while it draws blood and while it gives it, on the canvas.
-constexpr Vec2 kDrawsAt = kBenchAt + Vec2(-85, 480);
-constexpr Vec2 kGivesAt = kBenchAt + Vec2(-194, 227);
+/// Where the syringe is while it draws blood and while it gives it, on the canvas.
+constexpr Vec2 kDrawsAt = kBenchAt + InjectionTool::kAtStandBottle;
+constexpr Vec2 kGivesAt = kBenchAt + InjectionTool::kAtGlass;
 
 /// The cell view's middle on the canvas; the germs, the magnifier and the tools at work are measured from here.
 constexpr Vec2 kCellViewAt{0, 10};
@@ -115,8 +116,8 @@ InjectionTool& addBench(const Lab& lab) {
     addImage(lab.bench, {.art = "ward/lab/label", .at = kBottleCap - Vec2(0, 150)});
     addPortrait(lab.bench, patient(StaticVariables::CharacterSelect), kBottleCap - Vec2(0, 150), 60);
 
-    InjectionTool& syringe = addLabSyringe({lab.bench, lab.bench}, lab.hints,
-                                           {.home = kSyringeHome, .drawsAt = kDrawsAt, .givesAt = kGivesAt});
+    InjectionTool& syringe =
+        addLabSyringe({lab.bench, lab.bench}, lab.hints, {.home = kSyringeHome, .drawsAt = kDrawsAt});
     syringe.bloodInTestTube = blood;
     syringe.hint = addDragHint(lab.hints, kBenchAt + kSyringeHome, kBenchAt + kBottleCap - Vec2(0, 60), "SyringeHint");
     syringe.hint->show();
@@ -174,7 +175,9 @@ Tools addGermTools(Node& dock, Node& view, maskCollideWithGerms& magnifier) {
     dropper.drop =
         addImage(fall, {.art = "ward/lab/green_drop", .at = {157, -61}, .name = "Drop", .shown = false}).node();
     dropper.droppedImg = addImage(view, {.art = "ward/lab/splash_green", .at = kDropperGerm.at, .scale = 0}).node();
+    // It takes the tap only once the dropper is on its germ; before that, a press there is a grab of the dropper.
     Image& tap = addTouchArea(*dropper.moveableGO, "DropperBulb", {0, 0}, {150, 200});
+    tap.acceptsTouches = false;
     tap.node().add<TouchEvents>().pressed.add(dropper, &DropperTool::dropperPointerDown);
     dropper.tapArea = tap;
     dropper.DropperHint = addTapHint(*dropper.moveableGO, {0, 40}, "DropperHint");
@@ -186,12 +189,6 @@ Joystick& addStick(Node& parent) {
     base.acceptsTouches = true;
     auto& stick = base.node().add<Joystick>();
     stick.knob = addImage(base.node(), {.art = "ward/lab/stick_knob", .name = "Knob"}).node();
-    // Until the stick is first pushed, a hand shows how.
-    const Ref<Node> hint = addStrokeHint(parent, kJoystickAt, kJoystickAt + Vec2(60, 60), "SteerHint");
-    hint->show();
-    stick.pressed.add(stick, [hint] {
-        if (hint) hint->hide();
-    });
     return stick;
 }
 
@@ -203,6 +200,9 @@ Node& addDock(Node& panel, maskCollideWithGerms& finds, countdown* timer) {
     steering.Controller = stick;
     steering.maskImage = finds.maskImg;
     finds._joystick = steering;
+    auto& hint = panel.add<SteerHint>();
+    hint.stick = steering;
+    hint.hint = addStrokeHint(panel, kJoystickAt, kJoystickAt + Vec2(60, 60), "SteerHint");
     if (timer) timer->touchControlsGO = stick.node();
 
     Node& counter = addImage(panel, {.art = "ward/lab/counter", .at = {10, kDockAt.y}, .name = "Counter"}).node();

@@ -1,5 +1,6 @@
 #include "scenes/ward/Lab.h"
 
+#include "game/ward/ReadyGlow.h"
 #include "scenes/pieces/Hints.h"
 
 namespace scenes {
@@ -45,6 +46,8 @@ InjectionTool& addLabSyringe(const Tray& tray, Node& hints, const SyringeLook& l
     node.position = look.home;
     node.angle = kLyingDown;
     wirePlunger(syringe);
+    syringe.trayPicture = *syringe.stationaryGO->get<ReadyGlow>().picture;
+    syringe.trayPictures = {Picture("ward/lab/syringe_tray"), Picture("ward/lab/syringe_tray_full")};
     syringe.hint2 = addStrokeHint(hints, look.drawsAt, look.drawsAt + Vec2(0, kStroke), "PullHint");
     return syringe;
 }

@@ -111,13 +111,39 @@ TEST_F(Lab, TheCellViewOpensASecondAfterTheSlideIsInTheAnalyser) {
     EXPECT_EQ(getNode("Slide").position, getNode("machineGlass").position + game::bloodSampleGlassTool::kInSlot);
 }
 
+TEST_F(Lab, AFingerThatWasDownBeforeTheSyringeWasArmedAgainDoesNotSendItHome) {
+    open("BloodTest3", 4, false);
+    InjectionTool& syringe = fill("TestTube");
+    runUntil([&] { return syringe.canMove && syringe.toolRaycast->acceptsTouches; });
+    drag(at("Syringe"), at("fluid1"));
+    run(0.7s);
+    tap(at("PlungerArea"));
+
+    // Once the syringe is back in its tray, a finger takes hold of it and is still down when it is armed again.
+    run(1.6s);
+    ASSERT_FALSE(syringe.canMove);
+    const Vec2 inTray = *at("PlungerArea").position();
+    hand.press(inTray);
+    hand.moveTo(inTray + Vec2(0, 40));
+    runUntil([&] { return syringe.canMove; });
+    hand.lift();
+    EXPECT_TRUE(syringe.toolRaycast->acceptsTouches);
+
+    // And takes it at once to the next tube.
+    drag(at("Syringe"), at("fluid2"));
+    run(0.7s);
+    tap(at("PlungerArea"));
+    EXPECT_NO_THROW(runUntil([&] { return syringe.count == 2; }, 5s));
+}
+
 class GermHunt : public RealGame {
 protected:
     void SetUp() override {
         open("GamePlay3", 5, false);
         run(0.1s);
         the<game::bloodSampleGlassTool>().BloodParticlesPanel->show();
-        run(0.1s);
+        // It pops up.
+        run(0.5s);
     }
 
     Node& magnifier() { return getNode("Magnifier"); }
@@ -134,9 +160,11 @@ TEST_F(GermHunt, AHeldStickTakesTheMagnifierAcrossTheViewInAboutOneAndAHalfSecon
     const Seconds crossing = runUntil([&] { return magnifier().position.x >= game::MagnifierSteering::kRight; });
     EXPECT_NEAR(crossing.count(), 1.5, 0.1);
 
-    // It stops one step beyond its limit, with the stick still pushed.
-    run(0.5s);
+    // It stops one step beyond its limit, with the stick still pushed; standing still, it calls for the hand again.
+    EXPECT_FALSE(findNode("SteerHint"));
+    run(game::SteerHint::kPatience + 0.1s);
     EXPECT_LT(magnifier().position.x, game::MagnifierSteering::kRight + 6);
+    EXPECT_TRUE(findNode("SteerHint"));
     hand.lift();
 }
 
@@ -175,6 +203,26 @@ TEST_F(GermHunt, TheCountRisesGermByGermAndThePopupOpensFourSecondsAfterTheDropp
     tap(at("DropperBulb"));
     // The tap counts as the finger comes down, a few frames before the tap ends.
     EXPECT_NEAR(runUntil([] { return findNode("GermsGonePopup") != nullptr; }).count(), 4, 0.12);
+}
+
+TEST_F(GermHunt, NothingOfTheDropperTakesTouchesWhileItGlidesHomeFromAMiss) {
+    game::LaserTool& laser = the<game::LaserTool>();
+    laser.bacteriaCount = 3;
+    the<game::maskCollideWithGerms>().toolCount = 2;
+    the<game::maskCollideWithGerms>().DropperGerm->show();
+    run(0.1s);
+    findAt("dropperGerm");
+    runUntil([] { return the<game::DropperTool>().toolRaycast->acceptsTouches; });
+
+    drag(at("Dropper"), autoplay::point({200, -200}));
+    run(0.1s);
+    EXPECT_FALSE(at("Dropper").isTouchable());
+    EXPECT_FALSE(at("DropperBulb").isTouchable());
+    runUntil([] { return at("Dropper").isTouchable(); });
+    drag(at("Dropper"), at("dropperGerm"));
+    run(0.5s);
+    tap(at("DropperBulb"));
+    EXPECT_NEAR(runUntil([] { return findNode("dropperGerm") == nullptr; }).count(), 0.9, 0.12);
 }
 
 TEST_F(Lab, TheDrawnGroupIsKnownFromTheFirstFrameAndItsTubesClumpAfterTheThirdDrop) {

@@ -1,6 +1,7 @@
 #include "game/ward/lab/GermHunt.h"
 
 #include "game/services/AdsController.h"
+#include "game/shell/hud/countdown.h"
 #include "game/shell/sound/SoundController.h"
 #include "game/ward/lab/GermTools.h"
 
@@ -11,6 +12,8 @@ namespace game {
 void GamePlay3Manager::onStart() { showSceneBanner("ad will be here as smart banner gameplay3Manager"); }
 
 Routine GamePlay3Manager::openPopup() {
+    // The hunt is over: time-up must not open over its praise.
+    countdown::levelFinished();
     co_await wait(0.5s);
     wardSound().PlayPopUp();
     finalPopup->show();
@@ -43,6 +46,11 @@ bool MagnifierSteering::steer() {
 void joyStickController::onFrame() {
     sound = isJoyStickEnable && steer();
     wardSound().ScopeMovement(sound);
+}
+
+void SteerHint::onAnimate() {
+    still_ = stick->isJoyStickEnable && !stick->sound ? still_ + Seconds(frameTime()) : Seconds(0);
+    hint->setShown(still_ >= kPatience);
 }
 
 void maskCollideWithGerms::onTriggerEnter(Collider& other) {

@@ -48,6 +48,21 @@ private:
     void onFrame() override;
 };
 
+/// Shows the hand on the stick whenever the hunt waits for the player to steer: the stick is on and the magnifier has
+/// stood still for a while.
+class SteerHint : public Script {
+public:
+    static constexpr Seconds kPatience = 1.5s;
+
+    Required<joyStickController> stick{"stick"};
+    Required<Node> hint{"hint"};
+
+private:
+    void onAnimate() override;
+
+    Seconds still_{0};
+};
+
 /// The same steering, always on and silent.
 class ControllerScript : public MagnifierSteering {
     void onFrame() override { steer(); }

@@ -6,11 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kAtStandBottle{-85, 460};
-constexpr Vec2 kAtTestTube{0, 566};
-constexpr Vec2 kAtGlass{-194, 207};
-constexpr std::array<float, 3> kAtReagentX{-126, 8, 138};
-constexpr float kAtReagentY = 535;
 constexpr float kPointingDown = 180;
 constexpr float kLyingDown = 90;
 constexpr float kPopScale = 1.3F;
@@ -156,6 +151,7 @@ Routine InjectionTool::fillDone() {
 
 Routine InjectionTool::returnAfterFill() {
     co_await wait(0.1s);
+    showFilledInTray(true);
     showInHand(false);
     node().setParent(*stationaryParent);
     glideTo(stationartyPos);
@@ -223,12 +219,17 @@ Routine InjectionTool::emptyDone() {
     co_await wait(0.5s);
     turn(kLyingDown, 0.3s);
     co_await wait(0.3s);
+    showFilledInTray(false);
     showInHand(false);
     node().setParent(*stationaryParent);
     glideTo(stationartyPos);
     injectionHandleDrag->acceptsTouches = false;
     nextTool->canMoveEnable();
     if (nextToolHint) nextToolHint->show();
+}
+
+void InjectionTool::showFilledInTray(bool filled) const {
+    if (trayPicture) trayPicture->picture = trayPictures.at(filled ? 1 : 0);
 }
 
 } // namespace game

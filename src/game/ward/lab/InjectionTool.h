@@ -21,6 +21,12 @@ public:
     /// The plunger is drawn back to here to fill the syringe, and pushed in to here to empty it.
     static constexpr float kFilledAt = -58;
     static constexpr float kEmptyAt = 40;
+    /// Where it sits, pointing down, at each of its targets. The scene draws the targets to these.
+    static constexpr Vec2 kAtStandBottle{-85, 460};
+    static constexpr Vec2 kAtTestTube{0, 566};
+    static constexpr Vec2 kAtGlass{-194, 207};
+    static constexpr std::array<float, 3> kAtReagentX{-126, 8, 138};
+    static constexpr float kAtReagentY = 535;
 
     Ref<GameManagerScript> _gameManager;
     Ref<Node> hint2, hint3, hint4;
@@ -36,6 +42,9 @@ public:
     bool testTubeExistBool = false;
     /// The slide's trigger, off until the syringe is filled.
     Ref<Collider> glass;
+    /// Its picture in the tray, which shows whether it holds blood: empty, then filled.
+    Ref<Image> trayPicture;
+    std::array<Picture, 2> trayPictures;
 
     int count = 0;
     int BloodTubeNo = -1;
@@ -70,6 +79,7 @@ private:
     Routine hintDelay();
     Routine drop(int tube);
     Routine emptyDone();
+    void showFilledInTray(bool filled) const;
 
     Vec2 lastTouchPosition{0, 0};
 };

@@ -10,9 +10,8 @@ void bloodSampleGlassTool::onTriggerEnter(Collider& other) {
     lockOnto(other);
     particles->show();
     node().position = other.node().position + kInSlot;
-    // The slot draws the slide from now on.
-    showInHand(false);
-    stationaryGO->hide();
+    // The slot draws the slide, and its blood, from now on.
+    for (const auto& child : node().children()) child->hide();
     if (auto* slot = other.node().find<Image>()) slot->enable();
     start(&bloodSampleGlassTool::openCellView);
 }
