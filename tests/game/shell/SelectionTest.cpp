@@ -8,7 +8,6 @@
 namespace support {
 namespace {
 
-using autoplay::Spot;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
