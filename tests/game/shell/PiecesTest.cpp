@@ -137,5 +137,38 @@ TEST_F(Pieces, APanelOpensInTwoStepsAndTimeScaleZeroHoldsIt) {
     EXPECT_LT(panel.popUp->scale.x, 0.1F);
 }
 
+TEST_F(Pieces, TheRatePopupTakesTheTouchesUnderItAndStaysAwayOnceRated) {
+    int taps = 0;
+    build([&](Node& canvas) {
+        scenes::addButton(canvas, {.name = "Behind", .icon = "play", .at = {0, -500}})
+            .onClick(canvas.add<Script>(), [&] { ++taps; });
+        scenes::addRatePopup(canvas);
+    });
+    auto& popup = *Kelvora::RatePopup::_instance;
+    const auto tapBehind = [&] {
+        run(1s);
+        hand.tap(*at("Behind").position());
+    };
+    tapBehind();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(at("LaterButton").isTouchable());
+
+    popup.ShowRatePopup();
+    tapBehind();
+    EXPECT_EQ(taps, 1);
+    tap(at("LaterButton"));
+    tapBehind();
+    EXPECT_EQ(taps, 2);
+
+    popup.ShowRatePopup();
+    run(1s);
+    tap(at("RateNowButton"));
+    EXPECT_EQ(outside.openedLinks.size(), 1);
+    EXPECT_EQ(preferences().getInt("RATE_CLICKED"), 1);
+    popup.ShowRatePopup();
+    tapBehind();
+    EXPECT_EQ(taps, 3);
+}
+
 } // namespace
 } // namespace support
