@@ -4,6 +4,7 @@
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/Progress.h"
 #include "platform/files/PreferenceFile.h"
+#include "scenes/pieces/Hud.h"
 
 #include <filesystem>
 
@@ -78,6 +79,28 @@ TEST_F(Settings, HomeFillsTheClockAndLeadsToTheSceneOfItsButton) {
     tap(at("CogHomeButton"));
     runToScene("SelectionScene", 1s);
     EXPECT_EQ(countdown::time, countdown::kFullTime);
+}
+
+TEST_F(Settings, TheSurgeryCogSwitchesTheSameKeyButLeavesTheMusicToTheNextScene) {
+    open([](Node& root) { scenes::addSurgeryCog(Canvas::create(root), "MainMenu", scenes::kTopLeftButton); });
+    openCog();
+    tap(at("MusicButton"));
+    EXPECT_FALSE(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    run(0.5s);
+    outside.startedClips.clear();
+    tap(at("MusicButton"));
+    run(1s);
+    EXPECT_TRUE(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    EXPECT_FALSE(musicStarted());
+
+    // The ward's cog starts its tune at once.
+    open("CharacterDetail");
+    openCog();
+    tap(at("MusicButton"));
+    run(0.5s);
+    outside.startedClips.clear();
+    tap(at("MusicButton"));
+    EXPECT_TRUE(musicStarted());
 }
 
 /// Each button's one effect, of which a double tap must not make two.
