@@ -123,12 +123,9 @@ TEST_F(Settings, ADoubleTapOnAButtonStartsNothingTwice) {
         else
             open(c.scene);
         run(2s);
-        const Spot button = at(c.button);
-        runUntil([&] { return button.isTouchable(); });
         const int loadsBefore = world().scenes.loadCount();
         outside.openedLinks.clear();
-        hand.tap(*button.position());
-        hand.tap(*button.position());
+        doubleTap(at(c.button));
         run(6s);
         EXPECT_EQ(world().scenes.loadCount() - loadsBefore, c.loads) << c.button;
         EXPECT_EQ(std::ssize(outside.openedLinks), c.links) << c.button;
@@ -137,8 +134,7 @@ TEST_F(Settings, ADoubleTapOnAButtonStartsNothingTwice) {
     // A switch switches once.
     launch();
     openCog();
-    hand.tap(*at("MusicButton").position());
-    hand.tap(*at("MusicButton").position());
+    doubleTap(at("MusicButton"));
     run(1s);
     EXPECT_FALSE(MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
