@@ -1,3 +1,4 @@
+#include "scenes/pieces/Popups.h"
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
 #include "game/shell/popups/Exit.h"
@@ -15,6 +16,8 @@ protected:
             const scenes::LevelHud hud = scenes::addLevelHud(root, {.clock = true});
             scenes::addImage(hud.canvas, {.art = "ui/hud/clock", .at = {0, -400}, .name = "Joystick"});
             hud.timer->touchControlsGO = getNode("Joystick");
+            scenes::addSceneSwitcher(root);
+            scenes::addWellDonePanel(hud.canvas);
         });
         run(0.5s);
     }
@@ -116,12 +119,19 @@ TEST_F(LevelPopups, HomeFromThePauseOrTheTimeUpLeadsBackWithAFullClockAndTimeRun
 }
 
 TEST_F(LevelPopups, TheClockStopsOnceTheLevelIsFinished) {
-    openLevel();
-    countdown::time = 0.5F;
-    countdown::levelFinished();
-    run(2s);
-    EXPECT_FALSE(findNode("TimeUpPopup"));
-    EXPECT_EQ(countdown::time, 0.5F);
+    // The ward leaves a level by its switcher, an operation ends on its panel.
+    const std::vector<std::function<void()>> endings{
+        [] { the<SwitchNextScene>().switchtoGP4Scene(); },
+        [] { the<PanelAnimation>().AnimatePanel(); },
+    };
+    for (const auto& end : endings) {
+        openLevel();
+        countdown::time = 0.5F;
+        end();
+        run(0.8s);
+        EXPECT_FALSE(findNode("TimeUpPopup"));
+        EXPECT_EQ(countdown::time, 0.5F);
+    }
 
     // A popup that is already open closes.
     openLevel();
