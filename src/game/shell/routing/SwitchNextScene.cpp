@@ -1,5 +1,6 @@
 #include "game/shell/routing/SwitchNextScene.h"
 
+#include "game/shell/hud/countdown.h"
 #include "game/shell/state/StaticVariables.h"
 
 namespace game {
@@ -10,6 +11,12 @@ Routine SwitchNextScene::fadeAndLoad(Destination scene) {
     // reach, and the scene would never go. The popup closes with its scene.
     co_await waitReal(1s);
     world().scenes.load(scene());
+}
+
+void SwitchNextScene::leaveFor(Destination scene) {
+    // The scene's last step is done: time-up must not open behind the fade.
+    countdown::levelFinished();
+    start(&SwitchNextScene::fadeAndLoad, scene);
 }
 
 void SwitchNextScene::switchtoDetailScene() {
