@@ -57,6 +57,13 @@ WellDonePanel addWellDonePanel(Node& parent) {
     return {animation, panel, next, addIdleEffect(root, "Confetti", {0, 0}, confetti())};
 }
 
+WellDone& addLevelListEnding(const WellDonePanel& ending, Node& canvas) {
+    auto& wellDone = ending.panel.add<WellDone>();
+    wellDone.LoadingGO = addLoadingPanel(canvas, 0.5s);
+    ending.next.onClick(wellDone, &WellDone::NextLevel);
+    return wellDone;
+}
+
 Kelvora::RatePopup& addRatePopup(Node& parent) {
     // The script hides it 1000 units down. That, with the screen under it that it blocks, must be out of sight on the
     // tallest screen too.
