@@ -13,10 +13,12 @@ namespace {
 
 /// From the bubble's holder: the middle of the bubble, and the speaker's mouth at the tip of its tail.
 constexpr Vec2 kBubbleFromHolder{133, 75};
-constexpr Vec2 kTailTip{214, -150};
+constexpr Vec2 kTailTip{204, -150};
 /// How far right of the tail's tip the mouth is, so that the tail ends on the cheek.
-constexpr float kMouthFromTail = 75;
-constexpr float kBubbleTextWidth = 340;
+constexpr float kMouthFromTail = 90;
+constexpr float kBubbleTextWidth = 330;
+/// The patients stand a little back, to leave the bubble room beside their faces.
+constexpr float kPatientScale = 0.86F;
 constexpr Vec2 kCardAt{0, 130};
 
 Vec2 mouthOf(int patient) {
@@ -24,7 +26,8 @@ Vec2 mouthOf(int patient) {
     constexpr float kBodyHalfWidth = 216;
     const Vec2 mouth =
         FinalScreen::kPopupPositions.at(patient - 1) + kBubbleFromHolder + kTailTip + Vec2(kMouthFromTail, 0);
-    return {std::min(mouth.x, kCanvasSize.x / 2 - kBodyHalfWidth * scenes::patient(patient).bodyScale.x), mouth.y};
+    const float reach = kBodyHalfWidth * scenes::patient(patient).bodyScale.x * kPatientScale;
+    return {std::min(mouth.x, kCanvasSize.x / 2 - reach), mouth.y};
 }
 
 void addPatients(Node& canvas, FinalScreen& screen) {
@@ -33,8 +36,11 @@ void addPatients(Node& canvas, FinalScreen& screen) {
         Node& place = addHidden(canvas, "Patient" + std::to_string(number));
         // The baby sits on a tall pouf; everyone else stands.
         if (number == 1)
-            addImage(place, {.art = "ward/farewell/pouf", .at = mouthOf(number) - Vec2(0, seatDepth(person))});
+            addImage(place, {.art = "ward/farewell/pouf",
+                             .at = mouthOf(number) - Vec2(0, seatDepth(person) * kPatientScale),
+                             .scale = kPatientScale});
         const Figure figure = addFigure(place, person, mouthOf(number));
+        figure.root.setScale(kPatientScale);
         figure.smile.node().show();
         figure.talk.node().add<speakAnimScript>();
         screen.Characters.emplace_back(place);
@@ -108,7 +114,7 @@ void addCongratulations(Node& canvas, FinalScreen& screen, SettingsCog& cog) {
 void buildFinalScreen(Node& root) {
     auto& screen = root.addChild("FinalScreen").add<FinalScreen>();
     Node& canvas = Canvas::create(root);
-    addImage(canvas, {.art = "rooms/ward/playroom"});
+    addImage(canvas, {.art = "rooms/ward/waiting_room"});
     addPatients(canvas, screen);
     addSpeech(canvas, screen);
 

@@ -1,4 +1,5 @@
 #include "game/shell/state/Progress.h"
+#include "game/shell/state/StaticVariables.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/hints/HintScripts.h"
 #include "game/ward/injection/GamePlay4Manager.h"
@@ -46,8 +47,8 @@ struct Room {
     Node& hints;
 };
 
-/// The patient sits behind the armrest, seen down to where their arm lies on it.
-void addSitter(Node& patient, int number) {
+/// The patient sits behind the armrest, seen down to where their arm lies on it. Returns their smile.
+Node& addSitter(Node& patient, int number) {
     constexpr Vec2 kMouthAt{120, 352};
     constexpr float kScale = 0.56F;
     const float armTop = injectionSite().y + 60;
@@ -55,14 +56,17 @@ void addSitter(Node& patient, int number) {
     sitter.add<ClipRect>(Rect{{-kWidestView.x / 2, armTop}, kWidestView / 2.F});
     Node& figure = sitter.addChild("Figure", kMouthAt);
     figure.setScale(kScale);
-    addFigure(figure, scenes::patient(number), {0, 0});
+    return addFigure(figure, scenes::patient(number), {0, 0}).smile.node();
 }
 
-/// The patient's arm on the armrest, with a hand whose fist can be clenched.
-void addArms(const Room& room, TapOnHandScript& hand) {
+/// The patient's arm on the armrest, with a hand whose fist can be clenched. Returns the smile of the patient who
+/// is here.
+Node& addArms(const Room& room, TapOnHandScript& hand) {
+    Node* smile = nullptr;
     for (int number = 1; number <= kWardPatients; ++number) {
         Node& patient = addHidden(room.patients, "Patient" + std::to_string(number));
-        addSitter(patient, number);
+        Node& ownSmile = addSitter(patient, number);
+        if (number == StaticVariables::CharacterSelect) smile = &ownSmile;
         addImage(patient, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
         Node& arm = patient.addChild("ArmRest", injectionSite());
         arm.setScale(kArmScales.at(number - 1));
@@ -77,6 +81,7 @@ void addArms(const Room& room, TapOnHandScript& hand) {
             .pressed.add(hand, &TapOnHandScript::TapHandFunction);
         room.manager.CharacterObjects.emplace_back(patient);
     }
+    return *smile;
 }
 
 /// The fist, and the taps that bring out the veins, for the patients who have them.
@@ -185,8 +190,8 @@ SaniplastTool& addPlaster(const Room& room, Node& tray, SwitchNextScene& switche
     return plaster;
 }
 
-/// Returns the cotton, whose stain the hand needs to know.
-CottonRubTool& addTray(const Room& room, SwitchNextScene& switcher) {
+/// Returns the plaster.
+SaniplastTool& addTray(const Room& room, SwitchNextScene& switcher, TapOnHandScript& hand) {
     Node& tray = addImage(room.trays, {.art = "ui/hud/tray", .at = kTrayAt, .name = "InjectionTray"}).node();
     Syringe& syringe = addSyringe(room, tray);
     CottonRubTool& cotton = addCotton(room, tray);
@@ -195,7 +200,8 @@ CottonRubTool& addTray(const Room& room, SwitchNextScene& switcher) {
     syringe.nextToolHint = cotton.hint;
     cotton.nextTool = plaster;
     cotton.nextToolHint = plaster.hint;
-    return cotton;
+    hand.cottonMedicine = cotton.medicine;
+    return plaster;
 }
 
 } // namespace
@@ -211,9 +217,9 @@ void buildInjection(Node& root) {
                     canvas.addChild("Hand"),
                     canvas.addChild("Hints")};
     auto& hand = root.addChild("HandTaps").add<TapOnHandScript>();
-    addArms(room, hand);
+    Node& smile = addArms(room, hand);
     addVeinTaps(room, hand);
-    hand.cottonMedicine = addTray(room, addSceneSwitcher(root)).medicine;
+    addTray(room, addSceneSwitcher(root), hand).smile = smile;
     addLevelHud(root);
 }
 

@@ -29,6 +29,7 @@ Routine SaniplastTool::ToolDone() {
     co_await wait(0.3s);
     wardSound().DoneEffectSound();
     finishParticles->show();
+    if (smile) smile->show();
     co_await wait(2s);
     log::debug("on to the thanks");
     _switchNextScene->switchtoFinalScene();

@@ -15,6 +15,8 @@ public:
     /// The injection site, whose hint the plaster puts away.
     Required<Collider> injectionColl{"injectionColl"};
     Required<SwitchNextScene> _switchNextScene{"_switchNextScene"};
+    /// The patient's smile, for when it is all over.
+    Ref<Node> smile;
 
 private:
     void onTriggerEnter(Collider& other) override;
