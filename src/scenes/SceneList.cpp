@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -12,6 +13,11 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {11, "GamePlay1_BD", buildBloodDrawCheckUp},
+        {12, "GamePlay2_BD", buildBloodDraw},
+        {13, "GamePlay3_BD", buildBloodDrawLab},
+        {14, "GamePlay4_BD", buildBloodDrawInjection},
+        {15, "FinalScreen_BD", buildBloodDrawFinal},
     };
 }
 
