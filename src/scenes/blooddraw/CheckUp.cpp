@@ -11,9 +11,11 @@ namespace {
 
 using namespace blooddraw;
 
-constexpr Vec2 kMouth{-13, 118};
+/// The patient is seen closer than in the ward, so that the thermometer's spot is on the forehead.
+constexpr Vec2 kMouth{-13, 115};
+constexpr float kCloseUp = 1.25F;
 /// Where the cuff's band sits when its bulb is at the cuff's spot, and where the stethoscope's chest piece sits.
-constexpr Vec2 kBandOffset{118, 108};
+constexpr Vec2 kBandOffset{140, 150};
 constexpr Vec2 kChestPieceOffset{-25, 20};
 constexpr Vec2 kTrayBarAt{0, -500};
 
@@ -32,13 +34,14 @@ void addTrays(const Room& room) {
     addImage(trays, {.art = "ui/hud/tray", .at = kTrayBarAt, .name = "TrayBar"});
     Node& hand = room.stage.addChild("Hand");
     const std::array instruments{
-        Instrument{{"TrayOxygenMask", "ward/checkup/mask_tray", {-212, -468}, 0.8F, 0, false},
+        Instrument{{"TrayOxygenMask", "ward/checkup/mask_tray", {-212, -468}, 0.7F, 0, false},
                    {"movingOxygenMask", "ward/checkup/mask", {-212, -468}, Rect::around({0, 0}, {110, 110})}},
-        Instrument{{"TrayBloodPressure", "ward/checkup/cuff_tray", {-91, -537}, 0.75F},
-                   {"movingBpTool", "ward/checkup/cuff", {-91, -537}, Rect::around(kBandOffset, {110, 110})}},
-        Instrument{{"TrayThermometer", "blooddraw/checkup/scanner_tray", {-13, -468}, 0.85F},
-                   {"movingThermometer", "blooddraw/checkup/scanner", {-13, -468}, Rect::around({0, 0}, {100, 100})}},
-        Instrument{{"TraySthetoscope", "ward/checkup/stethoscope_tray", {207, -455}, 0.85F},
+        Instrument{{"TrayBloodPressure", "blooddraw/checkup/cuff_tray", {-91, -537}, 0.9F},
+                   {"movingBpTool", "blooddraw/checkup/cuff", {-91, -537}, Rect::around(kBandOffset, {110, 110})}},
+        Instrument{
+            {"TrayThermometer", "blooddraw/checkup/scanner_tray", {-13, -468}, 0.9F},
+            {"movingThermometer", "blooddraw/checkup/scanner", {-13, -468}, Rect::around({0, 0}, {100, 100}), 0, 1.3F}},
+        Instrument{{"TraySthetoscope", "ward/checkup/stethoscope_tray", {207, -455}, 0.8F},
                    {"movingSthethCable",
                     "ward/checkup/stethoscope",
                     {207, -455},
@@ -50,8 +53,7 @@ void addTrays(const Room& room) {
     room.tools.Tool1 = getNode("TrayOxygenMask");
 
     Node& cuff = hand.descendant("movingBpTool");
-    auto& reading =
-        addText(cuff, {.text = "", .at = {-40, 130}, .size = 64, .colour = kWhite, .outline = 7, .name = "BPText"});
+    auto& reading = addText(cuff, {.text = "", .at = {-60, 90}, .size = 40, .name = "BPText"});
     reading.node().setSiblingIndex(0);
     reading.disable();
 }
@@ -69,7 +71,7 @@ void addMeters(Node& stage) {
     Node& monitor = addImage(meters, {.art = "blooddraw/checkup/monitor", .name = "SthethoscopeMachine"}).node();
     slide(monitor, {-700, -300}, {0, -300});
     addImage(monitor, {.art = "Gameplay_1/statho machine/health_1", .at = {-40, 6}, .name = "Trace"});
-    addImage(monitor, {.art = "Gameplay_1/statho machine/heart_1", .at = {96, 10}, .name = "Heart"});
+    addImage(monitor, {.art = "Gameplay_1/statho machine/heart_1", .at = {136, 8}, .name = "Heart"});
 }
 
 void addTargets(const Room& room, Node& smile) {
@@ -79,7 +81,7 @@ void addTargets(const Room& room, Node& smile) {
         check.smile = smile;
         check.node().get<Collider>().setEnabled(on);
     };
-    target("OxygenColl", kMouth + Vec2(0, -3), {130, 120}, true);
+    target("OxygenColl", kMouth, {130, 120}, true);
     target("BpCollider", Vec2(30, -262) + kBandOffset, {130, 150}, false);
     target("TemperatueColl", {5, 313}, {160, 110}, false);
     target("SthethColl", Vec2(38, -80) + kChestPieceOffset, {150, 150}, false);
@@ -99,10 +101,11 @@ void buildBloodDrawCheckUp(Node& root) {
                                      .hintTo = kMouth + Vec2(122, 32)});
     room.tools.startsRun = true;
     const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
-    Node& patients = room.stage.addChild("Patients");
+    Node& patients = room.stage.addChild("Patients", kMouth);
     patients.setSiblingIndex(0);
-    addChair(patients, kMouth - Vec2(0, seatDepth(person)), std::max(1.F, person.bodyScale.x));
-    const Figure figure = addFigure(patients, person, kMouth);
+    patients.setScale(kCloseUp);
+    addChair(patients, {0, -seatDepth(person)}, std::max(1.F, person.bodyScale.x));
+    const Figure figure = addFigure(patients, person, {0, 0});
     addMeters(room.stage);
     addTargets(room, figure.smile.node());
     addTrays(room);

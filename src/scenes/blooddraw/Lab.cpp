@@ -10,7 +10,7 @@ namespace {
 using namespace blooddraw;
 
 /// Far enough left for the syringe at rest, whose barrel lies to the right of its needle, to fit.
-constexpr Vec2 kStageAt{-120, -330};
+constexpr Vec2 kStageAt{-120, -400};
 constexpr Vec2 kSlideAt{-132, 28};
 constexpr Vec2 kAnalyserAt{175, 215};
 constexpr Vec2 kFingertip{100, -60};

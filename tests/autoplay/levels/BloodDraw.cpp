@@ -7,7 +7,7 @@ namespace {
 using SV = game::StaticVariables;
 
 /// Where the finger must be for the working end of what it carries to reach the target.
-constexpr Vec2 kCuffBand{-118, -108};
+constexpr Vec2 kCuffBand{-140, -150};
 constexpr Vec2 kChestPiece{20, -16};
 constexpr Vec2 kSwabTip{30, -40};
 constexpr Vec2 kTubeCap{0, 40};
