@@ -6,7 +6,7 @@
 /// and the veins show at the elbow.
 namespace scenes::blooddraw {
 
-inline constexpr Vec2 kHandAt{250, -300};
+inline constexpr Vec2 kHandAt{205, -255};
 inline constexpr Vec2 kElbowAt{40, 40};
 inline constexpr Vec2 kBeltAt{-3, 362};
 inline constexpr Vec2 kTrayFinger{70, 100};

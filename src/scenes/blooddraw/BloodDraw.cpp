@@ -24,8 +24,10 @@ void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
     Image& bottle = addTwin(hand, {"movingBloodBottle",
                                    "Gameplay_2/blood_bottle_sprite/blood_bottle_1",
                                    {235, -489},
-                                   Rect::around({0, -40}, {90, 110})});
+                                   Rect::around({0, 140}, {90, 90})});
     bottle.acceptsTouches = true;
+    // Held by the holder until it is full.
+    bottle.node().tag = game::kNotMove;
     takesDrags(bottle.node(), room.tools);
 }
 

@@ -10,7 +10,7 @@ using SV = game::StaticVariables;
 constexpr Vec2 kCuffBand{-140, -150};
 constexpr Vec2 kChestPiece{20, -16};
 constexpr Vec2 kSwabTip{30, -40};
-constexpr Vec2 kTubeCap{0, 40};
+constexpr Vec2 kTubeCap{0, -140};
 constexpr Vec2 kPlungerPull{0, 200};
 
 Condition flag(const bool& value) {
@@ -69,8 +69,8 @@ void addRelease(std::vector<Step>& steps) {
 std::vector<Step> bloodDraw() {
     std::vector<Step> steps = armSteps("CottonTray");
     steps.push_back(carry("syringe", "SyrengeTray", at("SyrengeColl")));
-    steps.push_back(carry("tube", "BloodBottleTray", at("BloodBottleColl")));
-    steps.push_back({"bag", drag(at("movingBloodBottle"), at("Medicine_bag", kTubeCap)), flag(SV::SyrengeMoveOut),
+    steps.push_back(carry("tube", "BloodBottleTray", at("BloodBottleColl", kTubeCap)));
+    steps.push_back({"bag", drag(at("movingBloodBottle"), at("Medicine_bag", kTubeCap / 2.F)), flag(SV::SyrengeMoveOut),
                      freed("movingBloodBottle")});
     steps.push_back({"syringe out", tap(at("movingSyrenge")), flag(SV::VeinHide), flag(SV::SyrengeMoveOut)});
     addRelease(steps);
