@@ -15,23 +15,22 @@ namespace {
 using namespace blooddraw;
 
 /// The halo behind the patient, and the patient's mouth.
-constexpr Vec2 kPatientAt{0, -220};
-constexpr Vec2 kMouthAt{0, 0};
-constexpr float kPatientScale = 0.85F;
+constexpr Vec2 kPatientAt{0, -262};
+constexpr Vec2 kMouthAt{0, -40};
+constexpr float kPatientScale = 0.75F;
 
 void addThanks(Node& hud) {
     Node& popup = hud.addChild("Popup", {-20, 320});
     popup.setScale(0);
     popup.add<ScaleTween>(Vec2(0, 0), Vec2(1, 1), TweenTiming{.duration = 0.4s, .ease = Ease::OutBack});
     addImage(popup, {.art = "blooddraw/final/speech"});
-    addText(popup, {.text = "", .at = {0, 10}, .size = 40, .width = 470, .name = "PopupText"});
+    addText(popup, {.text = "", .at = {0, 8}, .size = 36, .width = 500, .name = "PopupText"});
 }
 
 Node& addCongratulations(Node& hud) {
     Node& screen = addHidden(hud, "CongratesScreen", {0, 250});
-    spin(addImage(screen, {.art = "ui/popup/rays", .scale = 1.6F}).node(), 24s);
     popIn(addImage(screen, {.art = "ui/popup/three_stars"}).node());
-    addText(screen, {.text = "All better!", .at = {0, -150}, .size = 72, .colour = kWhite, .outline = 7});
+    addText(screen, {.text = "All better!", .at = {0, 150}, .size = 72, .colour = kWhite, .outline = 7});
     return screen;
 }
 

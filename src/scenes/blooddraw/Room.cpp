@@ -11,6 +11,7 @@ namespace {
 constexpr Colour kLocked{0.78F, 0.78F, 0.86F, 0.7F};
 constexpr Seconds kFadeTime = 1s;
 constexpr Seconds kSweepTime = 1.4s;
+constexpr Vec2 kTrayTouch{140, 140};
 
 /// The run's effects, in the order of their numbers.
 void addEffects(Node& root) {

@@ -10,18 +10,20 @@ constexpr float kBarrelMiddle = -170;
 } // namespace
 
 Node& addSyringe(Node& parent, game::TouchTools& tools, const SyringeLook& look) {
-    Image& body = addImage(parent, {.art = "blooddraw/syringe/needle",
-                                    .at = look.at,
-                                    .name = look.name,
-                                    .scale = look.scale,
-                                    .angle = look.angle});
-    body.acceptsTouches = true;
-    body.touchArea = Rect::around({0, -150}, {130, 300});
-    Node& syringe = body.node();
+    // The syringe itself keeps a scale of 1, since its bump and its pulse scale it to fixed sizes; its pictures are
+    // sized inside it.
+    Image& grip = addTouchArea(parent, look.name, look.at, {130 * look.scale, 300 * look.scale});
+    grip.touchArea = Rect::around({0, -150 * look.scale}, grip.size.value());
+    grip.size.reset();
+    Node& syringe = grip.node();
+    syringe.angle = look.angle;
     takesDrags(syringe, tools);
     syringe.addChild("injection").add<Collider>(Vec2(70, 70));
 
-    Node& barrel = syringe.addChild("Barrel", {0, kBarrelMiddle});
+    Node& body = syringe.addChild("Body");
+    body.setScale(look.scale);
+    addImage(body, {.art = "blooddraw/syringe/needle", .name = "Needle"});
+    Node& barrel = body.addChild("Barrel", {0, kBarrelMiddle});
     Image& fluid = addImage(barrel, {.art = look.fluid, .at = {0, 72}, .name = "injectionFluid"});
     fluid.node().scale = {1, 0};
     addImage(barrel, {.art = "blooddraw/syringe/barrel"});

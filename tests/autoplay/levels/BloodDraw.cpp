@@ -12,6 +12,7 @@ constexpr Vec2 kChestPiece{20, -16};
 constexpr Vec2 kSwabTip{30, -40};
 constexpr Vec2 kTubeCap{0, -140};
 constexpr Vec2 kPlungerPull{0, 200};
+constexpr std::size_t kHalfTheThanks = 60;
 
 Condition flag(const bool& value) {
     return [&value] { return value; };
@@ -102,6 +103,7 @@ std::vector<Step> injection() {
 
 std::vector<Step> finalScreen() {
     return {
+        {"typing", watch(), [] { return getNode("PopupText").get<Text>().text.size() > kHalfTheThanks; }},
         {"thanks", watch(), shown("CongratesScreen")},
         {"settings", tap(at("SettingButton"), 1s), touchable(at("HomeButton"))},
         {"home", tap(at("HomeButton")), sceneEnds()},
