@@ -53,6 +53,8 @@ void buildBloodDraw(Node& root) {
     addArm(room);
     addTargets(room);
     Node& hand = room.stage.addChild("Hand");
+    // The syringe leaves to the side; on a wide screen it must still go out of sight.
+    hand.add<ClipRect>(Rect::around({0, 0}, {kCanvasSize.x, kWidestView.y}));
     Node& bar = addArmTrays(room, "CottonTray", hand);
     addSyringeAndBottle(room, bar, hand);
     bringHintsToFront(room);
