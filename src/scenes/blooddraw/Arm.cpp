@@ -7,8 +7,12 @@
 namespace scenes::blooddraw {
 namespace {
 
+/// The belt takes taps a little below itself too, where the pointing hand shows them.
+const Rect kBeltTaps = Rect::around({40, -50}, {300, 260});
+
 void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(Ref<Node>)) {
     image.acceptsTouches = true;
+    image.touchArea = kBeltTaps;
     image.node().add<TouchEvents>().tapped.add(tools, handler, Ref<Node>(image.node()));
 }
 

@@ -59,7 +59,7 @@ void buildBloodDrawLab(Node& root) {
     const Room room = addRoom(root, {.background = "blooddraw/rooms/lab",
                                      .stageAt = kStageAt,
                                      .fingertip = kFingertip,
-                                     .hintFrom = Vec2(40, 10) - kFingertip,
+                                     .hintFrom = Vec2(200, 10) - kFingertip,
                                      .hintTo = Vec2(-95, 440) - kFingertip});
     addBench(room);
     Node& holder = room.stage.addChild("Holder");
