@@ -17,8 +17,8 @@ constexpr Vec2 kFingertip{100, -60};
 
 void addBench(const Room& room) {
     Node& bench = room.stage.addChild("Bench");
-    addImage(bench, {.art = "blooddraw/lab/stand_bottle", .at = {-95, 420}, .name = "StandBottlePicture"});
-    addDropTarget(bench, "StandBottle", {-95, 440}, {170, 200});
+    addImage(bench, {.art = "blooddraw/lab/stand_bottle", .at = {-95, 505}, .name = "StandBottlePicture"});
+    addDropTarget(bench, "StandBottle", {-45, 440}, {190, 190});
 
     auto& analyser = addDropTarget(bench, "machineGlass", kAnalyserAt, {200, 200});
     addImage(analyser.node(), {.art = "blooddraw/lab/analyser", .at = {0, -20}, .name = "AnalyserPicture"});
@@ -60,7 +60,7 @@ void buildBloodDrawLab(Node& root) {
                                      .stageAt = kStageAt,
                                      .fingertip = kFingertip,
                                      .hintFrom = Vec2(200, 10) - kFingertip,
-                                     .hintTo = Vec2(-95, 440) - kFingertip});
+                                     .hintTo = Vec2(-60, 470) - kFingertip});
     addBench(room);
     Node& holder = room.stage.addChild("Holder");
     addSlide(room, holder);
