@@ -1,7 +1,5 @@
-#include "game/ward/hints/HintScripts.h"
 #include "scenes/blooddraw/Arm.h"
 #include "scenes/blooddraw/BloodDrawScenes.h"
-#include "scenes/pieces/Hints.h"
 
 namespace scenes {
 namespace {
@@ -34,8 +32,7 @@ void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
 void addTargets(const Room& room) {
     Node& targets = room.stage.addChild("Targets");
     targets.setSiblingIndex(1);
-    auto& vein = addDropTarget(targets, "SyrengeColl", kNeedleAt + Vec2(0, 10), {120, 130});
-    vein.node().add<game::HintObjectReference>().hintObject = addRingHint(targets, kNeedleAt + Vec2(0, 10), "VeinRing");
+    addDropTarget(targets, "SyrengeColl", kNeedleAt + Vec2(0, 10), {120, 130});
     addDropTarget(targets, "BloodBottleColl", kBottleAt, {120, 130});
 
     auto& bag = addDropTarget(targets, "Medicine_bag", kBagAt, {260, 300});
