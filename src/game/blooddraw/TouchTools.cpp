@@ -87,10 +87,15 @@ void clearStepFlags() {
     SV::CottonAlpha = 0;
 }
 
-void askForBanner(bool hideFirst) {
+/// Without a facade there are just no ads.
+void hideBanner() {
+    if (AdsController::Instance) AdsController::Instance->Thread_HideBanner();
+}
+
+void showFreshBanner() {
     if (!AdsController::Instance) return;
     AdsController::Instance->Thread_HideBanner();
-    if (!hideFirst) AdsController::Instance->Thread_ShowBanner();
+    AdsController::Instance->Thread_ShowBanner();
 }
 
 /// The topmost node under the scene's root: the canvas that the object is drawn on.
@@ -104,14 +109,14 @@ Node& canvasOf(Node& node) {
 
 void TouchTools::onStart() {
     if (startsRun) clearStepFlags();
-    askForBanner(true);
+    hideBanner();
     exit = findComponent<Exit>();
     FadeObj->playForward();
     FadeObj->node().get<Image>().acceptsTouches = false;
     BloodDrawMenu::onStart();
     pulseForever(*Tool1, kPulse, 0.4s);
     if (Node* character = findNode("Character")) showHandFrame(*character, 1);
-    askForBanner(false);
+    showFreshBanner();
 }
 
 void TouchTools::BeginDrag(Ref<Node> image) {
