@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -18,6 +19,11 @@ engine::SceneList sceneList(const Variants& variants) {
         {8, "BloodTest3", buildBloodGroupTest},
         {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
+        {11, "GamePlay1_BD", buildBloodDrawCheckUp},
+        {12, "GamePlay2_BD", buildBloodDraw},
+        {13, "GamePlay3_BD", buildBloodDrawLab},
+        {14, "GamePlay4_BD", buildBloodDrawInjection},
+        {15, "FinalScreen_BD", buildBloodDrawFinal},
         {24, "LoadingScene", buildLoadingScene},
     };
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/shell/sound/SoundEffectPlay.h"
+
+#include <optional>
+
+namespace game {
+
+/// Tags that lock and free the instruments of the blood-draw run.
+inline constexpr const char* kNotMove = "NotMove";
+
+/// The numbers of the run's effect clips.
+enum BloodDrawSound : std::uint8_t {
+    kButtonSound,
+    kOxygenSound,
+    kTemperatureSound,
+    kHeartBeatSound,
+    kBeltSound,
+    kRubSound,
+    kPainSound,
+    kBloodFillSound,
+    kInjectionBottleSound,
+    kBloodPressureSound,
+    kCongratsSound,
+};
+
+/// What the scripts of the blood-draw run share: the effect player, the pointing hand, the unlock pulse and the
+/// bump of a tray.
+class BloodDrawScript : public Script {
+public:
+    Ref<SoundEffectPlay> MSState;
+
+    /// Frees `obj` after a short pulse, and keeps it pulsing until it is picked up.
+    Routine NextToolAnimate(Ref<Node> obj);
+    /// A quick swell and shrink, when an instrument is back in its tray.
+    Routine ButtonViberation(Ref<Node> obj);
+
+protected:
+    void onStart() override;
+
+    void playSound(BloodDrawSound sound, Seconds delay = 0s) const { MSState->audioClipSound(sound, delay); }
+    static void appreciate();
+    /// A ping-pong scale tween that runs until the node's tweens are stopped.
+    static void pulseForever(Node& node, float size, Seconds time, std::optional<Ease> ease = Ease::Linear);
+
+    static Node& handHint() { return getNode("HandHint"); }
+    /// The hand's picture is its first child, placed so that the fingertip falls on the points.
+    static void showHint(bool shown) { handHint().child(0).get<Image>().setEnabled(shown); }
+    /// Sends the pointing hand between two new points, in its parent's units.
+    static void aimHint(Vec2 from, Vec2 to, std::optional<Seconds> time = {});
+    static void showImage(std::string_view node, bool shown) { getNode(node).get<Image>().setEnabled(shown); }
+
+    /// Only one bump at a time when set.
+    bool guardsBumps = false;
+    bool tweenDestroy = true;
+
+private:
+    Routine ButtonTweenDestroy(Ref<Node> gobject);
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/blooddraw/FinalScreen_BloodDraw.h"
+#include "game/shell/state/Progress.h"
+#include "game/shell/state/StaticVariables.h"
+#include "scenes/blooddraw/BloodDrawScenes.h"
+#include "scenes/blooddraw/Room.h"
+#include "scenes/pieces/Cast.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hud.h"
+#include "scenes/pieces/Motion.h"
+#include "scenes/pieces/Popups.h"
+
+namespace scenes {
+namespace {
+
+using namespace blooddraw;
+
+/// The halo behind the patient, and the patient's mouth.
+constexpr Vec2 kPatientAt{0, -262};
+constexpr Vec2 kMouthAt{0, -40};
+constexpr float kPatientScale = 0.75F;
+
+void addThanks(Node& hud) {
+    Node& popup = hud.addChild("Popup", {-20, 320});
+    popup.setScale(0);
+    popup.add<ScaleTween>(Vec2(0, 0), Vec2(1, 1), TweenTiming{.duration = 0.4s, .ease = Ease::OutBack});
+    addImage(popup, {.art = "blooddraw/final/speech"});
+    addText(popup, {.text = "", .at = {0, 8}, .size = 36, .width = 500, .name = "PopupText"});
+}
+
+Node& addCongratulations(Node& hud) {
+    Node& screen = addHidden(hud, "CongratesScreen", {0, 250});
+    popIn(addImage(screen, {.art = "ui/popup/three_stars"}).node());
+    addText(screen, {.text = "All better!", .at = {0, 150}, .size = 72, .colour = kWhite, .outline = 7});
+    return screen;
+}
+
+} // namespace
+
+void buildBloodDrawFinal(Node& root) {
+    Node& canvas = Canvas::create(root);
+    addImage(canvas, {.art = "blooddraw/rooms/party"});
+    addImage(canvas, {.art = "Final Screen/Char_1/sprite_1", .at = kPatientAt, .name = "Character"});
+    Node& cured = canvas.addChild("Patient", kMouthAt);
+    cured.setScale(kPatientScale);
+    addFigure(cured, patient(game::StaticVariables::CharacterSelect + game::kWardPatients), {0, 0}).smile.node().show();
+    addImage(canvas, {.art = "Final Screen/Char_1/sprite_2", .at = kPatientAt, .name = "anim"}).disable();
+
+    auto& screen = root.addChild("FinalScreen").add<game::FinalScreen_BloodDraw>();
+    screen.FadeObj = addRunBasics(root);
+    Node& hud = Canvas::create(root, "Hud", kHudLayer);
+    addIdleEffect(hud, "Sparkles", {0, 250}, confetti());
+    addThanks(hud);
+    screen.CongratesScreen = addCongratulations(hud);
+    screen.exit = addExitPopup(hud);
+    addMenu(hud, screen);
+}
+
+} // namespace scenes

@@ -1,0 +1,44 @@
+#include "scenes/blooddraw/Arm.h"
+#include "scenes/blooddraw/BloodDrawScenes.h"
+#include "scenes/blooddraw/Syringe.h"
+
+namespace scenes {
+namespace {
+
+using namespace blooddraw;
+
+constexpr Vec2 kMedicineAt{108, -500};
+constexpr Vec2 kInjectionAt{13, 64};
+
+void addMedicine(const Room& room, Node& bar) {
+    Image& bottle = addTray(bar, room.tools, {"MedicineTray", "blooddraw/syringe/medicine", kMedicineAt, 0.9F});
+    bottle.node().add<Collider>(Vec2(150, 190));
+    bottle.node().add<game::CollisionCheck>();
+    addTray(bar, room.tools, {"InjectionTray", "blooddraw/syringe/syringe_tray", Vec2(241, 33) + kSyringeHolderAt});
+
+    Node& holder = bar.addChild("Holder", kSyringeHolderAt);
+    Node& syringe = addSyringe(holder, room.tools,
+                               {.name = "movingInjection2",
+                                .at = {241, 33},
+                                .scale = 0.75F,
+                                .fluid = "blooddraw/syringe/medicine_fluid",
+                                .plungerDrag = &game::TouchTools::injectionFillingDrag2});
+    syringe.hide();
+    syringe.tag = game::kNotMove;
+    room.tools.movingInjectionGp1 = syringe;
+    room.stage.addChild("InjectionSound").add<AudioSource>("blooddraw/push");
+}
+
+} // namespace
+
+void buildBloodDrawInjection(Node& root) {
+    const Room room = addRoom(root, armRoom());
+    addArm(room);
+    addDropTarget(room.stage, "InjectionColl", kInjectionAt, {120, 130}).node().get<Collider>().disable();
+    Node& hand = room.stage.addChild("Hand");
+    Node& bar = addArmTrays(room, "CottonTray2", hand);
+    addMedicine(room, bar);
+    bringHintsToFront(room);
+}
+
+} // namespace scenes

@@ -1,0 +1,156 @@
+#include "autoplay/Player.h"
+#include "fixtures/Fixtures.h"
+#include "game/blooddraw/CollisionCheck.h"
+#include "game/blooddraw/FinalScreen_BloodDraw.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/StaticVariables.h"
+
+namespace support {
+namespace {
+
+using SV = StaticVariables;
+using autoplay::Step;
+
+constexpr int kFirstEntry = 14;
+
+bool anyStepFlag() {
+    return SV::beltStretchEnable || SV::beltShrinkEnable || SV::handPress || SV::injHandleBool || SV::BloodTestBool ||
+           SV::SyrengeMoveOut || SV::VeinHide || SV::CottonAlpha != 0;
+}
+
+class BloodDrawRun : public RealGame {
+protected:
+    /// From the main menu to the level list.
+    static void openList(autoplay::Player& player) {
+        preferences().setInt(MyConstants::UnlockedCharacters, kFirstEntry);
+        player.navigate({{"play", autoplay::tap(at("PlayButton")), autoplay::sceneEnds()}});
+    }
+
+    static void startRun(autoplay::Player& player) {
+        player.navigate({{"choose", autoplay::tap(at(fmt::format("Level{}", kFirstEntry))), autoplay::sceneEnds()}});
+    }
+
+    static void goHome(autoplay::Player& player) {
+        player.navigate({{"settings", autoplay::tap(at("SettingButton"), 1s), autoplay::touchable(at("HomeButton"))},
+                         {"home", autoplay::tap(at("HomeButton")), autoplay::sceneEnds()}});
+    }
+
+    static void playUntil(autoplay::Player& player, const std::string& scene) {
+        while (world().scenes.currentName() != scene) player.playScene();
+    }
+};
+
+TEST_F(BloodDrawRun, LeavingByHomeAtAnyStepAndStartingAgainPlaysThrough) {
+    for (const char* scene : {"GamePlay1_BD", "GamePlay2_BD", "GamePlay3_BD", "GamePlay4_BD"}) {
+        const std::size_t count = autoplay::SceneSteps::of(scene).size();
+        for (std::size_t done = 0; done < count; ++done) {
+            SCOPED_TRACE(fmt::format("{} after {} steps", scene, done));
+            launch();
+            autoplay::Player player(*game, {}, nullptr);
+            try {
+                openList(player);
+                startRun(player);
+                playUntil(player, scene);
+                // A table of steps remembers what it has seen, so each try takes a new one.
+                auto steps = autoplay::SceneSteps::of(scene);
+                steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(done), steps.end());
+                player.navigate(steps);
+                run(0.5s);
+                // A popup takes every touch, so over one the way home is through the popup.
+                if (!at("SettingButton").isTouchable()) continue;
+                goHome(player);
+                ASSERT_EQ(world().scenes.currentName(), "SelectionScene");
+
+                startRun(player);
+                playUntil(player, "SelectionScene");
+                EXPECT_FALSE(anyStepFlag());
+                EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), kFirstEntry + 1);
+            } catch (const std::exception& error) {
+                FAIL() << player.record().step << " in " << world().scenes.currentName() << ": " << error.what();
+            }
+        }
+    }
+}
+
+TEST_F(BloodDrawRun, AStepLeftOverFromAnAbandonedRunIsClearedWhenTheNextOneStarts) {
+    launch();
+    SV::beltShrinkEnable = SV::VeinHide = true;
+    SV::CottonAlpha = 0.5F;
+    open("GamePlay1_BD", 1);
+    EXPECT_FALSE(anyStepFlag());
+}
+
+TEST_F(BloodDrawRun, TheSwabIsDoneOnItsThirtyFourthStrokeAndLeavesNoStainCountBehind) {
+    open("GamePlay2_BD", 2);
+    run(1s);
+    Node& swab = getNode("movingCotton");
+    const Vec2 away = swab.position;
+    const Vec2 stain = getNode("CottonMedicine").worldPosition() - Vec2(-30, 40) / kCanvasPerWorldUnit;
+    for (int stroke = 1; stroke <= 34; ++stroke) {
+        swab.setWorldPosition(stain);
+        step();
+        if (stroke < 34) {
+            swab.position = away;
+            step();
+        }
+        if (stroke == 33) {
+            EXPECT_NEAR(SV::CottonAlpha, 0.99F, 0.001F);
+        }
+    }
+    EXPECT_EQ(SV::CottonAlpha, 0);
+    EXPECT_FALSE(getNode("CottonMedicine").get<Collider>().isEnabled());
+}
+
+TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
+    launch();
+    preferences().setInt(MyConstants::UnlockedCharacters, 14);
+    preferences().setInt(MyConstants::LevelNumberPref, 13);
+    open("FinalScreen_BD", 1);
+    run(3s);
+    EXPECT_FALSE(findNode("CongratesScreen"));
+    the<FinalScreen_BloodDraw>().HomeButton();
+    EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
+    EXPECT_TRUE(SV::cameAfterLevelEnd);
+    EXPECT_EQ(SV::CharacterSelect, 1);
+}
+
+TEST_F(BloodDrawRun, TheThanksAreTypedAtTenLettersASecondAndTheCongratulationsFollow) {
+    launch();
+    preferences().setInt(MyConstants::UnlockedCharacters, 14);
+    preferences().setInt(MyConstants::LevelNumberPref, 13);
+    open("FinalScreen_BD", 3);
+    const auto& text = getNode("PopupText").get<Text>().text;
+    run(1.5s);
+    EXPECT_NEAR(static_cast<double>(text.size()), 4, 1);
+    const Seconds typing = runUntil([&] { return text.size() == 117; });
+    EXPECT_NEAR(typing.count(), 11.2, 0.1);
+    EXPECT_NEAR(runUntil([] { return findNode("CongratesScreen") != nullptr; }).count(), 2.5, 0.1);
+    EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
+    the<FinalScreen_BloodDraw>().HomeButton();
+    EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
+}
+
+TEST(BloodDrawTyping, ShowsOneLetterLessThanTheCountUntilItPassesTheEnd) {
+    const std::string text = "abc";
+    const std::vector<std::pair<float, std::string>> cases{{0, ""},  {1, ""},   {1.2F, "a"},
+                                                           {2, "a"}, {3, "ab"}, {3.01F, "abc"}};
+    for (const auto& [count, shown] : cases) EXPECT_EQ(FinalScreen_BloodDraw::GetWords(text, count), shown) << count;
+}
+
+TEST_F(BloodDrawRun, TheMusicButtonSwitchesTheRunsOwnTuneAndRemembersIt) {
+    launch();
+    preferences().setInt(game::BloodDrawMenu::kMusicKey, 1);
+    open("GamePlay2_BD", 1);
+    Image& icon = getNode("SoundButton").descendant("Icon").get<Image>();
+    EXPECT_EQ(icon.picture, Picture("UI/sound_off"));
+    EXPECT_FALSE(getNode("BackgroundMusic").get<AudioSource>().isPlaying());
+    tap(at("SettingButton"));
+    run(1s);
+    tap(at("SoundButton"));
+    EXPECT_EQ(icon.picture, Picture("UI/sound_on"));
+    EXPECT_EQ(preferences().getInt(game::BloodDrawMenu::kMusicKey), 0);
+    EXPECT_TRUE(getNode("BackgroundMusic").get<AudioSource>().isPlaying());
+}
+
+} // namespace
+} // namespace support
