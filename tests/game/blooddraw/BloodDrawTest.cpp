@@ -2,8 +2,11 @@
 #include "fixtures/Fixtures.h"
 #include "game/blooddraw/CollisionCheck.h"
 #include "game/blooddraw/FinalScreen_BloodDraw.h"
+#include "game/blooddraw/TouchTools.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/StaticVariables.h"
+
+#include <cmath>
 
 namespace support {
 namespace {
@@ -128,6 +131,27 @@ TEST_F(BloodDrawRun, TheThanksAreTypedAtTenLettersASecondAndTheCongratulationsFo
     EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
     the<FinalScreen_BloodDraw>().HomeButton();
     EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
+}
+
+TEST_F(BloodDrawRun, ThePlungerMovesOnlyWhileTheFingerGoesTheWayThatFillsTheSyringe) {
+    open("GamePlay3_BD", 1);
+    run(1s);
+    drag(at("movingInjection"), at("StandBottle"));
+    runUntil([] { return SV::injHandleBool; });
+    const Node& plunger = getNode("plunger");
+    const float pushedIn = plunger.position.y;
+    const auto stroke = [this](Vec2 way) {
+        hand.press(*at("plunger").position());
+        hand.moveTo(hand.position() + way);
+        hand.lift();
+    };
+    stroke({0, 200});
+    const float drawnOut = plunger.position.y;
+    EXPECT_LT(drawnOut, pushedIn);
+    EXPECT_EQ(std::fmod(pushedIn - drawnOut, 1.25F), 0) << "it moves in fixed steps, not with the finger";
+    stroke({0, -200});
+    EXPECT_EQ(plunger.position.y, drawnOut);
+    EXPECT_FLOAT_EQ(the<TouchTools>().lastTouchPosition.y, hand.position().y);
 }
 
 TEST(BloodDrawTyping, ShowsOneLetterLessThanTheCountUntilItPassesTheEnd) {
