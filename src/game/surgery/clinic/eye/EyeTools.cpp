@@ -16,7 +16,10 @@ void hideIfSet(const Ref<Node>& node) {
 
 } // namespace
 
-void Eye_Ice::onStart() { toolsManager().FirstTool(); }
+void Eye_Ice::onStart() {
+    toolsManager().ensureStarted();
+    toolsManager().FirstTool();
+}
 
 void Eye_Ice::onTriggerEnter(Collider& other) {
     if (!isNamed(other, "IceCollider")) return;
