@@ -1,7 +1,10 @@
+#include "scenes/pieces/Popups.h"
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
 #include "game/shell/popups/Exit.h"
 #include "game/shell/popups/Pause.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/Progress.h"
 #include "scenes/pieces/Hud.h"
 
 namespace support {
@@ -15,6 +18,8 @@ protected:
             const scenes::LevelHud hud = scenes::addLevelHud(root, {.clock = true});
             scenes::addImage(hud.canvas, {.art = "ui/hud/clock", .at = {0, -400}, .name = "Joystick"});
             hud.timer->touchControlsGO = getNode("Joystick");
+            scenes::addSceneSwitcher(root);
+            scenes::addWellDonePanel(hud.canvas);
         });
         run(0.5s);
     }
@@ -116,12 +121,19 @@ TEST_F(LevelPopups, HomeFromThePauseOrTheTimeUpLeadsBackWithAFullClockAndTimeRun
 }
 
 TEST_F(LevelPopups, TheClockStopsOnceTheLevelIsFinished) {
-    openLevel();
-    countdown::time = 0.5F;
-    countdown::levelFinished();
-    run(2s);
-    EXPECT_FALSE(findNode("TimeUpPopup"));
-    EXPECT_EQ(countdown::time, 0.5F);
+    // The ward leaves a level by its switcher, an operation ends on its panel.
+    const std::vector<std::function<void()>> endings{
+        [] { the<SwitchNextScene>().switchtoGP4Scene(); },
+        [] { the<PanelAnimation>().AnimatePanel(); },
+    };
+    for (const auto& end : endings) {
+        openLevel();
+        countdown::time = 0.5F;
+        end();
+        run(0.8s);
+        EXPECT_FALSE(findNode("TimeUpPopup"));
+        EXPECT_EQ(countdown::time, 0.5F);
+    }
 
     // A popup that is already open closes.
     openLevel();
@@ -143,6 +155,50 @@ TEST_F(LevelPopups, AVideoAskedForWithoutAnAdStillGrantsAMinuteWhenOneIsWatched)
     step();
     EXPECT_EQ(the<countdown>().timerText->text, "0:59");
     EXPECT_FALSE(findNode("TimeUpPopup"));
+}
+
+class LevelListEnding : public RealGame {
+protected:
+    void finish(int position, int unlocked) {
+        launch();
+        preferences().setInt(MyConstants::LevelNumberPref, position);
+        preferences().setInt(MyConstants::UnlockedCharacters, unlocked);
+        open([](Node& root) {
+            Node& canvas = Canvas::create(root, "Hud", scenes::kHudLayer);
+            scenes::addLevelListEnding(scenes::addWellDonePanel(canvas), canvas);
+        });
+        the<PanelAnimation>().AnimatePanel();
+        run(1s);
+    }
+};
+
+TEST_F(LevelListEnding, FinishingTheHighestEntryUnlocksTheNextOnce) {
+    struct Case {
+        int position, unlocked, after;
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{0, 5, 5}, Case{14, 15, 16}, Case{15, 16, 16}, Case{3, 4, 5}}) {
+        finish(c.position, c.unlocked);
+        EXPECT_EQ(unlockedCount(), c.after) << c.position << " " << c.unlocked;
+        // Shown again for the same level.
+        the<PanelAnimation>().ClosePanel();
+        run(1s);
+        the<PanelAnimation>().AnimatePanel();
+        run(1s);
+        EXPECT_EQ(unlockedCount(), c.after) << c.position << " " << c.unlocked;
+    }
+}
+
+TEST_F(LevelListEnding, NextLeadsBackToTheListWhichStartsTheNextEntryUnlessThisWasTheLast) {
+    for (const int position : {3, kLastPosition}) {
+        finish(position, position + 1);
+        tap(at("NextButton"));
+        EXPECT_TRUE(findNode("Loading"));
+        EXPECT_NEAR(runToScene("SelectionScene", 1s).count(), 0.1, 0.02);
+        EXPECT_EQ(countdown::time, 150);
+        step();
+        step();
+        EXPECT_EQ(findNode("Loading") != nullptr, position < kLastPosition) << position;
+    }
 }
 
 TEST(LevelClock, ShowsMinutesAndTwoDigitsOfSeconds) {

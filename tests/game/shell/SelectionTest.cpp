@@ -83,12 +83,10 @@ TEST_F(Selection, StoredValuesOutOfRangeReadAsTheNearestValidOnes) {
 
 TEST_F(Selection, ATapStartsTheEntryOnceAndReportsItsOwnNumber) {
     openSelection();
-    const Spot tile = at("Level1");
-    runUntil([&] { return tile.isTouchable(); });
-    hand.tap(*tile.position());
-    hand.tap(*tile.position());
+    const Vec2 tile = *at("Level1").position();
+    doubleTap(at("Level1"));
     run(0.5s);
-    hand.tap(*tile.position());
+    hand.tap(tile);
     const bool flipped = !StaticVariables::sceneTypeBool;
 
     EXPECT_EQ(sceneThatFollows(), "CharacterDetail");

@@ -4,6 +4,7 @@
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/Progress.h"
 #include "platform/files/PreferenceFile.h"
+#include "scenes/pieces/Hud.h"
 
 #include <filesystem>
 
@@ -80,6 +81,28 @@ TEST_F(Settings, HomeFillsTheClockAndLeadsToTheSceneOfItsButton) {
     EXPECT_EQ(countdown::time, countdown::kFullTime);
 }
 
+TEST_F(Settings, TheSurgeryCogSwitchesTheSameKeyButLeavesTheMusicToTheNextScene) {
+    open([](Node& root) { scenes::addSurgeryCog(Canvas::create(root), "MainMenu", scenes::kTopLeftButton); });
+    openCog();
+    tap(at("MusicButton"));
+    EXPECT_FALSE(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    run(0.5s);
+    outside.startedClips.clear();
+    tap(at("MusicButton"));
+    run(1s);
+    EXPECT_TRUE(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    EXPECT_FALSE(musicStarted());
+
+    // The ward's cog starts its tune at once.
+    open("CharacterDetail");
+    openCog();
+    tap(at("MusicButton"));
+    run(0.5s);
+    outside.startedClips.clear();
+    tap(at("MusicButton"));
+    EXPECT_TRUE(musicStarted());
+}
+
 /// Each button's one effect, of which a double tap must not make two.
 struct DoubleTap {
     std::string scene;
@@ -100,12 +123,9 @@ TEST_F(Settings, ADoubleTapOnAButtonStartsNothingTwice) {
         else
             open(c.scene);
         run(2s);
-        const Spot button = at(c.button);
-        runUntil([&] { return button.isTouchable(); });
         const int loadsBefore = world().scenes.loadCount();
         outside.openedLinks.clear();
-        hand.tap(*button.position());
-        hand.tap(*button.position());
+        doubleTap(at(c.button));
         run(6s);
         EXPECT_EQ(world().scenes.loadCount() - loadsBefore, c.loads) << c.button;
         EXPECT_EQ(std::ssize(outside.openedLinks), c.links) << c.button;
@@ -114,8 +134,7 @@ TEST_F(Settings, ADoubleTapOnAButtonStartsNothingTwice) {
     // A switch switches once.
     launch();
     openCog();
-    hand.tap(*at("MusicButton").position());
-    hand.tap(*at("MusicButton").position());
+    doubleTap(at("MusicButton"));
     run(1s);
     EXPECT_FALSE(MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
