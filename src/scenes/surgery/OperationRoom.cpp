@@ -22,11 +22,14 @@ Node& addView(Node& root, std::string name, bool shown) {
 
 void addWellDone(OperationRoom& room, Node& canvas, const OperationLook& look) {
     const WellDonePanel panel = addWellDonePanel(canvas);
-    auto& done = panel.panel.add<Kelvora::OperationWellDone>();
-    done.patient = look.patient;
-    done.fromHub = Kelvora::OperationRoute::takeHubVisit();
-    done.LoadingGO = addLoadingPanel(canvas);
-    panel.next.onClick(done, &Kelvora::OperationWellDone::DoneClick);
+    if (Kelvora::OperationRoute::takeHubVisit()) {
+        auto& done = panel.panel.add<Kelvora::OperationWellDone>();
+        done.patient = look.patient;
+        done.LoadingGO = addLoadingPanel(canvas);
+        panel.next.onClick(done, &Kelvora::OperationWellDone::DoneClick);
+    } else {
+        addLevelListEnding(panel, canvas);
+    }
     room.tray.WellDone = panel.animation;
     room.tray.wellDoneParticles = panel.confetti;
 }
