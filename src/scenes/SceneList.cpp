@@ -2,6 +2,7 @@
 
 #include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/surgery/SurgeryScenes.h"
 #include "scenes/ward/WardScenes.h"
 
 namespace scenes {
@@ -24,7 +25,9 @@ engine::SceneList sceneList(const Variants& variants) {
         {13, "GamePlay3_BD", buildBloodDrawLab},
         {14, "GamePlay4_BD", buildBloodDrawInjection},
         {15, "FinalScreen_BD", buildBloodDrawFinal},
+        {16, "Eye", buildEye},
         {24, "LoadingScene", buildLoadingScene},
+        {25, "SurgeryHub", buildSurgeryHub},
     };
 }
 
