@@ -9,8 +9,6 @@ void require(bool condition, const char* failure) {
     if (!condition) throw std::runtime_error(failure);
 }
 
-void openMenu(Player& player) { player.navigate({{"splash", watch(), sceneEnds()}}); }
-
 void openLevelList(Player& player) {
     openMenu(player);
     player.navigate({{"play", tap(at("PlayButton")), sceneEnds()}});
@@ -29,6 +27,11 @@ void finish(Player& player, int entry) {
 }
 
 } // namespace
+
+/// A fresh install first asks the grown-ups whether ads may be picked for them.
+void openMenu(Player& player) {
+    player.navigate({{"consent", tap(at("ConsentYes")), hidden("ConsentDialog")}, {"splash", watch(), sceneEnds()}});
+}
 
 void playEntry(Player& player, int entry, bool secondVariant) {
     openLevelList(player);

@@ -20,13 +20,14 @@ struct Request {
     Manner manner;
     bool secondVariant = false;
     bool verbose = false;
+    bool offline = false;
     std::string shots;
     int patient = 4;
 };
 
 // TEMPORARY: one scene on its own, while the levels around it are still missing.
 void previewScene(Player& player, const Request& request) {
-    player.navigate({{"splash", watch(), sceneEnds()}});
+    openMenu(player);
     StaticVariables::CharacterSelect = request.patient;
     StaticVariables::sceneTypeBool = !request.secondVariant;
     world().scenes.load(request.what);
@@ -54,6 +55,7 @@ bool run(const Request& request) {
     std::optional<Album> album;
     if (!request.shots.empty()) album.emplace(request.shots, size);
     support::Outside outside;
+    outside.device.online = !request.offline;
     app::Game game(outside.host(), {.size = size, .seed = request.manner.seed});
     Player player(game, request.manner, album ? &*album : nullptr);
 
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
         cli.add_flag("--storm", request.manner.storm, "Mash the screen before and during every step");
         cli.add_option("--shots", request.shots, "Save pictures of every step here")->type_name("DIR");
         cli.add_flag("--verbose", request.verbose, "Print the debug log");
+        cli.add_flag("--offline", request.offline, "Play with no network, and so with no ads");
         cli.add_option("--patient", request.patient, "TEMPORARY");
         CLI11_PARSE(cli, argc, argv);
         log::setVerbose(request.verbose);

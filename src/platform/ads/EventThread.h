@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+/// A thread of its own that runs jobs in order, each once its delay has passed. Jobs still waiting when it is
+/// destroyed are dropped.
+class EventThread {
+public:
+    using Job = std::function<void()>;
+
+    EventThread();
+    EventThread(const EventThread&) = delete;
+    EventThread& operator=(const EventThread&) = delete;
+    ~EventThread();
+
+    void post(Job job, std::chrono::milliseconds delay = {});
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::multimap<Clock::time_point, Job> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ads/LocalFirstNetwork.h"
+#include "platform/ads/LocalSecondNetwork.h"
+
+namespace platform {
+
+/// The two local ad networks and the stage that they share. Nothing of them leaves the machine.
+struct LocalAds {
+    /// How long the networks take to answer, as real ones would.
+    static constexpr std::chrono::milliseconds kLatency{250};
+
+    LocalAds(const engine::Catalog& catalog, std::chrono::milliseconds latency = kLatency)
+        : stage(catalog), first(stage, latency), second(stage, latency) {}
+
+    AdStage stage;
+    LocalFirstNetwork first;
+    LocalSecondNetwork second;
+};
+
+} // namespace platform
