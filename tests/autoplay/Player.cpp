@@ -33,6 +33,7 @@ Player::Player(app::Game& game, const Manner& manner, Album* album)
 void Player::frame() {
     const int loads = world().scenes.loadCount();
     game_.step();
+    if (afterFrame) afterFrame();
     if (world().isQuitRequested()) throw std::runtime_error("the game was quit");
     if (world().scenes.loadCount() != loads) record_.scenes.push_back(world().scenes.currentName());
 

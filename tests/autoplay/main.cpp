@@ -58,6 +58,7 @@ bool run(const Request& request) {
     outside.device.online = !request.offline;
     app::Game game(outside.host(), {.size = size, .seed = request.manner.seed});
     Player player(game, request.manner, album ? &*album : nullptr);
+    player.afterFrame = [&outside] { outside.ads.settle(); };
 
     bool finished = false;
     try {

@@ -17,6 +17,19 @@ struct Reachable : Device {
     bool isOnline() const override { return online; }
 };
 
+/// No network, unless a test plugs one in.
+struct PluggableWeb : WebRequests {
+    WebRequests* plugged = nullptr;
+
+    void fetch(const WebRequest& request, std::function<void(WebAnswer)> done) override {
+        plugged ? plugged->fetch(request, std::move(done)) : WebRequests::fetch(request, std::move(done));
+    }
+    void fetchPicture(const WebRequest& request, int mostPixels, std::function<void(WebPicture)> done) override {
+        plugged ? plugged->fetchPicture(request, mostPixels, std::move(done))
+                : WebRequests::fetchPicture(request, mostPixels, std::move(done));
+    }
+};
+
 /// A host with no window, speakers or files, which notes what the game asks of it. Its ad networks answer at once.
 struct Outside : Links, Analytics, Mixer, Notifications {
     Preferences preferences;
@@ -27,7 +40,7 @@ struct Outside : Links, Analytics, Mixer, Notifications {
     std::vector<Notification> scheduled;
     Reachable device;
     platform::LocalAds ads{catalog(), std::chrono::milliseconds(0)};
-    WebRequests web;
+    PluggableWeb web;
     Services services{device, ads.stage, ads.first, ads.second, *this, web};
 
     Host host() { return {catalog(), preferences, *this, *this, *this, services}; }

@@ -113,7 +113,13 @@ Rect AdStage::bannerRect(BannerSlot slot, const View& view) const {
     return {{-kBigBannerSize.x / 2, screen.min.y}, {kBigBannerSize.x / 2, screen.min.y + kBigBannerSize.y}};
 }
 
-Rect AdStage::cardButton(const View& view) const {
+std::optional<Vec2> AdStage::cardButton(const View& view) const {
+    const std::scoped_lock lock(mutex_);
+    if (cards_.empty()) return {};
+    return buttonRect(view).centre();
+}
+
+Rect AdStage::buttonRect(const View& view) const {
     const Rect screen = view.visible();
     return Rect::around({std::min(screen.max.x, kCanvasSize.x / 2) - kEdge - kButtonSize / 2,
                          std::min(screen.max.y, kCanvasSize.y / 2) - kEdge - kButtonSize / 2},
@@ -132,13 +138,13 @@ bool AdStage::takePointer(const PointerEvent& event, const View& view) {
                 banners_, [&](const auto& banner) { return bannerRect(banner.second.slot, view).contains(place); });
             if (!onBanner && cards_.empty()) return false;
             fingers_.insert(event.finger);
-            pressedButton_ = !cards_.empty() && cardButton(view).contains(place);
+            pressedButton_ = !cards_.empty() && buttonRect(view).contains(place);
             return true;
         }
         if (!fingers_.contains(event.finger)) return !cards_.empty();
         if (event.kind == Move) return true;
         fingers_.erase(event.finger);
-        if (cards_.empty() || !std::exchange(pressedButton_, false) || !cardButton(view).contains(place)) return true;
+        if (cards_.empty() || !std::exchange(pressedButton_, false) || !buttonRect(view).contains(place)) return true;
         watched = cards_.front().watched;
         closed = std::move(cards_.front().calls.closed);
         cards_.pop_front();
@@ -163,7 +169,7 @@ std::optional<Vec2> AdStage::wayOut(const View& view) const {
     const std::scoped_lock lock(mutex_);
     // Skipping a video would lose its reward, so the way out comes once it has played.
     if (cards_.empty() || (cards_.front().kind == CardKind::Video && !cards_.front().watched)) return {};
-    return cardButton(view).centre();
+    return buttonRect(view).centre();
 }
 
 void AdStage::drawPicture(Renderer& renderer, const Entry& picture, Vec2 at, float scale) const {
@@ -206,7 +212,7 @@ void AdStage::drawCard(Renderer& renderer, const Card& card, const View& view) c
     write(renderer, tip.advice, {0, -190}, 42, 520);
     drawPicture(renderer, badge_, {-kCanvasSize.x / 2 + kEdge + kBadgeWidth / 2, kCanvasSize.y / 2 - kEdge - 30});
 
-    const Vec2 button = cardButton(view).centre();
+    const Vec2 button = buttonRect(view).centre();
     const bool skipping = card.kind == CardKind::Video && !card.watched;
     drawPicture(renderer, closeBase_, button);
     drawPicture(renderer, skipping ? skipIcon_ : closeIcon_, button);

@@ -39,6 +39,8 @@ public:
     void putCard(CardKind kind, engine::Colour brand, CardCalls calls);
     bool hasBanner(BannerSlot slot) const;
     std::optional<CardKind> card() const;
+    /// The close button of the card on top, which skips a video that is still playing.
+    std::optional<engine::Vec2> cardButton(const engine::View& view) const;
 
     void advance(engine::Seconds time) override;
     bool takePointer(const engine::PointerEvent& event, const engine::View& view) override;
@@ -64,8 +66,7 @@ private:
     using Entry = engine::AssetList<engine::PictureInfo>::Entry;
 
     engine::Rect bannerRect(BannerSlot slot, const engine::View& view) const;
-    /// The close or skip button of the card on top.
-    engine::Rect cardButton(const engine::View& view) const;
+    engine::Rect buttonRect(const engine::View& view) const;
     const Banner* bannerIn(BannerSlot slot) const;
     void drawPicture(engine::Renderer& renderer, const Entry& picture, engine::Vec2 at, float scale = 1) const;
     void drawBanner(engine::Renderer& renderer, const Banner& banner, const engine::Rect& place) const;

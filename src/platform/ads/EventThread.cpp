@@ -21,24 +21,32 @@ void EventThread::post(Job job, std::chrono::milliseconds delay) {
     wake_.notify_all();
 }
 
+void EventThread::settle() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock,
+                  [this] { return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > Clock::now())); });
+}
+
 void EventThread::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (jobs_.empty()) {
-            wake_.wait(lock);
-            continue;
-        }
-        const auto due = jobs_.begin()->first;
-        if (Clock::now() < due) {
-            wake_.wait_until(lock, due);
+        if (jobs_.empty() || Clock::now() < jobs_.begin()->first) {
+            settled_.notify_all();
+            if (jobs_.empty())
+                wake_.wait(lock);
+            else
+                wake_.wait_until(lock, jobs_.begin()->first);
             continue;
         }
         Job job = std::move(jobs_.begin()->second);
         jobs_.erase(jobs_.begin());
+        busy_ = true;
         lock.unlock();
         job();
         lock.lock();
+        busy_ = false;
     }
+    settled_.notify_all();
 }
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     ~EventThread();
 
     void post(Job job, std::chrono::milliseconds delay = {});
+    /// Waits until every job that is due has run.
+    void settle();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -29,6 +31,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable settled_;
+    bool busy_ = false;
     std::multimap<Clock::time_point, Job> jobs_;
     bool stopping_ = false;
     std::thread thread_;

@@ -13,6 +13,12 @@ struct LocalAds {
     LocalAds(const engine::Catalog& catalog, std::chrono::milliseconds latency = kLatency)
         : stage(catalog), first(stage, latency), second(stage, latency) {}
 
+    /// Waits until both networks have told all that is due, which makes a game without latency repeatable.
+    void settle() {
+        first.settle();
+        second.settle();
+    }
+
     AdStage stage;
     LocalFirstNetwork first;
     LocalSecondNetwork second;

@@ -18,6 +18,8 @@ public:
 
     /// For tests.
     Failures failures;
+    /// Waits until all that is due has been told.
+    void settle() { thread_.settle(); }
     int loadsOf(const std::string& unit) const;
     engine::AdSettings settings() const;
     bool isInitialized() const;

@@ -17,6 +17,8 @@ public:
 
     /// For tests.
     Failures failures;
+    /// Waits until all that is due has been told.
+    void settle() { thread_.settle(); }
     /// Tells every listener of an error, as the network does when something goes wrong on its side.
     void reportError(const std::string& message);
     int loadsOf(const std::string& placement) const;
