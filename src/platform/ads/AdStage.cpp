@@ -1,5 +1,6 @@
 #include "platform/ads/AdStage.h"
 
+#include "engine/core/Clock.h"
 #include "engine/draw/Visual.h"
 
 #include <algorithm>
@@ -56,10 +57,10 @@ AdStage::AdStage(const Catalog& catalog, Seconds videoLength)
     for (const Tip& tip : kTips) tips_.push_back(catalog.pictures.get(tip.picture));
 }
 
-int AdStage::putBanner(BannerSlot slot, Colour brand) {
+int AdStage::putBanner(BannerSlot slot) {
     const std::scoped_lock lock(mutex_);
     const int number = nextBanner_++;
-    banners_[number] = {slot, brand, nextTip_++ % static_cast<int>(kTips.size())};
+    banners_[number] = {slot, nextTip_++ % static_cast<int>(kTips.size())};
     return number;
 }
 
@@ -195,7 +196,6 @@ void AdStage::drawBanner(Renderer& renderer, const Banner& banner, const Rect& p
                     0.8F);
         return;
     }
-    fillRect(renderer, Rect::around(centre + Vec2(0, -226), {500, 8}), banner.brand);
     drawPicture(renderer, tips_.at(static_cast<std::size_t>(banner.tip)), centre + Vec2(0, 70), 1.1F);
     write(renderer, tip.advice, centre + Vec2(0, -150), 36, 500);
     drawPicture(renderer, badge_, centre + Vec2(-place.size().x / 2 + kBadgeWidth / 2 + 20, place.size().y / 2 - 40));
@@ -206,10 +206,14 @@ void AdStage::drawCard(Renderer& renderer, const Card& card, const View& view) c
     const Rect screen = view.visible();
     fillRect(renderer, screen, card.brand);
     drawPicture(renderer, cardFrame_, {0, 20});
-    const char* title = card.kind == CardKind::Welcome ? "Welcome back, doctor!" : tip.line;
+    const char* title = card.kind == CardKind::Welcome ? "Welcome back!" : tip.line;
     write(renderer, title, {0, 400}, 56);
-    drawPicture(renderer, tips_.at(static_cast<std::size_t>(card.tip)), {0, 120}, 1.6F);
-    write(renderer, tip.advice, {0, -190}, 42, 520);
+    // A video plays: its picture bounces.
+    constexpr float kBounceSpeed = 5;
+    const float bounce =
+        card.kind == CardKind::Video && !card.watched ? std::abs(std::sin(card.played.count() * kBounceSpeed)) * 24 : 0;
+    drawPicture(renderer, tips_.at(static_cast<std::size_t>(card.tip)), {0, 110 + bounce}, 1.6F);
+    write(renderer, tip.advice, {0, -170}, 42, 520);
     drawPicture(renderer, badge_, {-kCanvasSize.x / 2 + kEdge + kBadgeWidth / 2, kCanvasSize.y / 2 - kEdge - 30});
 
     const Vec2 button = buttonRect(view).centre();
@@ -219,15 +223,15 @@ void AdStage::drawCard(Renderer& renderer, const Card& card, const View& view) c
     if (card.kind != CardKind::Video) return;
 
     const float played = std::min(card.played / videoLength_, 1.F);
-    constexpr Vec2 kBarAt{0, -420};
+    constexpr Vec2 kBarAt{0, -310};
     drawPicture(renderer, barTrack_, kBarAt);
     const Rect fill = barFill_->bounds;
     const Rect part{fill.min, {fill.min.x + fill.size().x * played, fill.max.y}};
     renderer.drawTriangles(barFill_.get(), quadVertices(placeAt(kBarAt), part, kWhite, {{0, 0}, {played, 1}}),
                            Blend::Normal);
-    const int left = static_cast<int>(std::ceil((videoLength_ - card.played).count()));
+    const int left = static_cast<int>(std::ceil((videoLength_ - card.played).count() - kTimeTolerance));
     write(renderer, card.watched ? std::string("Thank you for watching!") : fmt::format("A present in {}...", left),
-          kBarAt + Vec2(0, -80), 40);
+          kBarAt + Vec2(0, -70), 38);
 }
 
 } // namespace platform

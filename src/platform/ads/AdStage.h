@@ -33,9 +33,9 @@ public:
     explicit AdStage(const engine::Catalog& catalog, engine::Seconds videoLength = engine::Seconds(5));
 
     /// Returns the banner's number. Any thread may call these.
-    int putBanner(BannerSlot slot, engine::Colour brand);
+    int putBanner(BannerSlot slot);
     void removeBanner(int banner);
-    /// The calls come on the game's thread.
+    /// The calls come on the game's thread. The brand colours the screen around the card.
     void putCard(CardKind kind, engine::Colour brand, CardCalls calls);
     bool hasBanner(BannerSlot slot) const;
     std::optional<CardKind> card() const;
@@ -52,7 +52,6 @@ public:
 private:
     struct Banner {
         BannerSlot slot;
-        engine::Colour brand;
         int tip;
     };
     struct Card {

@@ -53,8 +53,7 @@ private:
         if (network_.failures.has(Failures::Kind::Load, id_)) return tell(AdEvent::FailedToLoad, "no fill");
         loaded_ = true;
         if (format_ == AdFormat::Banner || format_ == AdFormat::BigBanner)
-            banner_ =
-                network_.stage_.putBanner(format_ == AdFormat::Banner ? BannerSlot::Top : BannerSlot::Bottom, kBrand);
+            banner_ = network_.stage_.putBanner(format_ == AdFormat::Banner ? BannerSlot::Top : BannerSlot::Bottom);
         tell(AdEvent::Loaded);
     }
 
