@@ -70,7 +70,7 @@ void runInWindow(const Options& options) {
     platform::Browser browser;
     platform::AnalyticsFile analytics(data);
     platform::Machine machine(options.offline);
-    platform::LocalAds ads(catalog);
+    platform::LocalAds ads(catalog, machine);
     platform::NotificationFile notifications(data);
     platform::CurlWeb web(data / "downloads");
     Services services{machine, ads.stage, ads.first, ads.second, notifications, web};

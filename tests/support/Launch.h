@@ -39,7 +39,7 @@ struct Outside : Links, Analytics, Mixer, Notifications {
     std::vector<std::string> startedClips;
     std::vector<Notification> scheduled;
     Reachable device;
-    platform::LocalAds ads{catalog(), std::chrono::milliseconds(0)};
+    platform::LocalAds ads{catalog(), device, std::chrono::milliseconds(0)};
     PluggableWeb web;
     Services services{device, ads.stage, ads.first, ads.second, *this, web};
 

@@ -66,8 +66,9 @@ void SecondaryNetworkInitializer::OnAdsDidError(const std::string& message) {
 void SecondaryPlacement::LoadAd() {
     log::debug("Loading Ad: {}", _adUnitId);
     if (!listener_) listener_ = listenOnMainThread(*this, *mainThread);
-    network().load(_adUnitId);
+    // Listening first, so that not even a quick answer is missed.
     network().addListener(listener_);
+    network().load(_adUnitId);
 }
 
 bool SecondaryPlacement::isReadyNow() const { return avaliable && network().isReady(_adUnitId); }

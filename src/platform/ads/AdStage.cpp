@@ -190,7 +190,7 @@ void AdStage::drawBanner(Renderer& renderer, const Banner& banner, const Rect& p
     const bool small = place.size().y < kBigBannerSize.y;
     drawPicture(renderer, small ? bannerFrame_ : bigBannerFrame_, centre);
     if (small) {
-        drawPicture(renderer, tips_.at(static_cast<std::size_t>(banner.tip)), centre + Vec2(-200, 6), 0.34F);
+        drawPicture(renderer, tips_.at(static_cast<std::size_t>(banner.tip)), centre + Vec2(-200, -6), 0.34F);
         write(renderer, tip.line, centre + Vec2(40, 2), 40);
         drawPicture(renderer, badge_, centre + Vec2(place.size().x / 2 - kBadgeWidth / 2 - 10, place.size().y / 2 - 26),
                     0.8F);

@@ -10,8 +10,8 @@ struct LocalAds {
     /// How long the networks take to answer, as real ones would.
     static constexpr std::chrono::milliseconds kLatency{250};
 
-    LocalAds(const engine::Catalog& catalog, std::chrono::milliseconds latency = kLatency)
-        : stage(catalog), first(stage, latency), second(stage, latency) {}
+    LocalAds(const engine::Catalog& catalog, const engine::Device& device, std::chrono::milliseconds latency = kLatency)
+        : stage(catalog), first(stage, device, latency), second(stage, device, latency) {}
 
     /// Waits until both networks have told all that is due, which makes a game without latency repeatable.
     void settle() {

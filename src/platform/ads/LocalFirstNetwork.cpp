@@ -50,6 +50,7 @@ private:
             ++network_.loads_[id_];
         }
         if (destroyed_) return;
+        if (!network_.device_.isOnline()) return tell(AdEvent::FailedToLoad, "no network");
         if (network_.failures.has(Failures::Kind::Load, id_)) return tell(AdEvent::FailedToLoad, "no fill");
         loaded_ = true;
         if (format_ == AdFormat::Banner || format_ == AdFormat::BigBanner)
@@ -86,8 +87,8 @@ private:
     std::optional<int> banner_;
 };
 
-LocalFirstNetwork::LocalFirstNetwork(AdStage& stage, std::chrono::milliseconds latency)
-    : stage_(stage), latency_(latency) {}
+LocalFirstNetwork::LocalFirstNetwork(AdStage& stage, const Device& device, std::chrono::milliseconds latency)
+    : stage_(stage), device_(device), latency_(latency) {}
 
 LocalFirstNetwork::~LocalFirstNetwork() = default;
 

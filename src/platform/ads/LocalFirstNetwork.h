@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/AdNetworks.h"
+#include "engine/host/Device.h"
 #include "platform/ads/AdStage.h"
 #include "platform/ads/EventThread.h"
 #include "platform/ads/Failures.h"
@@ -13,7 +14,8 @@ namespace platform {
 /// from a thread of its own, a little later, as a real network would.
 class LocalFirstNetwork final : public engine::FirstAdNetwork {
 public:
-    LocalFirstNetwork(AdStage& stage, std::chrono::milliseconds latency);
+    /// Without a network it has no ads to give.
+    LocalFirstNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency);
     ~LocalFirstNetwork() override;
 
     /// For tests.
@@ -34,6 +36,7 @@ private:
     class Unit;
 
     AdStage& stage_;
+    const engine::Device& device_;
     std::chrono::milliseconds latency_;
     mutable std::mutex mutex_;
     engine::AdSettings settings_;

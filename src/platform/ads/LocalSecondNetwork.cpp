@@ -9,9 +9,9 @@ constexpr Colour kBrand = rgb(0xd9f6ee);
 
 } // namespace
 
-LocalSecondNetwork::LocalSecondNetwork(AdStage& stage, std::chrono::milliseconds latency,
+LocalSecondNetwork::LocalSecondNetwork(AdStage& stage, const Device& device, std::chrono::milliseconds latency,
                                        std::set<std::string> videoPlacements)
-    : stage_(stage), latency_(latency), videoPlacements_(std::move(videoPlacements)) {}
+    : stage_(stage), device_(device), latency_(latency), videoPlacements_(std::move(videoPlacements)) {}
 
 LocalSecondNetwork::~LocalSecondNetwork() = default;
 
@@ -76,8 +76,11 @@ void LocalSecondNetwork::loadNow(const std::string& placement) {
         ++loads_[placement];
         initialized = initialized_;
     }
-    if (!initialized || failures.has(Failures::Kind::Load, placement)) {
-        const std::string message = initialized ? "no fill for " + placement : "the network has not started";
+    const bool online = device_.isOnline();
+    if (!initialized || !online || failures.has(Failures::Kind::Load, placement)) {
+        const std::string message = !initialized ? "the network has not started"
+                                    : online     ? "no fill for " + placement
+                                                 : "no network";
         return tellAll([&](PlacementListener& listener) { listener.onError(message); });
     }
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/AdNetworks.h"
+#include "engine/host/Device.h"
 #include "platform/ads/AdStage.h"
 #include "platform/ads/EventThread.h"
 #include "platform/ads/Failures.h"
@@ -11,7 +12,8 @@ namespace platform {
 /// of its own.
 class LocalSecondNetwork final : public engine::SecondAdNetwork {
 public:
-    LocalSecondNetwork(AdStage& stage, std::chrono::milliseconds latency,
+    /// Without a network it has no ads to give.
+    LocalSecondNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency,
                        std::set<std::string> videoPlacements = {"Rewarded_Android"});
     ~LocalSecondNetwork() override;
 
@@ -37,6 +39,7 @@ private:
     void showNow(const std::string& placement);
 
     AdStage& stage_;
+    const engine::Device& device_;
     std::chrono::milliseconds latency_;
     std::set<std::string> videoPlacements_;
     mutable std::mutex mutex_;

@@ -69,9 +69,9 @@ Node& addConsentDialog(Node& root) {
         .onClick(consent, &ConsentScript::No);
     addButton(dialog.panel, {.name = "ConsentYes", .icon = "tick", .base = "big_green", .at = kPopupRightButton})
         .onClick(consent, &ConsentScript::Yes);
-    addButton(dialog.panel, {.name = "ConsentPrivacy", .icon = "privacy", .base = "small_blue", .at = {-225, 185}})
+    addButton(dialog.panel, {.name = "ConsentPrivacy", .icon = "privacy", .base = "small_blue", .at = {-205, 165}})
         .onClick(consent, &ConsentScript::openPrivacyPolicy);
-    addButton(dialog.panel, {.name = "ConsentLater", .icon = "close", .base = "small_yellow", .at = {225, 185}})
+    addButton(dialog.panel, {.name = "ConsentLater", .icon = "close", .base = "small_yellow", .at = {205, 165}})
         .onClick(consent, &ConsentScript::Decline);
     return dialog.root;
 }
