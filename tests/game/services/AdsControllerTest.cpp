@@ -135,26 +135,41 @@ protected:
     void SetUp() override {
         open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
         runUntil([this] { return facade().allAdsLoaded(); });
+    }
+    void askForVideo() {
         countdown::time = 0.5F;
         runUntil([] { return findNode("TimeUpPopup") != nullptr; });
         tap(at("VideoButton"));
         runUntil([this] { return stage().card() == CardKind::Video; });
     }
+    void watchVideo() {
+        run(4s);
+        EXPECT_FALSE(stage().wayOut(world().view)) << "the reward comes at the end";
+        run(1.2s);
+        closeAd();
+        runUntil([] { return findNode("TimeUpPopup") == nullptr; });
+        EXPECT_NEAR(countdown::time, 60, 0.5);
+    }
 };
 
 TEST_F(TimeUpTest, AWatchedVideoGivesSixtySecondsAndClosesThePopup) {
+    askForVideo();
     const std::string unit = primary().rewarded.ids[0];
     const int loads = first().loadsOf(unit);
-    run(4s);
-    EXPECT_FALSE(stage().wayOut(world().view)) << "the reward comes at the end";
-    run(1.2s);
-    closeAd();
-    runUntil([] { return findNode("TimeUpPopup") == nullptr; });
-    EXPECT_NEAR(countdown::time, 60, 0.5);
+    watchVideo();
     runUntil([&] { return first().loadsOf(unit) == loads + 2; });
 }
 
+TEST_F(TimeUpTest, TheSecondNetworksVideoGivesTheSameReward) {
+    facade().RewardedAdPriority = Priority::Secondary;
+    const int loads = second().loadsOf("Rewarded_Android");
+    askForVideo();
+    watchVideo();
+    runUntil([&] { return second().loadsOf("Rewarded_Android") == loads + 1; });
+}
+
 TEST_F(TimeUpTest, ASkippedVideoGivesNothing) {
+    askForVideo();
     closeAd();
     run(1s);
     EXPECT_TRUE(findNode("TimeUpPopup"));
