@@ -6,6 +6,7 @@
 #include "game/services/LOcalNotification.h"
 #include "game/services/PrimaryNetworkAds.h"
 #include "game/services/SecondaryNetwork.h"
+#include "game/shell/sound/SoundController.h"
 #include "game/shell/state/Addresses.h"
 #include "scenes/pieces/Motion.h"
 #include "scenes/pieces/Popups.h"
@@ -53,6 +54,14 @@ void addSecondaryNetwork(Node& ads, AdsController& facade, MainThreadQueue& queu
     node.add<SecondaryBanner>();
 }
 
+/// A button of these services that clicks. The sound controller is looked up at the tap, as it wakes with the
+/// splash itself.
+Button& addServiceButton(Node& parent, Script& owner, const ButtonLook& look) {
+    return addButton(parent, look).onClick(owner, [] {
+        if (SoundController::_instance) wardSound().PlayButtonTapSound();
+    });
+}
+
 /// The question for the grown-ups, before any ad network starts. It sits clear of both banners.
 Node& addConsentDialog(Node& root) {
     Node& canvas = Canvas::create(root, "ConsentCanvas", kServicesLayer);
@@ -65,13 +74,17 @@ Node& addConsentDialog(Node& root) {
                            .at = {0, -10},
                            .size = 34,
                            .width = 500});
-    addButton(dialog.panel, {.name = "ConsentNo", .icon = "close", .base = "big_red", .at = kPopupLeftButton})
+    addServiceButton(dialog.panel, consent,
+                     {.name = "ConsentNo", .icon = "close", .base = "big_red", .at = kPopupLeftButton})
         .onClick(consent, &ConsentScript::No);
-    addButton(dialog.panel, {.name = "ConsentYes", .icon = "tick", .base = "big_green", .at = kPopupRightButton})
+    addServiceButton(dialog.panel, consent,
+                     {.name = "ConsentYes", .icon = "tick", .base = "big_green", .at = kPopupRightButton})
         .onClick(consent, &ConsentScript::Yes);
-    addButton(dialog.panel, {.name = "ConsentPrivacy", .icon = "privacy", .base = "small_blue", .at = {-205, 165}})
+    addServiceButton(dialog.panel, consent,
+                     {.name = "ConsentPrivacy", .icon = "privacy", .base = "small_blue", .at = {-205, 165}})
         .onClick(consent, &ConsentScript::openPrivacyPolicy);
-    addButton(dialog.panel, {.name = "ConsentLater", .icon = "close", .base = "small_yellow", .at = {205, 165}})
+    addServiceButton(dialog.panel, consent,
+                     {.name = "ConsentLater", .icon = "close", .base = "small_yellow", .at = {205, 165}})
         .onClick(consent, &ConsentScript::Decline);
     return dialog.root;
 }
@@ -100,9 +113,11 @@ void addPromotion(Node& root) {
     Image& picture = addImage(panel.panel, {.art = "ads/promo/waiting", .at = {0, 40}, .name = "PromotionPicture"});
     picture.size = Vec2{440, 330};
     promotion.imgSprite = picture;
-    addButton(panel.panel, {.name = "PromotionClose", .icon = "close", .base = "big_red", .at = kPopupLeftButton})
+    addServiceButton(panel.panel, promotion,
+                     {.name = "PromotionClose", .icon = "close", .base = "big_red", .at = kPopupLeftButton})
         .onClick(promotion, &CrossPromotion::ClosePanel);
-    addButton(panel.panel, {.name = "PromotionOpen", .icon = "play", .base = "big_green", .at = kPopupRightButton})
+    addServiceButton(panel.panel, promotion,
+                     {.name = "PromotionOpen", .icon = "play", .base = "big_green", .at = kPopupRightButton})
         .onClick(promotion, &CrossPromotion::OpenLink);
 }
 
