@@ -28,6 +28,8 @@ protected:
 TEST_F(ServiceFiles, AnalyticsKeepsToItsSizeWithTheNewestWholeLines) {
     constexpr std::uintmax_t kLimit = 1000;
     platform::AnalyticsFile analytics(folder, kLimit);
+    analytics.record("LevelProgression", "Started", "LevelsCharacter1");
+    EXPECT_FALSE(fs::exists(folder / "analytics.jsonl")) << "held until the start";
     std::promise<std::thread::id> checkedOn;
     analytics.checkDependencies([&](int status) {
         EXPECT_EQ(status, 0);
@@ -36,6 +38,7 @@ TEST_F(ServiceFiles, AnalyticsKeepsToItsSizeWithTheNewestWholeLines) {
     EXPECT_NE(checkedOn.get_future().get(), std::this_thread::get_id());
     analytics.begin();
 
+    EXPECT_EQ(lines("analytics.jsonl").size(), 1U);
     for (int level = 1; level <= 60; ++level)
         analytics.record("LevelProgression", "Completed", "LevelsCharacter" + std::to_string(level));
     EXPECT_LE(fs::file_size(folder / "analytics.jsonl"), kLimit);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 
 /// The status of a check that failed because the folder can't be written.
 constexpr int kNoFolder = 1;
+constexpr std::size_t kMostEarlyEvents = 100;
 
 } // namespace
 
@@ -34,6 +36,7 @@ void AnalyticsFile::checkDependencies(std::function<void(int status)> done) {
 void AnalyticsFile::begin() {
     const std::scoped_lock lock(mutex_);
     begun_ = true;
+    for (const std::string& line : std::exchange(early_, {})) append(line);
 }
 
 void AnalyticsFile::record(const std::string& event, const std::string& parameter, const std::string& value) {
@@ -45,6 +48,13 @@ void AnalyticsFile::record(const std::string& event, const std::string& paramete
             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
         '\n';
     const std::scoped_lock lock(mutex_);
+    if (begun_)
+        append(line);
+    else if (early_.size() < kMostEarlyEvents)
+        early_.push_back(line);
+}
+
+void AnalyticsFile::append(const std::string& line) {
     std::error_code error;
     if (fs::file_size(file_, error) + line.size() > mostBytes_ && !error) trim();
     std::ofstream out(file_, std::ios::app);

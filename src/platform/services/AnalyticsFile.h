@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
 /// Appends the analytics events, one JSON object a line, to analytics.jsonl in the data folder. Past its size limit
-/// the oldest half goes.
+/// the oldest half goes. Events that come before the start are held, a few of them, until it.
 class AnalyticsFile final : public engine::Analytics {
 public:
     static constexpr std::uintmax_t kMostBytes = 256 << 10;
@@ -22,12 +23,14 @@ public:
     void begin() override;
 
 private:
+    void append(const std::string& line);
     void trim();
 
     std::filesystem::path file_;
     std::uintmax_t mostBytes_;
     std::mutex mutex_;
     bool begun_ = false;
+    std::vector<std::string> early_;
     std::jthread check_;
 };
 
