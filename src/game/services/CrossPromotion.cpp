@@ -11,6 +11,7 @@ constexpr Seconds kFeedTimeLimit = 10s;
 constexpr Seconds kPictureTimeLimit = 20s;
 constexpr Seconds kPanelDelay = 2s;
 constexpr Seconds kPulseStep = 0.15s;
+constexpr int kSeeds = 1 << 30;
 
 WebRequests& web() { return world().host.services.web; }
 
@@ -20,6 +21,7 @@ void CrossPromotion::onCreate() {
     if (_instance) return remove();
     _instance = this;
     node().keepAcrossScenes();
+    picker_ = std::make_unique<Chance>(static_cast<std::uint32_t>(world().chance.below(0, kSeeds)));
 }
 
 void CrossPromotion::StartPromotion() {
@@ -57,7 +59,7 @@ void CrossPromotion::LoadRandomPromo() {
         links.at(static_cast<std::size_t>(world().chance.below(0, static_cast<int>(links.size()))));
     if (app.pictures.empty()) return log::debug("{} has no picture to promote it with", app.id);
     const std::string& picture =
-        app.pictures.at(static_cast<std::size_t>(world().chance.below(0, static_cast<int>(app.pictures.size()))));
+        app.pictures.at(static_cast<std::size_t>(picker_->below(0, static_cast<int>(app.pictures.size()))));
     promoLink = storePage(addresses().storePagePrefix, app.id);
     DownloadImage(picture);
 }

@@ -47,6 +47,8 @@ private:
 
     /// Counts the picks, so that a late picture of an earlier one is not taken for the current one.
     int pick_ = 0;
+    /// Its own, since the feed comes whenever the web answers, and the game's chance must not depend on that.
+    std::unique_ptr<Chance> picker_;
 };
 
 /// The icon that pulses now and then, and opens the store page of one of the maker's apps.

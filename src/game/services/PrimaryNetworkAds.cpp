@@ -3,7 +3,6 @@
 #include "game/services/AdsController.h"
 #include "game/services/ConsentScript.h"
 #include "game/services/SecondaryNetwork.h"
-#include "game/shell/state/MyUtils.h"
 
 namespace game {
 namespace {
