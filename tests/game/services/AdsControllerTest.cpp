@@ -168,6 +168,15 @@ TEST_F(TimeUpTest, TheSecondNetworksVideoGivesTheSameReward) {
     runUntil([&] { return second().loadsOf("Rewarded_Android") == loads + 1; });
 }
 
+TEST_F(TimeUpTest, AVideoThatFailsToShowComesFromTheOtherNetwork) {
+    first().failures.set(Fail::Show, "*");
+    const int loads = second().loadsOf("Rewarded_Android");
+    askForVideo();
+    watchVideo();
+    EXPECT_FALSE(primary().rewardedAvaliable);
+    runUntil([&] { return second().loadsOf("Rewarded_Android") == loads + 1; });
+}
+
 TEST_F(TimeUpTest, ASkippedVideoGivesNothing) {
     askForVideo();
     closeAd();
