@@ -62,7 +62,8 @@ Button& addServiceButton(Node& parent, Script& owner, const ButtonLook& look) {
     });
 }
 
-/// The question for the grown-ups, before any ad network starts. It sits clear of both banners.
+/// The question for the grown-ups, before any ad network starts. It sits clear of both banners. The small buttons
+/// read the privacy page and put the question off until the next launch.
 Node& addConsentDialog(Node& root) {
     Node& canvas = Canvas::create(root, "ConsentCanvas", kServicesLayer);
     auto& consent = canvas.add<ConsentScript>();
@@ -84,7 +85,7 @@ Node& addConsentDialog(Node& root) {
                      {.name = "ConsentPrivacy", .icon = "privacy", .base = "small_blue", .at = {-205, 165}})
         .onClick(consent, &ConsentScript::openPrivacyPolicy);
     addServiceButton(dialog.panel, consent,
-                     {.name = "ConsentLater", .icon = "close", .base = "small_yellow", .at = {205, 165}})
+                     {.name = "ConsentLater", .icon = "back", .base = "small_yellow", .at = {205, 165}})
         .onClick(consent, &ConsentScript::Decline);
     return dialog.root;
 }
