@@ -30,7 +30,8 @@ struct PluggableWeb : WebRequests {
     }
 };
 
-/// A host with no window, speakers or files, which notes what the game asks of it. Its ad networks answer at once.
+/// A host with no window, speakers or files, which notes what the game asks of it. Its ad networks answer at once,
+/// whenever the game settles them.
 struct Outside : Links, Analytics, Mixer, Notifications {
     Preferences preferences;
     std::vector<std::string> openedLinks;
@@ -39,7 +40,7 @@ struct Outside : Links, Analytics, Mixer, Notifications {
     std::vector<std::string> startedClips;
     std::vector<Notification> scheduled;
     Reachable device;
-    platform::LocalAds ads{catalog(), device, std::chrono::milliseconds(0)};
+    platform::LocalAds ads{catalog(), device, platform::LocalAds::Pace::Settled};
     PluggableWeb web;
     Services services{device, ads.stage, ads.first, ads.second, *this, web};
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-EventThread::EventThread() : thread_([this] { run(); }) {}
+EventThread::EventThread(bool held) : held_(held), thread_([this] { run(); }) {}
 
 EventThread::~EventThread() {
     {
@@ -23,16 +23,20 @@ void EventThread::post(Job job, std::chrono::milliseconds delay) {
 
 void EventThread::settle() {
     std::unique_lock lock(mutex_);
+    settling_ = true;
+    wake_.notify_all();
     settled_.wait(lock,
                   [this] { return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > Clock::now())); });
+    settling_ = false;
 }
 
 void EventThread::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (jobs_.empty() || Clock::now() < jobs_.begin()->first) {
+        const bool mayRun = !held_ || settling_;
+        if (!mayRun || jobs_.empty() || Clock::now() < jobs_.begin()->first) {
             settled_.notify_all();
-            if (jobs_.empty())
+            if (!mayRun || jobs_.empty())
                 wake_.wait(lock);
             else
                 wake_.wait_until(lock, jobs_.begin()->first);

@@ -15,7 +15,9 @@ class EventThread {
 public:
     using Job = std::function<void()>;
 
-    EventThread();
+    /// Held, it runs jobs only while `settle` waits for them, so that what they tell comes at the same moment of the
+    /// game every time.
+    explicit EventThread(bool held = false);
     EventThread(const EventThread&) = delete;
     EventThread& operator=(const EventThread&) = delete;
     ~EventThread();
@@ -33,6 +35,8 @@ private:
     std::condition_variable wake_;
     std::condition_variable settled_;
     bool busy_ = false;
+    bool held_;
+    bool settling_ = false;
     std::multimap<Clock::time_point, Job> jobs_;
     bool stopping_ = false;
     std::thread thread_;

@@ -10,10 +10,19 @@ struct LocalAds {
     /// How long the networks take to answer, as real ones would.
     static constexpr std::chrono::milliseconds kLatency{250};
 
-    LocalAds(const engine::Catalog& catalog, const engine::Device& device, std::chrono::milliseconds latency = kLatency)
-        : stage(catalog), first(stage, device, latency), second(stage, device, latency) {}
+    enum class Pace {
+        /// A little later, as real networks would.
+        Realistic,
+        /// At once, but only when `settle` is called: a game that settles them after each frame hears of its ads
+        /// at the same moment every time.
+        Settled,
+    };
 
-    /// Waits until both networks have told all that is due, which makes a game without latency repeatable.
+    LocalAds(const engine::Catalog& catalog, const engine::Device& device, Pace pace = Pace::Realistic)
+        : stage(catalog), first(stage, device, latencyOf(pace), pace == Pace::Settled),
+          second(stage, device, latencyOf(pace), pace == Pace::Settled) {}
+
+    /// Waits until both networks have told all that is due.
     void settle() {
         first.settle();
         second.settle();
@@ -22,6 +31,11 @@ struct LocalAds {
     AdStage stage;
     LocalFirstNetwork first;
     LocalSecondNetwork second;
+
+private:
+    static std::chrono::milliseconds latencyOf(Pace pace) {
+        return pace == Pace::Settled ? std::chrono::milliseconds(0) : kLatency;
+    }
 };
 
 } // namespace platform

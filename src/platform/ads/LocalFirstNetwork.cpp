@@ -87,8 +87,8 @@ private:
     std::optional<int> banner_;
 };
 
-LocalFirstNetwork::LocalFirstNetwork(AdStage& stage, const Device& device, std::chrono::milliseconds latency)
-    : stage_(stage), device_(device), latency_(latency) {}
+LocalFirstNetwork::LocalFirstNetwork(AdStage& stage, const Device& device, std::chrono::milliseconds latency, bool held)
+    : stage_(stage), device_(device), latency_(latency), thread_(held) {}
 
 LocalFirstNetwork::~LocalFirstNetwork() = default;
 

@@ -15,7 +15,8 @@ namespace platform {
 class LocalFirstNetwork final : public engine::FirstAdNetwork {
 public:
     /// Without a network it has no ads to give.
-    LocalFirstNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency);
+    /// A held network tells nothing until `settle`.
+    LocalFirstNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency, bool held);
     ~LocalFirstNetwork() override;
 
     /// For tests.

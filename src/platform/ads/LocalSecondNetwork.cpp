@@ -10,8 +10,8 @@ constexpr Colour kBrand = rgb(0xd9f6ee);
 } // namespace
 
 LocalSecondNetwork::LocalSecondNetwork(AdStage& stage, const Device& device, std::chrono::milliseconds latency,
-                                       std::set<std::string> videoPlacements)
-    : stage_(stage), device_(device), latency_(latency), videoPlacements_(std::move(videoPlacements)) {}
+                                       bool held, std::set<std::string> videoPlacements)
+    : stage_(stage), device_(device), latency_(latency), videoPlacements_(std::move(videoPlacements)), thread_(held) {}
 
 LocalSecondNetwork::~LocalSecondNetwork() = default;
 

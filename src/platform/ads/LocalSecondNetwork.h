@@ -13,7 +13,8 @@ namespace platform {
 class LocalSecondNetwork final : public engine::SecondAdNetwork {
 public:
     /// Without a network it has no ads to give.
-    LocalSecondNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency,
+    /// A held network tells nothing until `settle`.
+    LocalSecondNetwork(AdStage& stage, const engine::Device& device, std::chrono::milliseconds latency, bool held,
                        std::set<std::string> videoPlacements = {"Rewarded_Android"});
     ~LocalSecondNetwork() override;
 
