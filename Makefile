@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all packages play test test-asan format check-format clean
+.PHONY: all packages play test test-asan test-tsan format check-format clean
 
 all: build/build.ninja
 	@cmake --build build -j $(JOBS)
@@ -24,6 +24,12 @@ test-asan: all
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
 	ctest --test-dir build/asan -j $(JOBS) --output-on-failure --label-exclude window
+
+# The services' tests, whose networks and web run on threads of their own, under the thread sanitizer.
+test-tsan: all
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 format: packages
 	@clang-format -i $(wildcard $(SOURCES))

@@ -6,7 +6,9 @@ namespace app::build {
 inline constexpr const char* kTitle = "Sunny Hospital";
 inline constexpr const char* kAppId = "org.kelvora.sunnyhospital";
 
+inline constexpr const char* kStorePagePrefix = "https://store.example.com/apps/";
 inline constexpr const char* kStorePage = "https://store.example.com/apps/org.kelvora.sunnyhospital";
+inline constexpr const char* kPromotedAppPage = "https://store.example.com/apps/org.kelvora.sunnysurgery?hl=en";
 inline constexpr const char* kRatePage = "https://store.example.com/apps/org.kelvora.sunnyhospital/rate";
 inline constexpr const char* kMoreAppsPage = "https://store.example.com/makers/kelvora";
 inline constexpr const char* kPrivacyPage = "https://kelvora.example.com/privacy";

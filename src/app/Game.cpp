@@ -17,7 +17,10 @@ Game::Game(engine::Host host, const Options& options)
                          .ratePage = build::kRatePage,
                          .moreAppsPage = build::kMoreAppsPage,
                          .privacyPage = build::kPrivacyPage,
-                         .feed = options.feed};
+                         .feed = options.feed,
+                         .appId = build::kAppId,
+                         .storePagePrefix = build::kStorePagePrefix,
+                         .promotedAppPage = build::kPromotedAppPage};
     if (options.size) world_.view.screenSize = *options.size;
     world_.scenes.load(scenes::kSplashIndex);
     world_.scenes.loadRequested();
@@ -34,6 +37,7 @@ void Game::draw(engine::Renderer& renderer) {
     if (std::exchange(preparedLoad_, world_.scenes.loadCount()) != world_.scenes.loadCount())
         renderer.prepare(world_.host.catalog.pictures.inUse());
     engine::drawTree(world_.tree.root(), world_.view, renderer);
+    world_.host.services.overlay.draw(renderer, world_.view);
 }
 
 } // namespace app

@@ -5,8 +5,13 @@
 #include "platform/Browser.h"
 #include "platform/Speakers.h"
 #include "platform/Window.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/files/AssetFolder.h"
 #include "platform/files/PreferenceFile.h"
+#include "platform/services/AnalyticsFile.h"
+#include "platform/services/CurlWeb.h"
+#include "platform/services/Machine.h"
+#include "platform/services/NotificationFile.h"
 
 #include <thread>
 
@@ -25,9 +30,7 @@ struct EventHandler {
     World& world;
     platform::PreferenceFile& saved;
 
-    void operator()(const PointerEvent& event) const {
-        if (!world.isAppPaused()) world.pointer.push(event);
-    }
+    void operator()(const PointerEvent& event) const { world.touch(event); }
     void operator()(platform::KeyPressed key) const { world.keys.press(key.letter); }
     void operator()(platform::FocusLost) const { world.pointer.cancel(); }
     void operator()(platform::QuitAsked) const { world.requestQuit(); }
@@ -61,17 +64,23 @@ void runInWindow(const Options& options) {
     platform::Window window({.title = build::kTitle, .size = options.size, .fullscreen = options.fullscreen},
                             platform::assetFolder());
     const auto speakers = platform::openSpeakers();
-    platform::PreferenceFile saved(options.dataDir.empty() ? platform::defaultDataFolder(build::kAppId)
-                                                           : std::filesystem::path(options.dataDir));
+    const std::filesystem::path data =
+        options.dataDir.empty() ? platform::defaultDataFolder(build::kAppId) : std::filesystem::path(options.dataDir);
+    platform::PreferenceFile saved(data);
     platform::Browser browser;
-    Analytics analytics;
+    platform::AnalyticsFile analytics(data);
+    platform::Machine machine(options.offline);
+    platform::LocalAds ads(catalog, machine);
+    platform::NotificationFile notifications(data);
+    platform::CurlWeb web(data / "downloads");
+    Services services{machine, ads.stage, ads.first, ads.second, notifications, web};
 
-    Game game({catalog, saved.preferences(), *speakers, browser, analytics}, options);
+    Game game({catalog, saved.preferences(), *speakers, browser, analytics, services}, options);
     World& world = game.world();
     for (Pacer pacer; !world.isQuitRequested();) {
         const int steps = pacer.waitForSteps();
         for (const auto& event : window.takeEvents()) std::visit(EventHandler{world, saved}, event);
-        if (world.isAppPaused()) continue;
+        if (world.isInBackground()) continue;
 
         world.view.screenSize = window.size();
         for (int i = 0; i < steps; ++i) game.step();

@@ -35,7 +35,13 @@ void World::broadcast(Hook hook) {
 }
 
 void World::step(Seconds frameTime) {
-    if (appPaused_) return;
+    Overlay& overlay = host.services.overlay;
+    overlay.advance(frameTime);
+    // A view that comes up over the game sends it to the background only once this frame has run, so that the news
+    // posted before the view came up is heard before the pause.
+    const bool covered = overlay.coversApp();
+    if (!covered) setCovered(false);
+    if (isAppPaused()) return;
     clock.advance(frameTime);
     audio.advance(frameTime);
 
@@ -50,6 +56,12 @@ void World::step(Seconds frameTime) {
     keys.endFrame();
     tree.settle();
     scenes.loadRequested();
+    if (covered) setCovered(true);
+}
+
+void World::touch(const PointerEvent& event) {
+    if (host.services.overlay.takePointer(event, view)) return;
+    if (!isAppPaused()) pointer.push(event);
 }
 
 void World::setCameraSize(float size) {
@@ -58,8 +70,18 @@ void World::setCameraSize(float size) {
 }
 
 void World::setAppPaused(bool paused) {
-    if (appPaused_ == paused) return;
-    appPaused_ = paused;
+    changePause([&] { inBackground_ = paused; });
+}
+
+void World::setCovered(bool covered) {
+    changePause([&] { covered_ = covered; });
+}
+
+void World::changePause(const std::function<void()>& change) {
+    const bool wasPaused = isAppPaused();
+    change();
+    const bool paused = isAppPaused();
+    if (paused == wasPaused) return;
     if (paused) pointer.cancel();
     audio.setSuspended(paused);
     broadcast([paused](Script& script) { script.onAppPause(paused); });

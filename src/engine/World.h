@@ -41,9 +41,15 @@ public:
     /// Zooms the sprites; canvases keep filling the screen. Every scene starts at the default size.
     void setCameraSize(float size);
 
-    /// In the background the world stands still and is silent.
+    /// A finger's event from outside. The system's views over the game see it first; in the background it is lost.
+    void touch(const PointerEvent& event);
+
+    /// In the background the world stands still and is silent. A full-screen view of the system over the game also
+    /// sends it there, while the view is up.
     void setAppPaused(bool paused);
-    bool isAppPaused() const { return appPaused_; }
+    bool isAppPaused() const { return inBackground_ || covered_; }
+    /// Sent there by the player, not by a view over the game.
+    bool isInBackground() const { return inBackground_; }
 
     void requestQuit() { quitRequested_ = true; }
     bool isQuitRequested() const { return quitRequested_; }
@@ -54,7 +60,11 @@ private:
     template <class Hook>
     void broadcast(Hook hook);
 
-    bool appPaused_ = false;
+    void changePause(const std::function<void()>& change);
+    void setCovered(bool covered);
+
+    bool inBackground_ = false;
+    bool covered_ = false;
     bool quitRequested_ = false;
 };
 

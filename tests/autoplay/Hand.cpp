@@ -11,7 +11,7 @@ void Hand::wait(Seconds time) {
 }
 
 void Hand::send(PointerEvent::Kind kind, int finger, Vec2 place) {
-    world().pointer.push({kind, finger, world().view.canvasToScreen(place)});
+    world().touch({kind, finger, world().view.canvasToScreen(place)});
 }
 
 void Hand::act(PointerEvent::Kind kind, Vec2 place) {

@@ -34,6 +34,7 @@ void Player::frame() {
     const int loads = world().scenes.loadCount();
     ++frames_;
     game_.step();
+    if (afterFrame) afterFrame();
     if (world().isQuitRequested()) throw std::runtime_error("the game was quit");
     if (world().scenes.loadCount() != loads) record_.scenes.push_back(world().scenes.currentName());
 
@@ -103,6 +104,11 @@ void Player::attempt(const Step& step, const Condition& isDone, bool first) {
 }
 
 void Player::clearInterruption() {
+    // A full-screen ad is closed once it can be without loss: a video is watched to its end.
+    if (const auto adClose = world().host.services.overlay.wayOut(world().view)) {
+        shoot("ad");
+        return hand_.tap(*adClose);
+    }
     for (const char* name : kWaysOut)
         if (const Spot button = at(name); button.isTouchable()) return hand_.tap(*button.position());
 }

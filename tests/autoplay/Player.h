@@ -32,6 +32,9 @@ public:
 
     const Record& record() const { return record_; }
 
+    /// Runs after every frame.
+    std::function<void()> afterFrame;
+
 private:
     void frame();
     void play(std::vector<Step> steps, bool stormy);

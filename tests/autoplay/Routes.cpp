@@ -15,8 +15,6 @@ void require(bool condition, const char* failure) {
     if (!condition) throw std::runtime_error(failure);
 }
 
-void openMenu(Player& player) { player.navigate({{"splash", watch(), sceneEnds()}}); }
-
 void openLevelList(Player& player) {
     openMenu(player);
     player.navigate({{"play", tap(at("PlayButton")), sceneEnds()}});
@@ -107,6 +105,11 @@ void tourShell(Player& player) {
         {"home", tap(at("HomeButton")), sceneEnds()},
     });
     require(world().scenes.currentName() == "SelectionScene" && timeRuns(), "home did not lead back with time running");
+}
+
+/// A fresh install first asks the grown-ups whether ads may be picked for them.
+void openMenu(Player& player) {
+    player.navigate({{"consent", tap(at("ConsentYes")), hidden("ConsentDialog")}, {"splash", watch(), sceneEnds()}});
 }
 
 void playEntry(Player& player, int entry, bool secondVariant) {

@@ -24,6 +24,8 @@ std::optional<Vec2> Spot::position() const {
 bool Spot::isTouchable() const {
     const auto place = position();
     if (!place || !world().view.visible().contains(*place)) return false;
+    // An ad over it takes the finger first.
+    if (world().host.services.overlay.covers(*place, world().view)) return false;
     if (!node) return true;
     const Node* hit = hitTest(world().tree, world().view, *place).node;
     return hit && hit->isWithin(*node());

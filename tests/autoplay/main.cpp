@@ -20,6 +20,7 @@ struct Request {
     Manner manner;
     bool secondVariant = false;
     bool verbose = false;
+    bool offline = false;
     std::string shots;
     int patient = 4;
     bool carousel = false;
@@ -27,7 +28,7 @@ struct Request {
 
 // TEMPORARY: one scene on its own, while the levels around it are still missing.
 void previewScene(Player& player, const Request& request) {
-    player.navigate({{"splash", watch(), sceneEnds()}});
+    openMenu(player);
     StaticVariables::CharacterSelect = request.patient;
     StaticVariables::sceneTypeBool = !request.secondVariant;
     world().scenes.load(request.what);
@@ -60,9 +61,11 @@ bool run(const Request& request) {
     std::optional<Album> album;
     if (!request.shots.empty()) album.emplace(request.shots, size);
     support::Outside outside;
+    outside.device.online = !request.offline;
     app::Game game(outside.host(),
                    {.size = size, .seed = request.manner.seed, .variants = {.carousel = request.carousel}});
     Player player(game, request.manner, album ? &*album : nullptr);
+    player.afterFrame = [&outside] { outside.ads.settle(); };
 
     bool finished = false;
     try {
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
                "--selection", [&](const std::string& kind) { request.carousel = kind == "carousel"; },
                "The selection screen: list or carousel")
             ->check(CLI::IsMember({"list", "carousel"}));
+        cli.add_flag("--offline", request.offline, "Play with no network, and so with no ads");
         cli.add_option("--patient", request.patient, "TEMPORARY");
         CLI11_PARSE(cli, argc, argv);
         log::setVerbose(request.verbose);

@@ -59,6 +59,14 @@ drag() {
   xdotool mouseup 1
 }
 
+# A first launch asks the grown-ups about ads before anything else.
+for _ in $(seq 1 100); do
+  grep -q "the consent question is open" "$log" && break
+  sleep 0.1
+done
+grep -q "the consent question is open" "$log" || fail "no consent question on a first launch"
+sleep 1
+click 110 20 # its green button
 wait_for_scene MainMenu
 sleep 2
 click 0 -340 # Play

@@ -5,6 +5,7 @@
 #include "engine/host/Links.h"
 #include "engine/host/Mixer.h"
 #include "engine/host/Preferences.h"
+#include "engine/host/Services.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct Host {
     Mixer& mixer;
     Links& links;
     Analytics& analytics;
+    Services& services = Services::none();
 };
 
 } // namespace engine

@@ -1,26 +1,72 @@
 #pragma once
 
+#include "engine/script/MainThreadQueue.h"
 #include "game/Prelude.h"
 
 namespace game {
 
-/// The only door through which the game asks for ads.
+class PrimaryNetworkAds;
+class SecondaryInterstitial;
+class SecondaryRewarded;
+
+/// Which network is tried first.
+enum class Priority { Secondary = 0, Primary = 1 };
+
+/// The platform reports that a network can be reached.
+bool isOnline();
+
+/// The only door through which the game asks for ads. Each of the six requests only queues its work for the next
+/// frame, and none reports back; before the consent question has been answered the work waits.
 class AdsController : public Script {
 public:
     static inline Ref<AdsController> Instance;
+    /// The analytics start has been asked for.
+    static inline bool AnalyticsInitialized = false;
+    /// The first network may show its return-to-app ad at the next return to the game.
+    static inline bool showOpenApp = true;
 
-    void Thread_ShowBanner() {}
-    void Thread_HideBanner() {}
-    void Thread_ShowBigBanner() {}
-    void Thread_HideBigBanner() {}
-    void Thread_ShowInterstitial() {}
-    void Thread_ShowRewardedVideoAd() {}
+    Priority InterstitialAdPriority = Priority::Primary;
+    Priority RewardedAdPriority = Priority::Primary;
+    /// These three children wait, hidden, until the consent question has been answered.
+    Required<Node> PrimaryNetworkObject{"PrimaryNetworkObject"};
+    Required<Node> SecondaryNetworkObject{"SecondaryNetworkObject"};
+    Required<Node> ThreadDispatcher{"ThreadDispatcher"};
+    /// The consent dialog, if there is one.
+    Ref<Node> Consent;
+    /// Found among the children if the scene data leaves them empty.
+    Ref<PrimaryNetworkAds> primaryNetwork;
+    Ref<SecondaryInterstitial> secondaryInterstitial;
+    Ref<SecondaryRewarded> secondaryRewarded;
+    /// Every request posts through it from the first scene on, so the scene data must set it.
+    Required<MainThreadQueue> Dispatcher{"Dispatcher"};
+
+    void Thread_ShowBanner();
+    void Thread_HideBanner();
+    void Thread_ShowBigBanner();
+    void Thread_HideBigBanner();
+    void Thread_ShowInterstitial();
+    void Thread_ShowRewardedVideoAd();
+
+    /// A rewarded video of either network has been watched to the end.
+    void RewardEarned();
+    bool allAdsLoaded() const;
 
 private:
-    void onCreate() override {
-        if (!Instance) Instance = this;
-        node().keepAcrossScenes();
-    }
+    static inline const ProcessState state{Instance, AnalyticsInitialized, showOpenApp};
+
+    void onCreate() override;
+    void onStart() override { start(&AdsController::startUp); }
+    Routine startUp();
+    Routine LoadADs();
+    void InitializeAnalytics();
+    void post(void (AdsController::*work)());
+
+    void showBanner();
+    void hideBanner();
+    void showBigBanner();
+    void hideBigBanner();
+    void ShowInterstitial();
+    void ShowRewardedVideoAd();
 };
 
 /// What a scene does as it opens: the big banner of the loading panel gives way to the small one.

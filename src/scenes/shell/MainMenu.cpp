@@ -7,6 +7,7 @@
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Motion.h"
 #include "scenes/pieces/Popups.h"
+#include "scenes/services/Services.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/shell/Title.h"
 
@@ -17,6 +18,8 @@ constexpr Vec2 kPlayAt{0, -340};
 /// The small buttons stand this far above the bottom of the screen, whatever its shape.
 constexpr float kBottomRowHeight = 84;
 constexpr float kBelowScreen = -700;
+/// By the cloud, clear of the banner and the buttons.
+constexpr Vec2 kPromotionAt{262, 170};
 
 void addVisitor(Node& canvas, int number, Vec2 feet) {
     constexpr float kScale = 0.44F;
@@ -85,6 +88,7 @@ void buildMainMenu(Node& root) {
     addScenery(canvas);
     menu.playBtnGO = addPlayButton(canvas, menu);
     addBottomRow(canvas, menu);
+    addPromotionIcon(canvas, kPromotionAt);
 
     Node& hud = Canvas::create(root, "Hud", kHudLayer);
     addWardCog(hud, "");

@@ -1,5 +1,5 @@
-#include "game/services/AdsController.h"
 #include "game/shell/start/SplashManager.h"
+#include "scenes/services/Services.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/shell/SoundBanks.h"
 #include "scenes/shell/Title.h"
@@ -14,7 +14,7 @@ void addSplash(Node& root) {
 
     addWardSounds(root);
     addSurgerySounds(root);
-    root.addChild("Ads").add<AdsController>();
+    addServices(root);
 }
 
 } // namespace

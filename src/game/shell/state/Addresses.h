@@ -11,6 +11,12 @@ struct Addresses {
     std::string moreAppsPage;
     std::string privacyPage;
     std::string feed;
+    /// This app's own id in the store.
+    std::string appId;
+    /// A store page is this followed by an app's id.
+    std::string storePagePrefix;
+    /// The one app of the same maker that the main menu's icon promotes.
+    std::string promotedAppPage;
 };
 
 inline Addresses& addresses() {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/script/MainThreadQueue.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// Starts the second network once, with the game's id.
+class SecondaryNetworkInitializer : public Script {
+public:
+    static inline bool SecondaryInitialized = false;
+
+    std::string _androidGameId;
+    bool _testMode = true;
+    /// The game id last handed to the network.
+    std::string _gameId;
+    Required<MainThreadQueue> mainThread{"mainThread"};
+
+    void InitializeAds();
+
+    void OnAdsReady(const std::string& placement);
+    void OnAdsDidError(const std::string& message);
+    void OnAdsDidStart(const std::string& /*placement*/) {}
+    void OnAdsDidFinish(const std::string& /*placement*/, ShowResult /*result*/) {}
+
+private:
+    static inline const ProcessState state{SecondaryInitialized};
+
+    void onCreate() override;
+
+    std::shared_ptr<PlacementListener> listener_;
+};
+
+/// A full-screen placement of the second network. After an error it reloads by itself, a few times in a row.
+class SecondaryPlacement : public Script {
+public:
+    std::string _androidAdUnitId;
+    /// The placement in use.
+    std::string _adUnitId;
+    /// A ready report has come since the last error report.
+    bool avaliable = false;
+    /// How many delayed reloads in a row the errors may start.
+    int MaxFail = 3;
+    int FailCount = 0;
+    Required<MainThreadQueue> mainThread{"mainThread"};
+
+    void LoadAd();
+    void ShowAd();
+    /// The flag, and the network's own answer now.
+    bool isReadyNow() const;
+
+    void OnAdsReady(const std::string& placement);
+    void OnAdsDidError(const std::string& message);
+    virtual void OnAdsDidStart(const std::string& placement) = 0;
+    virtual void OnAdsDidFinish(const std::string& placement, ShowResult result) = 0;
+
+protected:
+    explicit SecondaryPlacement(std::string placement) : _androidAdUnitId(std::move(placement)) {}
+
+private:
+    void onCreate() override { _adUnitId = _androidAdUnitId; }
+    void onStart() override { FailCount = MaxFail; }
+    Routine LoadAdWithDelay();
+
+    std::shared_ptr<PlacementListener> listener_;
+};
+
+class SecondaryInterstitial : public SecondaryPlacement {
+public:
+    SecondaryInterstitial() : SecondaryPlacement("Interstitial_Android") {}
+
+    void OnAdsDidStart(const std::string& /*placement*/) override {}
+    void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
+};
+
+class SecondaryRewarded : public SecondaryPlacement {
+public:
+    SecondaryRewarded() : SecondaryPlacement("Rewarded_Android") {}
+
+    void OnAdsDidStart(const std::string& placement) override;
+    void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
+};
+
+/// Only says where the network would put a banner: this network shows none.
+class SecondaryBanner : public Script {
+public:
+    BannerPlace _bannerPosition = BannerPlace::BottomCentre;
+    std::string _androidAdUnitId = "Banner_Android";
+
+private:
+    void onStart() override { world().host.services.secondAds.setBannerPlace(_bannerPosition); }
+};
+
+} // namespace game

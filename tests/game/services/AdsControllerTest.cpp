@@ -1,0 +1,257 @@
+#include "game/services/AdsFixture.h"
+#include "game/services/ConsentScript.h"
+#include "game/services/LOcalNotification.h"
+#include "scenes/pieces/Hud.h"
+
+namespace support {
+namespace {
+
+using platform::BannerSlot;
+using platform::CardKind;
+using Fail = platform::Failures::Kind;
+
+TEST_F(AdsTest, RequestsBeforeConsentWaitAndRunInOrderOnceItIsAnswered) {
+    asksConsent = true;
+    boot();
+    EXPECT_TRUE(findNode("ConsentDialog"));
+    EXPECT_EQ(world().clock.timeScale, 0);
+    facade().Thread_ShowBanner();
+    facade().Thread_ShowBigBanner();
+    run(3s);
+    EXPECT_FALSE(first().isInitialized());
+    EXPECT_EQ(world().scenes.currentName(), "Splash");
+
+    tap(at("ConsentYes"));
+    runUntil([this] { return stage().hasBanner(BannerSlot::Bottom); });
+    EXPECT_FALSE(stage().hasBanner(BannerSlot::Top)) << "showing the big banner hides the small one";
+    EXPECT_TRUE(first().settings().personalised);
+    EXPECT_TRUE(second().isPersonalised());
+    EXPECT_EQ(second().gameId(), "4207316");
+    runToScene("MainMenu");
+
+    boot();
+    EXPECT_FALSE(findNode("ConsentDialog"));
+    EXPECT_EQ(world().clock.timeScale, 1);
+}
+
+TEST_F(AdsTest, EachAnswerIsStoredAndHandedToBothNetworks) {
+    struct Case {
+        const char* button;
+        bool asksAgain;
+        bool consented;
+    };
+    // Reading the privacy page is no answer: the question comes again.
+    for (const Case& answer : {Case{"ConsentYes", false, true}, Case{"ConsentNo", false, false},
+                               Case{"ConsentLater", true, false}, Case{"ConsentPrivacy", true, false}}) {
+        SCOPED_TRACE(answer.button);
+        outside.preferences = {};
+        outside.openedLinks.clear();
+        asksConsent = true;
+        boot();
+        tap(at(answer.button));
+        run(2s);
+        const bool stillOpen = findNode("ConsentDialog") != nullptr;
+        EXPECT_EQ(stillOpen, std::string(answer.button) == "ConsentPrivacy");
+        EXPECT_EQ(outside.openedLinks.size(), stillOpen ? 1U : 0U);
+        if (stillOpen) {
+            EXPECT_EQ(world().clock.timeScale, 0);
+            tap(at("ConsentLater"));
+        }
+        runUntil([] { return findComponent<PrimaryNetworkAds>() != nullptr; });
+        EXPECT_EQ(first().settings().personalised, answer.consented);
+        EXPECT_EQ(second().isPersonalised(), answer.consented);
+
+        boot();
+        EXPECT_EQ(findNode("ConsentDialog") != nullptr, answer.asksAgain);
+    }
+}
+
+TEST_F(AdsTest, AWaterfallTriesEachUnitInTurnAndWaitsAfterTheThird) {
+    launchWithAds();
+    const auto ids = primary().bigBanner.ids;
+    first().failures.set(Fail::Load, ids[0]);
+    first().failures.set(Fail::Load, ids[1]);
+    primary().RequestBigBannerAd();
+    runUntil([this] { return stage().hasBanner(BannerSlot::Bottom); });
+    step();
+    EXPECT_EQ(first().loadsOf(ids[0]) + first().loadsOf(ids[1]) + first().loadsOf(ids[2]), 3);
+    EXPECT_EQ(primary().bigBanner.current, 0);
+
+    first().failures.set(Fail::Load, "*");
+    primary().RequestBigBannerAd();
+    runUntil([&] { return first().loadsOf(ids[2]) == 2; });
+    run(1s);
+    EXPECT_EQ(first().loadsOf(ids[0]), 2);
+    EXPECT_EQ(first().loadsOf(ids[1]), 2);
+    EXPECT_EQ(first().loadsOf(ids[2]), 2);
+    EXPECT_EQ(primary().bigBanner.current, 0);
+    EXPECT_FALSE(stage().hasBanner(BannerSlot::Bottom)) << "the new request took the old banner away";
+
+    primary().testAds = true;
+    primary().RequestAndLoadRewardedAd();
+    run(1s);
+    EXPECT_EQ(first().loadsOf(first().testUnit(AdFormat::Rewarded)), 3);
+}
+
+TEST_F(AdsTest, WithNoAdAnywhereAShowLoadsOnceOnEachNetworkAndShowsNothing) {
+    first().failures.set(Fail::Load, "*");
+    second().failures.set(Fail::Load, "*");
+    launch();
+    run(12s);
+    const std::string unit = primary().interstitial.ids[0];
+    const int firstLoads = first().loadsOf(unit);
+    const int secondLoads = second().loadsOf("Interstitial_Android");
+    facade().Thread_ShowInterstitial();
+    run(0.5s);
+    EXPECT_FALSE(stage().card());
+    EXPECT_EQ(first().loadsOf(unit), firstLoads + 1);
+    EXPECT_EQ(second().loadsOf("Interstitial_Android"), secondLoads + 1);
+}
+
+TEST_F(AdsTest, AFullScreenAdHoldsTheGameAndItsReturnBringsNoReturnToAppAd) {
+    launchWithAds();
+    facade().Thread_ShowInterstitial();
+    runUntil([this] { return isCovered(); });
+    EXPECT_EQ(stage().card(), CardKind::Interstitial);
+    closeAd();
+    run(0.5s);
+    EXPECT_FALSE(stage().card());
+    runUntil([this] { return primary().interstitialAvaliable; });
+
+    // A second after that return, coming back to the game shows the return-to-app ad.
+    run(1s);
+    world().setAppPaused(true);
+    world().setAppPaused(false);
+    runUntil([this] { return stage().card() == CardKind::Welcome; });
+    world().setAppPaused(true);
+    world().setAppPaused(false);
+    EXPECT_EQ(stage().card(), CardKind::Welcome) << "one at a time";
+    closeAd();
+    runUntil([this] { return !primary().isShowingAppOpenAd && !stage().card(); });
+}
+
+class TimeUpTest : public AdsTest {
+protected:
+    void SetUp() override {
+        open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
+        runUntil([this] { return facade().allAdsLoaded(); });
+    }
+    void askForVideo() {
+        countdown::time = 0.5F;
+        runUntil([] { return findNode("TimeUpPopup") != nullptr; });
+        tap(at("VideoButton"));
+        runUntil([this] { return stage().card() == CardKind::Video; });
+    }
+    void watchVideo() {
+        run(4s);
+        EXPECT_FALSE(stage().wayOut(world().view)) << "the reward comes at the end";
+        run(1.2s);
+        closeAd();
+        runUntil([] { return findNode("TimeUpPopup") == nullptr; });
+        EXPECT_NEAR(countdown::time, 60, 0.5);
+    }
+};
+
+TEST_F(TimeUpTest, AWatchedVideoGivesSixtySecondsAndClosesThePopup) {
+    askForVideo();
+    const std::string unit = primary().rewarded.ids[0];
+    const int loads = first().loadsOf(unit);
+    watchVideo();
+    runUntil([&] { return first().loadsOf(unit) == loads + 2; });
+}
+
+TEST_F(TimeUpTest, TheSecondNetworksVideoGivesTheSameReward) {
+    facade().RewardedAdPriority = Priority::Secondary;
+    const int loads = second().loadsOf("Rewarded_Android");
+    askForVideo();
+    watchVideo();
+    runUntil([&] { return second().loadsOf("Rewarded_Android") == loads + 1; });
+}
+
+TEST_F(TimeUpTest, AVideoThatFailsToShowComesFromTheOtherNetwork) {
+    first().failures.set(Fail::Show, "*");
+    const int loads = second().loadsOf("Rewarded_Android");
+    askForVideo();
+    watchVideo();
+    EXPECT_FALSE(primary().rewardedAvaliable);
+    runUntil([&] { return second().loadsOf("Rewarded_Android") == loads + 1; });
+}
+
+TEST_F(TimeUpTest, ASkippedVideoGivesNothing) {
+    askForVideo();
+    closeAd();
+    run(1s);
+    EXPECT_TRUE(findNode("TimeUpPopup"));
+    EXPECT_LE(countdown::time, 0);
+}
+
+TEST_F(AdsTest, TheSecondNetworkReloadsAfterAnErrorWhileOnlineRunningAndWithinItsBudget) {
+    launchWithAds();
+    const auto loads = [this] {
+        return std::pair(second().loadsOf("Interstitial_Android"), second().loadsOf("Rewarded_Android"));
+    };
+    const auto before = loads();
+    second().reportError("a hiccup");
+    run(1.5s);
+    EXPECT_EQ(loads(), before);
+    EXPECT_FALSE(facade().secondaryInterstitial->avaliable);
+    run(1s);
+    EXPECT_EQ(loads(), std::pair(before.first + 1, before.second + 1));
+
+    // The reload waits while the game stands still.
+    world().clock.timeScale = 0;
+    second().reportError("a hiccup");
+    run(3s);
+    EXPECT_EQ(loads(), std::pair(before.first + 1, before.second + 1));
+    world().clock.timeScale = 1;
+    run(2.5s);
+    EXPECT_EQ(loads(), std::pair(before.first + 2, before.second + 2));
+
+    // A run of errors stops once the budget is spent.
+    second().failures.set(Fail::Load, "*");
+    second().reportError("down");
+    run(20s);
+    EXPECT_EQ(loads(), std::pair(before.first + 5, before.second + 5));
+
+    outside.device.online = false;
+    second().reportError("offline");
+    run(5s);
+    EXPECT_EQ(loads(), std::pair(before.first + 5, before.second + 5));
+}
+
+TEST_F(AdsTest, OfflineNothingLoadsUntilAShowFindsTheNetworkAgain) {
+    outside.device.online = false;
+    launch();
+    run(5s);
+    facade().Thread_ShowBanner();
+    run(1s);
+    const std::string unit = primary().interstitial.ids[0];
+    EXPECT_EQ(first().loadsOf(unit), 0);
+    EXPECT_FALSE(stage().hasBanner(BannerSlot::Top));
+
+    outside.device.online = true;
+    facade().Thread_ShowInterstitial();
+    run(1s);
+    EXPECT_EQ(first().loadsOf(unit), 1);
+    EXPECT_FALSE(stage().card());
+}
+
+TEST_F(AdsTest, LeavingOrComingBackMovesTheOneReminderADayAhead) {
+    launch();
+    const std::vector<notificationListClass> rows = the<LOcalNotification>().Notifications;
+    for (const bool paused : {true, false}) {
+        world().setAppPaused(paused);
+        ASSERT_EQ(outside.scheduled.size(), 1U);
+        const Notification& reminder = outside.scheduled.front();
+        using Hours = std::chrono::duration<double, std::ratio<3600>>;
+        const double hoursAhead = Hours(reminder.fireAt - std::chrono::system_clock::now()).count();
+        EXPECT_NEAR(hoursAhead, 24, 0.01);
+        EXPECT_EQ(reminder.repeatEvery, std::chrono::hours(24));
+        EXPECT_EQ(reminder.channel, "channel_id");
+        EXPECT_TRUE(std::ranges::any_of(
+            rows, [&](const auto& row) { return row.title == reminder.title && row.content == reminder.text; }));
+    }
+}
+
+} // namespace
+} // namespace support
