@@ -21,11 +21,13 @@ void visitBackground() {
 
 void Storm::rage(Seconds time, const Condition& mustStop) {
     const float usualSpeed = hand_.speed;
-    const double end = world().clock.realTime() + time.count();
-    while (world().clock.realTime() < end && !mustStop()) {
+    // Counted in its own pauses, since the game's clocks stand still while an ad covers it.
+    for (Seconds spent = 0s; spent < time && !mustStop();) {
         hand_.speed = chance_.between(1200, 9000);
         doSomething();
-        hand_.wait(Seconds(chance_.between(0.02F, 0.1F)));
+        const Seconds pause(chance_.between(0.02F, 0.1F));
+        hand_.wait(pause);
+        spent += pause;
     }
     hand_.speed = usualSpeed;
 }
