@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/surgery/kneerib/KneeRibScenes.h"
 #include "scenes/ward/WardScenes.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {19, "Knee", buildKnee},
     };
 }
 
