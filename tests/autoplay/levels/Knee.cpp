@@ -24,13 +24,15 @@ Gesture either(Spot start, std::function<Gesture()> choose) {
 /// Takes a two-site tool to its next site, or presses it where it is parked.
 template <class Tool>
 Step doseStep(const std::string& tool, const std::string& sites, int handBacks) {
-    return {tool, either(at(tool), [tool, sites] {
-                const Tool* script = findComponent<Tool>();
-                const bool parked = script && !script->isArmed() && script->moving_tool->tag != kUntagged;
-                if (parked) return tap(at(tool + "InHand"));
-                const bool lowerDone = script && script->collision_no > 0;
-                return drag(at(tool), at(sites + (lowerDone ? "_upper" : "_lower")));
-            }),
+    return {tool,
+            either(at(tool),
+                   [tool, sites] {
+                       const Tool* script = findComponent<Tool>();
+                       const bool parked = script && !script->isArmed() && script->moving_tool->tag != kUntagged;
+                       if (parked) return tap(at(tool + "InHand"));
+                       const bool lowerDone = script && script->collision_no > 0;
+                       return drag(at(tool), at(sites + (lowerDone ? "_upper" : "_lower")));
+                   }),
             handedBack(handBacks)};
 }
 
@@ -47,11 +49,13 @@ std::vector<Step> knee() {
         {"scalpel", drag(at("Scalpel"), at("KnifeCollider")),
          whenScript<G1_D_Knife>([](auto& knife) { return bool(knife.currentCollider); })},
         {"cut", trace(at("ScalpelInHand"), {0, -420}), handedBack(1)},
-        {"retractor", either(at("Retractor"), [] {
-             const auto* forceps = findComponent<G1_D_Forcep>();
-             return drag(at("Retractor"),
-                         at(forceps && forceps->hasRightCollided ? "forcepColl_left" : "forcepColl_right"));
-         }),
+        {"retractor",
+         either(at("Retractor"),
+                [] {
+                    const auto* forceps = findComponent<G1_D_Forcep>();
+                    return drag(at("Retractor"),
+                                at(forceps && forceps->hasRightCollided ? "forcepColl_left" : "forcepColl_right"));
+                }),
          handedBack(2)},
         {"stick", drag(at("Stick"), at("StickCollider")), shown("StickPlaced")},
         {"tissue aside", trace(at("StickPlaced"), {-150, 0}), handedBack(3)},

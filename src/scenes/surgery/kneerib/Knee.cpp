@@ -144,10 +144,15 @@ G1_D_Knife& addScalpel(const Theatre& theatre) {
 
     Node& inHand = knife.node().child(0);
     addImage(inHand, {.art = art("scalpel_glint"), .name = "Blade", .shown = false});
+    // The picture in the hand takes the trace's strokes over a wide area. Until the scalpel is parked, a press on it
+    // is a press on the scalpel.
     auto& trace = makeTouchable(inHand, {460, 640});
-    trace.dragged.add(knife, &G1_D_Knife::KnifeDrag);
-    trace.dragBegan.add(knife, &G1_D_Knife::PlayCuttingSound);
-    trace.dragEnded.add(knife, &G1_D_Knife::StopCuttingSound);
+    const auto eitherWay = [&knife](void (G1_D_Knife::*inHand)(), void (G1_D_Knife::*parked)()) {
+        return [&knife, inHand, parked] { (knife.*(knife.isArmed() ? inHand : parked))(); };
+    };
+    trace.dragBegan.add(knife, eitherWay(&G1_D_Knife::BeginDrag, &G1_D_Knife::PlayCuttingSound));
+    trace.dragged.add(knife, eitherWay(&G1_D_Knife::Drag, &G1_D_Knife::KnifeDrag));
+    trace.dragEnded.add(knife, eitherWay(&G1_D_Knife::EndDrag, &G1_D_Knife::StopCuttingSound));
     knife.hints = {ringAt(theatre, kCutTop, "CutHint")};
     knife.traceHint =
         addStrokeHint(theatre.hints, onScreen(kCutTop), onScreen(kCutTop - Vec2(0, kCutLength)), "TraceHint");
@@ -221,7 +226,7 @@ G1_D_Tweezer& addTweezer(const Theatre& theatre, Node& kneeCap) {
     dish.position = slideIn.from;
     tweezer.hand_tray = slideIn;
     tweezer.hints = {ringAt(theatre, kKneeCap, "KneeCapHint")};
-    hintWhileWaiting(theatre, tweezer, spot);
+    hintWhileWaiting(theatre, tweezer, kKneeCap);
     return tweezer;
 }
 
