@@ -36,10 +36,14 @@ Step doseStep(const std::string& tool, const std::string& sites, int handBacks) 
             handedBack(handBacks)};
 }
 
+/// The first stitch point still to be sewn, whichever were sewn already.
 Spot nextStitch() {
     return {[]() -> Node* {
-        const auto* needle = findComponent<G1_D_Needle>();
-        return needle ? findNode(fmt::format("Stitch{}", needle->sewed)) : nullptr;
+        for (int stitch = 0; stitch < G1_D_NeedleCollision::kStitches; ++stitch) {
+            Node* point = findNode(fmt::format("Stitch{}", stitch));
+            if (point && point->get<Collider>().isEnabled()) return point;
+        }
+        return nullptr;
     }};
 }
 

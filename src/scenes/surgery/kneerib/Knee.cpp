@@ -15,6 +15,8 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -289,8 +291,9 @@ Tool& addSiteTool(const Theatre& theatre, const CanvasToolLook& look, std::array
 }
 
 G1_D_Dropper& addDropper(const Theatre& theatre) {
-    const Vec2 lowerDrop = kTibiaTop + Vec2(-50, 22);
-    const Vec2 upperDrop = kFemurEnd + Vec2(50, -62);
+    // Far enough apart that the dropper parked on one site does not touch the other.
+    const Vec2 lowerDrop = kTibiaTop + Vec2(-70, 22);
+    const Vec2 upperDrop = kFemurEnd + Vec2(70, -62);
     const Vec2 pose{40, 100};
     // From where the dropper parks to where its drop lands.
     const Vec2 fall{-54, -130};
@@ -328,7 +331,7 @@ G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
 
 G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
     auto& needle = addCanvasTool<G1_D_Needle>(
-        theatre.bar, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle")});
+        theatre.bar, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .reach = {70, 40}});
     // The stitch points are marked from the needle's turn on, and keep their stitches.
     Node& stitches = theatre.over.addChild("Stitches");
     auto& marks = theatre.hints.addChild("StitchMarks").add<ToolHint>();
@@ -339,15 +342,22 @@ G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
         const Vec2 at{0, kStitchHeights.at(index)};
         Node& point = stitches.addChild(fmt::format("Stitch{}", index), at);
         point.tag = SutureNeedle::kStitchTag;
-        point.add<Collider>(Vec2(110, 56));
+        // Short enough that the needle re-armed on one point does not touch the next.
+        point.add<Collider>(Vec2(110, 40));
         addImage(point, {.art = art("stitch"), .name = "Stitch", .shown = false});
         addImage(point, {.art = art("stitch_mark"), .name = "Mark"});
     }
     needle.bandage_colliders = bandageTarget;
-    for (size_t index = 0; index < kStitchHeights.size(); ++index) {
-        const int stitch = static_cast<int>(index);
+    // The ring marks the first point still to be sewn; a sewn point's box is off.
+    std::vector<Ref<Collider>> points;
+    for (const auto& point : stitches.children()) points.emplace_back(point->get<Collider>());
+    for (size_t index = 0; index < points.size(); ++index) {
         ringWhileHeld(theatre, {0, kStitchHeights.at(index)}, fmt::format("Stitch{}Hint", index),
-                      [sewing, stitch] { return sewing && sewing->canMove && sewing->sewed == stitch; });
+                      [sewing, points, index] {
+                          const auto next = std::ranges::find_if(
+                              points, [](const Ref<Collider>& point) { return point && point->isEnabled(); });
+                          return sewing && sewing->canMove && next - points.begin() == static_cast<long>(index);
+                      });
     }
     hintWhileWaiting(theatre, needle, {0, kStitchHeights.front()});
     return needle;
