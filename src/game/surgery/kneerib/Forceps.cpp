@@ -1,0 +1,113 @@
+#include "game/surgery/kneerib/Forceps.h"
+
+#include <algorithm>
+
+namespace game::Kelvora {
+namespace {
+
+constexpr Seconds kQuick = 0.25s;
+
+} // namespace
+
+void G1_D_Forcep::onStart() {
+    tray_img = node().get<Image>();
+    bottom_tray = node().parent();
+    switchColliders(false);
+}
+
+void G1_D_Forcep::switchColliders(bool on) const {
+    for (const Ref<Collider>& collider : movingCollider)
+        if (collider) collider->setEnabled(on);
+}
+
+void G1_D_Forcep::BeginDrag() {
+    if (!isArmed()) return;
+    // A swap still pending from the last release would hide the half in the player's hand.
+    cancel(&G1_D_Forcep::ChangeImages);
+    Node& half = due();
+    half.show();
+    const bool interrupted = tween::isRunning(half);
+    if (interrupted) tween::stop(half);
+    if (!hasRightCollided && hint_right) hint_right->show();
+    if (hasRightCollided && interrupted && hint_left) hint_left->show();
+    switchColliders(true);
+}
+
+void G1_D_Forcep::Drag() {
+    if (isArmed()) due().setWorldPosition(world().pointer.worldPosition());
+}
+
+void G1_D_Forcep::EndDrag() {
+    if (!isArmed()) return;
+    tween::moveTo(due(), returnPosition, {.time = kQuick});
+    after(0.21s, &G1_D_Forcep::ChangeImages);
+    for (const Ref<Node>& hint : {hint_right, hint_left})
+        if (hint) hint->hide();
+    switchColliders(false);
+}
+
+void G1_D_Forcep::ChangeImages() {
+    tray_img->enable();
+    due().hide();
+}
+
+void ForcepHalf::onStart() {
+    tray_forcep = node().parent();
+    _forcep = findComponent<G1_D_Forcep>();
+}
+
+void ForcepHalf::onTriggerEnter(Collider& other) {
+    const auto pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
+        return candidate.half == node().name() && candidate.target == other.node().name();
+    });
+    if (pair == pairs_.end()) return;
+    _forcep->hasRightCollided = true;
+    node().get<Collider>().disable();
+    other.disable();
+    node().setParent(other.node());
+    tween::moveTo(node(), pair->pose, {.time = kQuick});
+    unmarkTarget(other.node());
+    sound().PlayForcepAttach();
+    if (pair->second) {
+        _forcep->node().tag = kUntagged;
+        start(&ForcepHalf::StrecherAnimation);
+    }
+}
+
+G1_D_ForcepCollision::G1_D_ForcepCollision()
+    : ForcepHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
+                   {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
+
+void G1_D_ForcepCollision::onStart() {
+    ForcepHalf::onStart();
+    _toolsManager = findComponent<ToolsManager_knee>();
+}
+
+void G1_D_ForcepCollision::spread(float halves, float wound) const {
+    const TweenOptions linear{.time = kQuick, .ease = Ease::Linear};
+    tween::moveToX(*f_left, -halves, linear);
+    tween::moveToX(*f_right, halves, linear);
+    for (Image* picture : {&*openwound_img, &*mask_img})
+        tween::scaleTo(picture->node(), {wound, picture->node().scale.y}, linear);
+}
+
+Routine G1_D_ForcepCollision::StrecherAnimation() {
+    co_await wait(kQuick);
+    spread(235, 1);
+    _toolsManager->PlayFinishParticles(openwound_img->node(), {0, 0});
+    _toolsManager->TrayBack();
+}
+
+Routine G1_D_ForcepCollision::closing() {
+    co_await wait(0.8s);
+    spread(135, 0);
+    co_await wait(0.3s);
+    sound().PlayPopupWooshSound();
+    const TweenOptions linear{.time = kQuick, .ease = Ease::Linear};
+    tween::moveToX(*f_left, -550, linear);
+    tween::moveToX(*f_right, 550, linear);
+    co_await wait(kQuick);
+    _toolsManager->BringTray();
+}
+
+} // namespace game::Kelvora

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/shell/sound/SurgerySoundController.h"
+#include "game/surgery/kneerib/UiToolTray.h"
+
+namespace game::Kelvora {
+
+/// How a canvas tool behaves in the hand. Each flag is on for the tools that behave so.
+struct HandRules {
+    bool colliderOffAtStart = false;
+    /// A press while it is held is ignored.
+    bool onePressAtATime = false;
+    /// It follows the finger only between its own press and release.
+    bool dragNeedsHold = false;
+    /// Its trigger box is on only while it is held.
+    bool colliderWhileHeld = false;
+    /// From a release off target to the swap back to the tray picture, just before it is home.
+    Seconds changeImagesAfter = 0.21s;
+};
+
+/// An instrument in the tray of a canvas operation. The tray arms it with "MoveToolTag"; a press shows its picture in
+/// the hand and the hints of its targets; it follows the finger; let go off target it glides home and can be taken
+/// again; on a target it locks itself ("Untagged") and plays its step, and at the step's end it hands back to the
+/// tray. Its node has the tray picture, a trigger box and the drag bindings; child 0 is the picture in the hand.
+class UiStepTool : public Script {
+public:
+    static constexpr Seconds kReturnTime = 0.25s;
+
+    Ref<Node> bottom_tray;
+    Ref<Image> tray_img;
+    Ref<Node> moving_tool;
+    /// Its place in the tray.
+    Vec2 returnPosition{0, 0};
+    Ref<UiToolTray> _toolsmanager;
+    /// Shown while it is held.
+    std::vector<Ref<Node>> hints;
+    /// Held.
+    bool canMove = false;
+
+    void BeginDrag();
+    void Drag();
+    void EndDrag();
+    /// Back to the tray picture.
+    virtual void ChangeImages();
+
+    bool isArmed() const { return node().tag != kUntagged; }
+
+protected:
+    explicit UiStepTool(HandRules rules) : rules_(rules) {}
+
+    void onStart() override;
+    void onTriggerEnter(Collider& other) override { onHit(other); }
+
+    virtual void onHit(Collider& target) = 0;
+    /// What a press shows; the release hides all `hints`.
+    virtual std::vector<Ref<Node>> pressHints() const { return hints; }
+    virtual void onPress() {}
+    virtual void onRelease() {}
+    virtual bool releaseAllowed() const { return true; }
+
+    Collider& trigger() const { return node().get<Collider>(); }
+    void lock() const { node().tag = kUntagged; }
+    void arm() const { node().tag = UiToolTray::kArmed; }
+    /// Under `target`, keeping its place in the world.
+    void enter(Node& target) const { node().setParent(target); }
+    void park(Node& target, Vec2 at, const TweenOptions& move = {.time = kReturnTime}) const;
+    void showHints(const std::vector<Ref<Node>>& shown, bool on) const;
+    /// Back under the tray and home, turning upright, with the pictures swapped at the end.
+    void fullReturn();
+    /// The same without the turn.
+    void moveReturn();
+    void handBack(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::TrayBack); }
+    void endOperation(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::GameplayEnd); }
+    void finishParticles(Node& target, Vec2 at = {0, 0}) const { _toolsmanager->PlayFinishParticles(target, at); }
+    static SoundController& sound() { return *SoundController::_SC; }
+
+private:
+    HandRules rules_;
+};
+
+/// Switches the image of `node`'s child `index` off: most targets mark themselves with one.
+void unmark(Node& node, int index = 0);
+
+} // namespace game::Kelvora

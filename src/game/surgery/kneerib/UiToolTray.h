@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/shell/popups/PanelAnimation.h"
+
+namespace game::Kelvora {
+
+class KneeSurgery_Manager;
+
+/// Where an operation of the surgery half was entered from. The hub sets it as it sends a patient in; the level list
+/// leaves it clear.
+struct OperationRoute {
+    static inline bool fromHub = false;
+
+private:
+    static inline const ProcessState state{fromHub};
+};
+
+/// The tray of a canvas operation: it brings the operation's tools one at a time on a bar that slides in from the
+/// side, takes each step's hand-back, and ends the operation on the well-done panel. The knee's and the rib cage's
+/// trays differ only in timings and in which hand-backs bring the next tool by themselves.
+class UiToolTray : public Script {
+public:
+    static constexpr float kTrayInX = 0;
+    static constexpr float kTrayOutX = 800;
+    static constexpr Seconds kSlideTime = 0.7s;
+    static constexpr Seconds kLeaveTime = 0.4s;
+    static constexpr const char* kArmed = "MoveToolTag";
+
+    Required<Node> tray{"tray"};
+    int tool_no = 0;
+    /// In step order, children of the tray, hidden until their turn.
+    std::vector<Ref<Node>> tools;
+    Ref<Node> curr_tool;
+    Required<Particles> FinishParticles{"FinishParticles"};
+    Required<Particles> toolParticles{"toolParticles"};
+    Required<Particles> wellDoneParticles{"wellDoneParticles"};
+    Required<PanelAnimation> wellDone{"wellDone"};
+    /// The preference key of the operation's played flag.
+    std::string nextGameplayPref;
+
+    virtual void BringTray();
+    void TrayBack();
+    virtual void GameplayEnd() = 0;
+    virtual void DoneClick() = 0;
+    /// A step has succeeded at `pos` under `collider`.
+    virtual void PlayFinishParticles(Node& collider, Vec2 pos) = 0;
+
+protected:
+    struct Timing {
+        /// From the bring to the pulse.
+        Seconds pulseAfter;
+        /// From a hand-back to the next bring.
+        Seconds nextToolAfter;
+    };
+    explicit UiToolTray(Timing timing) : timing_(timing) {}
+
+    void onStart() override;
+    virtual Routine EnableTool();
+    /// The step just handed back brings the next tool by itself.
+    virtual bool bringsNext(int finished) const = 0;
+    virtual bool hidesPrevious(int toolNo) const { return toolNo > 0; }
+
+    void slideTray(float x, Seconds time, Ease ease) const;
+    void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }
+    /// Sets the played flag once and counts the operation among those played.
+    void markPlayed() const;
+    void report(const std::string& stage) const;
+    Routine CallAd(Seconds delay);
+    void playWellDoneSounds();
+    void fadeOut();
+
+private:
+    Timing timing_;
+};
+
+/// The knee replacement's tray. The stick and both implant parts stay where they are while later tools are served,
+/// and after the syringe the forceps' closing routine brings the next tool.
+class ToolsManager_knee : public UiToolTray {
+public:
+    static constexpr int kKneeGameplayNo = 4;
+
+    ToolsManager_knee() : UiToolTray({.pulseAfter = 0.8s, .nextToolAfter = 0.8s}) {}
+
+    Ref<KneeSurgery_Manager> _surgeryManager;
+
+    void BringTray() override;
+    void GameplayEnd() override;
+    void ShowWellDone();
+    void DoneClick() override;
+    void PlayFinishParticles(Node& collider, Vec2 pos) override;
+
+private:
+    void onStart() override;
+    Routine EnableTool() override;
+    bool bringsNext(int finished) const override { return finished != 9; }
+    bool hidesPrevious(int toolNo) const override;
+    Routine ChangeScene();
+    Routine SceneChange();
+};
+
+/// The rib cage's tray. After the forceps the zoom brings the next tool, and after the stick's second pass the
+/// forceps' closing routine does.
+class ToolsManager_2 : public UiToolTray {
+public:
+    static constexpr int kRibGameplayNo = 5;
+
+    ToolsManager_2() : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s}) {}
+
+    void GameplayEnd() override;
+    void DoneClick() override;
+    void PlayFinishParticles(Node& collider, Vec2 pos) override;
+    /// A short pop of `tool`'s scale.
+    Routine Pop(Ref<Node> tool);
+
+private:
+    bool bringsNext(int finished) const override { return finished != 1 && finished != 8; }
+    Routine ChangeScene();
+};
+
+} // namespace game::Kelvora

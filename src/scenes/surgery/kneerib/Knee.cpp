@@ -1,0 +1,478 @@
+#include "game/shell/state/MyConstants.h"
+#include "game/surgery/kneerib/Antiseptic.h"
+#include "game/surgery/kneerib/BoneTools.h"
+#include "game/surgery/kneerib/FluidTools.h"
+#include "game/surgery/kneerib/Forceps.h"
+#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/Sticks.h"
+#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/kneerib/TraceTool.h"
+#include "scenes/pieces/Cast.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Hud.h"
+#include "scenes/surgery/kneerib/CanvasTray.h"
+#include "scenes/surgery/kneerib/KneeRibScenes.h"
+
+#include <algorithm>
+
+namespace scenes {
+namespace {
+
+using namespace game::Kelvora;
+
+/// The close-up of the knee, and how large it grows once it is in view.
+constexpr Vec2 kZoomAt{0, 90};
+constexpr float kZoomed = 1.2F;
+/// Where the patient's knee is in the whole view.
+constexpr Vec2 kKneeOnTable{92, -214};
+
+// In the close-up, around the middle of the wound.
+constexpr Vec2 kCutTop{0, 220};
+constexpr float kCutLength = 440;
+constexpr Vec2 kKneeCap{0, 0};
+constexpr Vec2 kTibiaTop{0, -70};
+constexpr Vec2 kFemurEnd{0, 100};
+constexpr Vec2 kWoundSize{400, 500};
+constexpr std::array<float, 7> kStitchHeights{186, 124, 62, 0, -62, -124, -186};
+
+ParticleStyle boneDust() {
+    return {.pictures = {"ui/particles/puff"},
+            .colours = {rgb(0xfff7e6)},
+            .rate = 24,
+            .area = {20, 20},
+            .speed = {80, 200},
+            .life = {0.4F, 0.7F},
+            .size = {0.3F, 0.6F},
+            .growth = 1.6F};
+}
+
+std::string art(const std::string& name) { return "surgery/knee/" + name; }
+
+/// Where a place of the close-up is on the screen once it has grown.
+Vec2 onScreen(Vec2 closeUp) { return kZoomAt + closeUp * kZoomed; }
+
+/// What the tools of the knee refer to.
+struct Theatre {
+    ToolsManager_knee& tray;
+    KneeSurgery_Manager& views;
+    Node& bar;
+    /// The layers of the close-up: the skin, the inside of the wound, and what lies over it.
+    Node& skin;
+    Image& wound;
+    Image& rim;
+    Node& over;
+    Node& handTray;
+    Node& hints;
+};
+
+bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
+
+/// While `tool` waits in the tray to be taken, a hand shows where it goes.
+void hintWhileWaiting(const Theatre& theatre, UiStepTool& tool, Vec2 target, std::function<bool()> also = {}) {
+    const Ref<UiStepTool> waiting = tool;
+    const Ref<Node> bar = theatre.bar;
+    addWaitingHint(theatre.hints, tool.node(), onScreen(target), [waiting, bar, also] {
+        return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
+               trayIsIn(bar) && (!also || also());
+    });
+}
+
+Ref<Node> ringAt(const Theatre& theatre, Vec2 closeUp, const std::string& name) {
+    return addRingHint(theatre.hints, onScreen(closeUp), name);
+}
+
+/// A ring on the target for as long as `held` holds. For the tools that leave their own hints up after a hit.
+void ringWhileHeld(const Theatre& theatre, Vec2 closeUp, const std::string& name, std::function<bool()> held) {
+    auto& ring = theatre.hints.addChild(name + "Holder").add<ToolHint>();
+    ring.hint = ringAt(theatre, closeUp, name);
+    ring.waiting = std::move(held);
+}
+
+/// Held and still armed: it has not met its target yet.
+std::function<bool()> heldAndArmed(UiStepTool& tool, std::function<bool()> also = {}) {
+    const Ref<UiStepTool> held = tool;
+    return [held, also] { return held && held->canMove && held->isArmed() && (!also || also()); };
+}
+
+void addPatientView(Node& view, KneeSurgery_Manager& views) {
+    addImage(view, {.art = art("theatre")});
+    addImage(view, {.art = art("table"), .at = {0, -40}});
+    Node& pillow = view.addChild("Pillow", {0, 300});
+    pillow.setScale(0.6F);
+    addHead(pillow, patient(4), {0, 0});
+    addImage(view, {.art = art("patient"), .at = {0, -40}});
+
+    Node& knee = addImage(view, {.art = art("knee_on_table"), .at = kKneeOnTable, .name = "Knee"}).node();
+    knee.tag = "KneeTag";
+    addTapHint(knee, {0, 0}, "KneeHint").show();
+    const Ref<Node> tapped = knee;
+    makeTouchable(knee, {230, 230}).tapped.add(views, [&views, tapped] { views.ZoomKnee(*tapped); });
+}
+
+/// The skin with the line of the cut, the wound that the retractor opens, and the bones inside it.
+struct Bones {
+    Node& femur;
+    Node& femurEnd;
+    Node& tibiaTop;
+};
+
+Bones addInside(Image& wound) {
+    Node& inside = wound.node();
+    inside.add<ClipRect>(Rect::around({0, 0}, kWoundSize));
+    inside.scale = {0, 1};
+    Node& femur = addImage(inside, {.art = art("femur"), .at = kFemurEnd, .name = "Femur"}).node();
+    addImage(femur, {.art = art("femur_cut"), .name = "FemurCut"}).disable();
+    Node& femurEnd = femur.addChild("FemurEnd");
+    addImage(femurEnd, {.art = art("femur_knob"), .name = "FemurKnob"});
+    addImage(inside, {.art = art("tibia"), .at = kTibiaTop, .name = "Tibia"});
+    Node& tibiaTop = inside.addChild("TibiaTop", kTibiaTop);
+    addImage(tibiaTop, {.art = art("tibia_slice"), .name = "TibiaSlice"});
+    return {femur, femurEnd, tibiaTop};
+}
+
+G1_D_Knife& addScalpel(const Theatre& theatre) {
+    Node& skin = theatre.skin;
+    auto& knife = addCanvasTool<G1_D_Knife>(
+        theatre.bar, {.name = "Scalpel", .trayArt = art("scalpel_tray"), .handArt = art("scalpel")});
+    const Vec2 cutMiddle = kCutTop - Vec2(0, kCutLength / 0.83F / 2);
+    Image& cut = addImage(skin, {.art = art("cut"), .at = cutMiddle, .name = "Cut"});
+    cut.fillFrom = FillFrom::Top;
+    cut.setFill(0);
+    cut.disable();
+    knife.line = cut;
+    addSite(skin, "KnifeCollider", kCutTop, {-18, 195}, {150, 150});
+
+    Node& inHand = knife.node().child(0);
+    addImage(inHand, {.art = art("scalpel_glint"), .name = "Blade", .shown = false});
+    // The picture in the hand takes the trace's strokes over a wide area. Until the scalpel is parked, a press on it
+    // is a press on the scalpel.
+    auto& trace = makeTouchable(inHand, {460, 640});
+    const auto eitherWay = [&knife](void (G1_D_Knife::*inHand)(), void (G1_D_Knife::*parked)()) {
+        return [&knife, inHand, parked] { (knife.*(knife.isArmed() ? inHand : parked))(); };
+    };
+    trace.dragBegan.add(knife, eitherWay(&G1_D_Knife::BeginDrag, &G1_D_Knife::PlayCuttingSound));
+    trace.dragged.add(knife, eitherWay(&G1_D_Knife::Drag, &G1_D_Knife::KnifeDrag));
+    trace.dragEnded.add(knife, eitherWay(&G1_D_Knife::EndDrag, &G1_D_Knife::StopCuttingSound));
+    knife.hints = {ringAt(theatre, kCutTop, "CutHint")};
+    knife.traceHint =
+        addStrokeHint(theatre.hints, onScreen(kCutTop), onScreen(kCutTop - Vec2(0, kCutLength)), "TraceHint");
+    hintWhileWaiting(theatre, knife, kCutTop);
+    return knife;
+}
+
+G1_D_Forcep& addRetractor(const Theatre& theatre) {
+    auto& forceps = addCanvasTool<G1_D_Forcep>(theatre.bar, {.name = "Retractor", .trayArt = art("retractor_tray")});
+    std::array<G1_D_ForcepCollision*, 2> halves{};
+    for (const int side : {1, -1}) {
+        const std::string name = side > 0 ? "forcep_right" : "forcep_left";
+        Node& half = addImage(forceps.node(), {.art = art("retractor_half"), .name = name, .shown = false}).node();
+        half.scale.x = static_cast<float>(side);
+        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2(110, 160)));
+        halves.at(side > 0 ? 0 : 1) = &half.add<G1_D_ForcepCollision>();
+        const Vec2 spot{side * 135.F, 0};
+        addSite(theatre.over, side > 0 ? "forcepColl_right" : "forcepColl_left", spot, spot, {140, 200});
+    }
+    forceps.forcep_right = halves[0]->node();
+    forceps.forcep_left = halves[1]->node();
+    for (G1_D_ForcepCollision* half : halves) {
+        half->f_right = forceps.forcep_right;
+        half->f_left = forceps.forcep_left;
+        half->openwound_img = theatre.wound;
+        half->mask_img = theatre.rim;
+    }
+    const Ref<G1_D_Forcep> held = forceps;
+    const Ref<Node> bar = theatre.bar;
+    for (const int side : {1, -1}) {
+        ringWhileHeld(theatre, {side * 135.F, 0}, side > 0 ? "RightHalfHint" : "LeftHalfHint", [held, side] {
+            const bool due = held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
+            return due && (side > 0 ? held->forcep_right : held->forcep_left)->isShown();
+        });
+        addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}), [bar, held, side] {
+            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) && trayIsIn(bar) &&
+                   !held->forcep_right->isShown() && !held->forcep_left->isShown();
+        });
+    }
+    return forceps;
+}
+
+G1_D_Stick& addStick(const Theatre& theatre, Node& tissue) {
+    auto& stick = addCanvasTool<G1_D_Stick>(theatre.bar,
+                                            {.name = "Stick", .trayArt = art("stick_tray"), .handArt = art("stick")});
+    stick.tissue = tissue;
+    const Vec2 spot = G1_D_Stick::kPlaced;
+    addSite(theatre.over, "StickCollider", spot, spot, {150, 220});
+    Node& placed =
+        addImage(stick.node().child(0), {.art = art("stick_placed"), .name = "StickPlaced", .shown = false}).node();
+    makeTouchable(placed, {260, 320}).dragged.add(stick, &G1_D_Stick::JhilriDrag);
+    stick.hints = {ringAt(theatre, spot, "StickHint")};
+    const Vec2 grip = spot - Vec2(0, 70);
+    stick.pressHint = addStrokeHint(theatre.hints, onScreen(grip), onScreen(grip - Vec2(135, 0)), "StickOutHint");
+    stick.backHint = addStrokeHint(theatre.hints, onScreen(grip - Vec2(135, 0)), onScreen(grip), "StickBackHint");
+    hintWhileWaiting(theatre, stick, spot);
+    return stick;
+}
+
+G1_D_Tweezer& addTweezer(const Theatre& theatre, Node& kneeCap) {
+    auto& tweezer = addCanvasTool<G1_D_Tweezer>(
+        theatre.bar, {.name = "Tweezer", .trayArt = art("tweezer_tray"), .handArt = art("tweezer_open")});
+    addImage(tweezer.node().child(0), {.art = art("tweezer_closed"), .name = "TweezerClosed", .shown = false});
+    tweezer.knee_cap = kneeCap;
+    const Vec2 spot = kKneeCap + Vec2(-9, -83);
+    addSite(theatre.wound.node(), "TweezerCollider", spot, {-9, -83}, {140, 160});
+    Node& dish = addImage(theatre.handTray, {.art = art("hand_tray"), .name = "HandTray"}).node();
+    auto& slideIn = dish.add<PositionTween>(Vec2(-700, -160), Vec2(-215, -160),
+                                            TweenTiming{.duration = 0.4s, .ease = Ease::OutBack, .realTime = false});
+    slideIn.disable();
+    dish.position = slideIn.from;
+    tweezer.hand_tray = slideIn;
+    tweezer.hints = {ringAt(theatre, kKneeCap, "KneeCapHint")};
+    hintWhileWaiting(theatre, tweezer, kKneeCap);
+    return tweezer;
+}
+
+G1_D_Grinder& addSaw(const Theatre& theatre, const Bones& bones) {
+    auto& saw =
+        addCanvasTool<G1_D_Grinder>(theatre.bar, {.name = "Saw", .trayArt = art("saw_tray"), .handArt = art("saw")});
+    Node& inHand = saw.node().child(0);
+    inHand.add<ScaleTween>(Vec2(1, 1), Vec2(1.05F, 0.96F), TweenTiming{.duration = 0.06s, .loop = Loop::PingPong})
+        .disable();
+    addImage(inHand, {.art = art("cutter2"), .name = "Cutter"});
+    saw.cutter_location = art("cutter");
+    // The saw asks for its frames by name as it cuts.
+    world().scenes.preload(saw.cutter_location);
+    saw.lower_bonepiece = bones.tibiaTop.child(0);
+    saw.upper_bonepiece = bones.femurEnd.child(0);
+    saw.upper_bonecut = bones.femur.child(0);
+    Node& wound = theatre.wound.node();
+    const Vec2 lowerSpot = kTibiaTop + Vec2(-85, 0);
+    const Vec2 upperSpot = kFemurEnd + Vec2(-120, 15);
+    addSite(wound, "GrinderCollider_lower", lowerSpot, {40, -55});
+    saw.coll_upper = addSite(wound, "GrinderCollider_upper", upperSpot, {-48, -30});
+    saw.coll_upper->disable();
+    const Ref<G1_D_Grinder> cutting = saw;
+    ringWhileHeld(theatre, lowerSpot, "LowerCutHint",
+                  heldAndArmed(saw, [cutting] { return !cutting->isLowerCollided; }));
+    ringWhileHeld(theatre, upperSpot, "UpperCutHint",
+                  heldAndArmed(saw, [cutting] { return cutting->isLowerCollided; }));
+    saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, boneDust());
+    const Ref<G1_D_Grinder> held = saw;
+    hintWhileWaiting(theatre, saw, lowerSpot, [held] { return !held->isLowerCollided; });
+    hintWhileWaiting(theatre, saw, upperSpot, [held] { return held->isLowerCollided; });
+    return saw;
+}
+
+template <class Part>
+Part& addImplant(const Theatre& theatre, const std::string& name, const std::string& picture, Vec2 seat, Vec2 pose) {
+    auto& part =
+        addCanvasTool<Part>(theatre.bar, {.name = name, .trayArt = art(picture + "_tray"), .handArt = art(picture)});
+    addSite(theatre.wound.node(), pose.y > 0 ? "LowerBone" : "UpperBone", seat, pose, {170, 130});
+    part.hints = {ringAt(theatre, seat, name + "Hint")};
+    hintWhileWaiting(theatre, part, seat);
+    return part;
+}
+
+/// Two sites, each marked where the drops or the needle go in, with a tap hint on the parked tool.
+template <class Tool>
+Tool& addSiteTool(const Theatre& theatre, const CanvasToolLook& look, std::array<std::string, 2> names,
+                  std::array<Vec2, 2> spots, std::array<Vec2, 2> poses, std::array<Vec2, 2> marks, Vec2 press) {
+    auto& tool = addCanvasTool<Tool>(theatre.bar, look);
+    Node& inHand = tool.node().child(0);
+    for (int index = 0; index < 2; ++index) {
+        addSite(theatre.wound.node(), names.at(index), spots.at(index), poses.at(index), {100, 100});
+        const Ref<Tool> held = tool;
+        ringWhileHeld(theatre, marks.at(index), names.at(index) + "Hint",
+                      heldAndArmed(tool, [held, index] { return held->collision_no == index; }));
+        hintWhileWaiting(theatre, tool, spots.at(index), [held, index] { return held->collision_no == index; });
+    }
+    tool.pressHint = addTapHint(inHand, press, look.name + "PressHint");
+    return tool;
+}
+
+G1_D_Dropper& addDropper(const Theatre& theatre) {
+    // Far enough apart that the dropper parked on one site does not touch the other.
+    const Vec2 lowerDrop = kTibiaTop + Vec2(-70, 22);
+    const Vec2 upperDrop = kFemurEnd + Vec2(70, -62);
+    const Vec2 pose{40, 100};
+    // From where the dropper parks to where its drop lands.
+    const Vec2 fall{-54, -130};
+    auto& dropper = addSiteTool<G1_D_Dropper>(
+        theatre, {.name = "Dropper", .trayArt = art("dropper_tray"), .handArt = art("dropper")},
+        {"DropperCollider_lower", "DropperCollider_upper"}, {lowerDrop - fall, upperDrop - fall}, {pose, pose},
+        {lowerDrop, upperDrop}, {0, 40});
+    Node& inHand = dropper.node().child(0);
+    addImage(inHand, {.art = art("dropper_squeezed"), .name = "Squeezed", .shown = false});
+    inHand.child(0).setSiblingIndex(1);
+    dropper.drop = addImage(inHand, {.art = art("drop"), .at = {-54, -77}, .name = "Drop", .scale = 0}).node();
+    auto& press = makeTouchable(inHand, {200, 240});
+    press.pressed.add(dropper, &G1_D_Dropper::DropperPress);
+    press.released.add(dropper, &G1_D_Dropper::DropperUnpress);
+    return dropper;
+}
+
+G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
+    const Vec2 lowerTip = kTibiaTop + Vec2(-60, -50);
+    const Vec2 upperTip = kFemurEnd + Vec2(60, 20);
+    auto& syringe = addSiteTool<G1_D_Injection>(
+        theatre, {.name = "Syringe", .trayArt = art("syringe_tray"), .handArt = art("syringe_body")},
+        {"InjectionCollider_lower", "InjectionCollider_upper"}, {lowerTip, upperTip}, {Vec2(-55, -140), Vec2(50, 132)},
+        {lowerTip, upperTip}, {0, 190});
+    Node& inHand = syringe.node().child(0);
+    syringe.injection_1 = addImage(inHand, {.art = art("syringe_full"), .name = "Full"});
+    syringe.injection_2 = addImage(inHand, {.art = art("syringe_half"), .name = "Half"});
+    syringe.injection_3 = addImage(inHand, {.art = art("syringe_empty"), .name = "Empty"});
+    syringe.pressHint->bringToFront();
+    makeTouchable(inHand, {200, 300}).pressed.add(syringe, &G1_D_Injection::InjectPatient);
+    syringe.stickInPosition = stick.node().child(0).child(0);
+    syringe.stickHintRef = stick.backHint;
+    return syringe;
+}
+
+G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
+    auto& needle = addCanvasTool<G1_D_Needle>(
+        theatre.bar, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .reach = {70, 40}});
+    // The stitch points are marked from the needle's turn on, and keep their stitches.
+    Node& stitches = theatre.over.addChild("Stitches");
+    auto& marks = theatre.hints.addChild("StitchMarks").add<ToolHint>();
+    marks.hint = stitches;
+    const Ref<G1_D_Needle> sewing = needle;
+    marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
+    for (size_t index = 0; index < kStitchHeights.size(); ++index) {
+        const Vec2 at{0, kStitchHeights.at(index)};
+        Node& point = stitches.addChild(fmt::format("Stitch{}", index), at);
+        point.tag = SutureNeedle::kStitchTag;
+        // Short enough that the needle re-armed on one point does not touch the next.
+        point.add<Collider>(Vec2(110, 40));
+        addImage(point, {.art = art("stitch"), .name = "Stitch", .shown = false});
+        addImage(point, {.art = art("stitch_mark"), .name = "Mark"});
+    }
+    needle.bandage_colliders = bandageTarget;
+    // The ring marks the first point still to be sewn; a sewn point's box is off.
+    std::vector<Ref<Collider>> points;
+    for (const auto& point : stitches.children()) points.emplace_back(point->get<Collider>());
+    for (size_t index = 0; index < points.size(); ++index) {
+        ringWhileHeld(theatre, {0, kStitchHeights.at(index)}, fmt::format("Stitch{}Hint", index),
+                      [sewing, points, index] {
+                          const auto next = std::ranges::find_if(
+                              points, [](const Ref<Collider>& point) { return point && point->isEnabled(); });
+                          return sewing && sewing->canMove && next - points.begin() == static_cast<long>(index);
+                      });
+    }
+    hintWhileWaiting(theatre, needle, {0, kStitchHeights.front()});
+    return needle;
+}
+
+Node& addStain(const Theatre& theatre) {
+    Node& target = theatre.over.addChild("MedicineCollider");
+    target.add<Collider>(Vec2(170, 170), Vec2(81, 55));
+    Node& stain = addImage(target, {.art = art("stain"), .name = "medicine", .scale = 0}).node();
+    // Narrow, so that every stroke across the wound leaves it and comes back.
+    stain.add<Collider>(Vec2(40, 440));
+    return stain;
+}
+
+G1_D_Medicine& addBottle(const Theatre& theatre) {
+    auto& bottle = addCanvasTool<G1_D_Medicine>(
+        theatre.bar, {.name = "Bottle", .trayArt = art("bottle_tray"), .handArt = art("bottle")});
+    addImage(bottle.node(), {.art = art("bottle_cap"), .at = {0, 115}, .name = "Cap"}).disable();
+    ParticleStyle pour{.pictures = {"ui/particles/drop"},
+                       .colours = {rgb(0xd9873a)},
+                       .rate = 30,
+                       .area = {16, 6},
+                       .direction = {250, 290},
+                       .speed = {120, 220},
+                       .life = {0.5F, 0.8F},
+                       .size = {0.4F, 0.7F},
+                       .gravity = {0, -600}};
+    bottle.medicinePartices = addIdleEffect(bottle.node().child(0), "Pour", {0, 0}, pour);
+    bottle.hints = {ringAt(theatre, {81, 55}, "BottleHint")};
+    hintWhileWaiting(theatre, bottle, {81, 55});
+    return bottle;
+}
+
+G1_D_Cotton& addCotton(const Theatre& theatre) {
+    auto& cotton = addCanvasTool<G1_D_Cotton>(
+        theatre.bar, {.name = "Cotton", .trayArt = art("cotton_tray"), .handArt = art("cotton"), .reach = {90, 90}});
+    cotton.hints = {addRubHint(theatre.hints, onScreen({0, 0}), "RubHint")};
+    hintWhileWaiting(theatre, cotton, {0, 0});
+    return cotton;
+}
+
+G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
+    auto& bandage = addCanvasTool<G1_D_Bandage>(
+        theatre.bar, {.name = "Bandage", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")});
+    const Vec2 spot{0, 180};
+    Collider& target = addSite(targets, "BandageCollider", spot, {20, 150}, {160, 160});
+    addImage(target.node(), {.art = art("bandage_strip"), .at = Vec2(0, 180) - target.node().position, .name = "Strip"})
+        .node()
+        .scale = {1, 0.05F};
+    bandage.bandage_onChar = onKnee;
+    ringWhileHeld(theatre, spot, "BandageHint", heldAndArmed(bandage));
+    hintWhileWaiting(theatre, bandage, spot);
+    return bandage;
+}
+
+} // namespace
+
+void buildKnee(Node& root) {
+    Node& canvas = Canvas::create(root);
+    auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
+    auto& views = root.addChild("Views").add<KneeSurgery_Manager>();
+    tray.nextGameplayPref = Kelvora::MyConstants::KNEE_PLAYED;
+
+    Node& patientView = canvas.addChild("Patient");
+    addPatientView(patientView, views);
+    Image& zoomBackground = addImage(canvas, {.art = art("zoom_bg"), .name = "ZoomBackground", .shown = false});
+    zoomBackground.acceptsTouches = true;
+    Node& closeUp = canvas.addChild("CloseUp", kZoomAt);
+    closeUp.hide();
+    Node& skin = closeUp.addChild("Skin");
+    addImage(skin, {.art = art("leg")});
+    Image& wound = addImage(closeUp, {.art = art("wound"), .name = "OpenWound"});
+    Image& rim = addImage(closeUp, {.art = art("wound_rim"), .name = "WoundRim"});
+    rim.node().scale = {0, 1};
+    Node& over = closeUp.addChild("OverWound");
+    Node& handTray = canvas.addChild("HandTrayLayer");
+    Node& trayLayer = canvas.addChild("TrayLayer");
+    Node& hints = canvas.addChild("Hints");
+    const LevelHud hud = addLevelHud(root, {.clock = true});
+    addSurgeryFade(root);
+
+    views.myChar = patientView;
+    views.zoom_bg = zoomBackground.node();
+    views.zoom_knee = closeUp;
+    fitOutTray(tray, {root, hud.canvas, trayLayer});
+    const Theatre theatre{tray, views, *tray.tray, skin, wound, rim, over, handTray, hints};
+
+    const Bones bones = addInside(wound);
+    Node& kneeCap = addImage(wound.node(), {.art = art("knee_cap"), .at = kKneeCap, .name = "KneeCap"}).node();
+    Node& tissue = addImage(wound.node(), {.art = art("tissue"), .name = "Tissue"}).node();
+    Node& bandageTargets = addHidden(over, "BandageTargets");
+    Node& onKnee = patientView.addChild("KneeBandage", kKneeOnTable);
+    addImage(onKnee, {.art = art("bandage_on_knee")});
+    onKnee.hide();
+
+    G1_D_Stick& stick = addStick(theatre, tissue);
+    G1_D_Grinder& saw = addSaw(theatre, bones);
+    tray.tools = {
+        addScalpel(theatre).node(),
+        addRetractor(theatre).node(),
+        stick.node(),
+        addTweezer(theatre, kneeCap).node(),
+        saw.node(),
+        addImplant<G1_D_LowerClip>(theatre, "LowerImplant", "implant_lower", kTibiaTop + Vec2(0, 12), {0, 119}).node(),
+        saw.node(),
+        addImplant<G1_D_UpperClip>(theatre, "UpperImplant", "implant_upper", kFemurEnd - Vec2(0, 32), {0, -142}).node(),
+        addDropper(theatre).node(),
+        addSyringe(theatre, stick).node(),
+        addNeedle(theatre, bandageTargets).node(),
+        addBottle(theatre).node(),
+        addCotton(theatre).node(),
+        addBandage(theatre, bandageTargets, onKnee).node(),
+    };
+    // The cotton's target is the stain that the bottle leaves.
+    addStain(theatre);
+}
+
+} // namespace scenes

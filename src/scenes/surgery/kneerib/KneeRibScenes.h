@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace scenes {
+
+void buildKnee(engine::Node& root);
+
+} // namespace scenes
