@@ -171,7 +171,7 @@ Tool& addLoneTool(Node& root, const std::function<void(Node& canvas, Tool& tool)
     using namespace scenes;
     Node& canvas = Canvas::create(root);
     auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
-    fitOutTray(tray, {root, canvas, canvas});
+    fitOutTray(tray, Kelvora::HubPatient::Knee, {root, canvas, canvas});
     auto& tool = addCanvasTool<Tool>(
         *tray.tray, {.name = "Lone", .trayArt = "surgery/knee/needle_tray", .handArt = "surgery/knee/needle"});
     fitOut(canvas, tool);
@@ -212,7 +212,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
         using namespace scenes;
         Node& canvas = Canvas::create(root);
         auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
-        fitOutTray(tray, {root, canvas, canvas});
+        fitOutTray(tray, Kelvora::HubPatient::Knee, {root, canvas, canvas});
         Node& icon = addCanvasToolNode(*tray.tray, {.name = "SewTray", .trayArt = "surgery/knee/needle_tray"});
         Node& needleNode = addImage(icon, {.art = "surgery/knee/needle", .name = "SecondNeedle"}).node();
         needleNode.tag = UiToolTray::kArmed;

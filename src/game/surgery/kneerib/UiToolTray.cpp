@@ -11,7 +11,6 @@
 namespace game::Kelvora {
 namespace {
 
-constexpr int kMostLevelsPlayed = 12;
 constexpr Seconds kWooshAfter = 1.5s;
 constexpr Seconds kGoodJobAfter = 2s;
 constexpr const char* kLoadingScene = "LoadingScene";
@@ -65,11 +64,10 @@ void UiToolTray::slideTray(float x, Seconds time, Ease ease) const {
     tween::moveToX(*tray, x, {.time = time, .ease = ease});
 }
 
-void UiToolTray::markPlayed() const {
-    if (MyUtils::GetBool(nextGameplayPref)) return;
-    MyUtils::SetBool(nextGameplayPref, true);
-    const int played = MyUtils::GetInt(MyConstants::LEVELS_PLAYED);
-    if (played < kMostLevelsPlayed) MyUtils::SetInt(MyConstants::LEVELS_PLAYED, played + 1);
+void UiToolTray::finishHubVisit() const {
+    if (!hubVisit) return;
+    advanceHub(*hubVisit);
+    countdown::time = countdown::kFullTime;
 }
 
 void UiToolTray::report(const std::string& stage) const {
@@ -146,6 +144,8 @@ void ToolsManager_knee::ShowWellDone() {
 }
 
 void ToolsManager_knee::DoneClick() {
+    if (isRunning(&ToolsManager_knee::ChangeScene) || isRunning(&ToolsManager_knee::SceneChange)) return;
+    finishHubVisit();
     sound().PlayButtonTap();
     askAds(&AdsController::Thread_ShowBanner);
     start(&ToolsManager_knee::ChangeScene);
@@ -188,9 +188,11 @@ void ToolsManager_2::GameplayEnd() {
 }
 
 void ToolsManager_2::DoneClick() {
+    if (isRunning(&ToolsManager_2::ChangeScene)) return;
     sound().PlayButtonTap();
     start(&ToolsManager_2::ChangeScene);
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kRibGameplayNo);
+    finishHubVisit();
     askAds(&AdsController::Thread_ShowBanner);
 }
 

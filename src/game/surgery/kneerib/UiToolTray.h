@@ -2,19 +2,13 @@
 
 #include "game/Prelude.h"
 #include "game/shell/popups/PanelAnimation.h"
+#include "game/surgery/frame/OperationEnd.h"
+
+#include <optional>
 
 namespace game::Kelvora {
 
 class KneeSurgery_Manager;
-
-/// Where an operation of the surgery half was entered from. The hub sets it as it sends a patient in; the level list
-/// leaves it clear.
-struct OperationRoute {
-    static inline bool fromHub = false;
-
-private:
-    static inline const ProcessState state{fromHub};
-};
 
 /// The tray of a canvas operation: it brings the operation's tools one at a time on a bar that slides in from the
 /// side, takes each step's hand-back, and ends the operation on the well-done panel. The knee's and the rib cage's
@@ -38,6 +32,8 @@ public:
     Required<PanelAnimation> wellDone{"wellDone"};
     /// The preference key of the operation's played flag.
     std::string nextGameplayPref;
+    /// Set when the hub sent this patient in: the done button then tells the hub, rather than the level list.
+    std::optional<HubPatient> hubVisit;
 
     virtual void BringTray();
     void TrayBack();
@@ -63,8 +59,9 @@ protected:
 
     void slideTray(float x, Seconds time, Ease ease) const;
     void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }
-    /// Sets the played flag once and counts the operation among those played.
-    void markPlayed() const;
+    void markPlayed() const { recordOperationPlayed(nextGameplayPref); }
+    /// Once a visit from the hub is over: the hub brings its next patient, with a full timer.
+    void finishHubVisit() const;
     void report(const std::string& stage) const;
     Routine CallAd(Seconds delay);
     void playWellDoneSounds();

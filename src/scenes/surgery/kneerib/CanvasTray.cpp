@@ -50,7 +50,7 @@ TouchEvents& makeTouchable(Node& picture, Vec2 area) {
     return picture.add<TouchEvents>();
 }
 
-void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
+void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const CanvasTrayParts& parts) {
     Node& bar = addImage(parts.layer,
                          {.art = "ui/hud/tray", .at = kCanvasTrayAt + Vec2(kCanvasTrayAway, 0), .name = "ToolTray"})
                     .node();
@@ -61,7 +61,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::fromHub) {
+    if (Kelvora::OperationRoute::takeHubVisit()) {
+        tray.hubVisit = patient;
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
     } else {
         auto& levelEnd = panel.panel.add<WellDone>();
