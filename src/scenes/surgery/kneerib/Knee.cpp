@@ -305,7 +305,8 @@ G1_D_Dropper& addDropper(const Theatre& theatre) {
     addImage(inHand, {.art = art("dropper_squeezed"), .name = "Squeezed", .shown = false});
     inHand.child(0).setSiblingIndex(1);
     dropper.drop = addImage(inHand, {.art = art("drop"), .at = {-54, -77}, .name = "Drop", .scale = 0}).node();
-    auto& press = makeTouchable(inHand, {200, 240});
+    // The press swaps the dropper's own picture out, so another picture takes the presses.
+    auto& press = addTouchArea(inHand, "DropperBulb", {0, 0}, {200, 240}).node().add<TouchEvents>();
     press.pressed.add(dropper, &G1_D_Dropper::DropperPress);
     press.released.add(dropper, &G1_D_Dropper::DropperUnpress);
     return dropper;
