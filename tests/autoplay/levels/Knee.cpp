@@ -29,7 +29,7 @@ Step doseStep(const std::string& tool, const std::string& sites, int handBacks) 
                    [tool, sites] {
                        const Tool* script = findComponent<Tool>();
                        const bool parked = script && !script->isArmed() && script->moving_tool->tag != kUntagged;
-                       if (parked) return tap(at(tool + "InHand"));
+                       if (parked) return tap(at(tool == "Dropper" ? "DropperBulb" : "SyringeInHand"));
                        const bool lowerDone = script && script->collision_no > 0;
                        return drag(at(tool), at(sites + (lowerDone ? "_upper" : "_lower")));
                    }),

@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/shell/hud/countdown.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
@@ -54,13 +55,14 @@ protected:
                 return script && script->isArmed();
             });
             carry(at(tool), at(sites + site));
+            run(0.3s);
             // It is home again, armed, or already put away by the tray.
             const auto home = [] {
                 const Tool* script = findComponent<Tool>();
                 return !script || script->isArmed();
             };
             runUntil([&] {
-                const autoplay::Spot parked = at(tool + "InHand");
+                const autoplay::Spot parked = at(tool == "Dropper" ? "DropperBulb" : "SyringeInHand");
                 if (!home() && parked.isTouchable()) hand.tap(*parked.position());
                 run(0.3s);
                 return home();
@@ -68,9 +70,10 @@ protected:
         }
     }
 
-    /// Plays every step up to the syringe's hand-back.
+    /// Plays every step up to the syringe's hand-back, with time enough for the test's slow fingers.
     void playToTheSyringe() {
         openKnee();
+        countdown::time = 10 * countdown::kFullTime;
         carry(at("Scalpel"), at("KnifeCollider"));
         stroke("ScalpelInHand", {0, -420}, [&] { return tray().tool_no >= 1; });
         carry(at("Retractor"), at("forcepColl_right"));

@@ -96,12 +96,13 @@ std::function<bool()> heldAndArmed(UiStepTool& tool, std::function<bool()> also 
     return [held, also] { return held && held->canMove && held->isArmed() && (!also || also()); };
 }
 
-void addPatientView(Node& view, KneeSurgery_Manager& views) {
+/// Returns the patient's smile, which is put away until the end.
+Node& addPatientView(Node& view, KneeSurgery_Manager& views) {
     addImage(view, {.art = art("theatre")});
     addImage(view, {.art = art("table"), .at = {0, -40}});
     Node& pillow = view.addChild("Pillow", {0, 300});
     pillow.setScale(0.6F);
-    addHead(pillow, patient(4), {0, 0});
+    const Face face = addHead(pillow, patient(4), {0, 0});
     addImage(view, {.art = art("patient"), .at = {0, -40}});
 
     Node& knee = addImage(view, {.art = art("knee_on_table"), .at = kKneeOnTable, .name = "Knee"}).node();
@@ -109,6 +110,7 @@ void addPatientView(Node& view, KneeSurgery_Manager& views) {
     addTapHint(knee, {0, 0}, "KneeHint").show();
     const Ref<Node> tapped = knee;
     makeTouchable(knee, {230, 230}).tapped.add(views, [&views, tapped] { views.ZoomKnee(*tapped); });
+    return face.smile.node();
 }
 
 /// The skin with the line of the cut, the wound that the retractor opens, and the bones inside it.
@@ -305,7 +307,8 @@ G1_D_Dropper& addDropper(const Theatre& theatre) {
     addImage(inHand, {.art = art("dropper_squeezed"), .name = "Squeezed", .shown = false});
     inHand.child(0).setSiblingIndex(1);
     dropper.drop = addImage(inHand, {.art = art("drop"), .at = {-54, -77}, .name = "Drop", .scale = 0}).node();
-    auto& press = makeTouchable(inHand, {200, 240});
+    // The press swaps the dropper's own picture out, so another picture takes the presses.
+    auto& press = addTouchArea(inHand, "DropperBulb", {0, 0}, {200, 240}).node().add<TouchEvents>();
     press.pressed.add(dropper, &G1_D_Dropper::DropperPress);
     press.released.add(dropper, &G1_D_Dropper::DropperUnpress);
     return dropper;
@@ -422,7 +425,7 @@ void buildKnee(Node& root) {
     tray.nextGameplayPref = Kelvora::MyConstants::KNEE_PLAYED;
 
     Node& patientView = canvas.addChild("Patient");
-    addPatientView(patientView, views);
+    Node& smile = addPatientView(patientView, views);
     Image& zoomBackground = addImage(canvas, {.art = art("zoom_bg"), .name = "ZoomBackground", .shown = false});
     zoomBackground.acceptsTouches = true;
     Node& closeUp = canvas.addChild("CloseUp", kZoomAt);
@@ -452,6 +455,11 @@ void buildKnee(Node& root) {
     Node& onKnee = patientView.addChild("KneeBandage", kKneeOnTable);
     addImage(onKnee, {.art = art("bandage_on_knee")});
     onKnee.hide();
+    // The patient smiles from the moment the knee is bandaged.
+    auto& happy = hints.addChild("Smiles").add<ToolHint>();
+    happy.hint = smile;
+    const Ref<Node> bandaged = onKnee;
+    happy.waiting = [bandaged] { return bandaged && bandaged->isShown(); };
 
     G1_D_Stick& stick = addStick(theatre, tissue);
     G1_D_Grinder& saw = addSaw(theatre, bones);
