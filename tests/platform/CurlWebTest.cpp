@@ -97,7 +97,8 @@ protected:
     }
 
     FeedServer server;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "sunny-web-test";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sunny-web-test-" + std::to_string(getpid()));
     platform::CurlWeb web{folder};
 };
 
@@ -138,7 +139,7 @@ protected:
     void TearDown() override { outside.web.plugged = nullptr; }
 
     FeedServer server;
-    platform::CurlWeb web{std::filesystem::temp_directory_path() / "sunny-feed-test"};
+    platform::CurlWeb web{std::filesystem::temp_directory_path() / ("sunny-feed-test-" + std::to_string(getpid()))};
 };
 
 TEST_F(FeedInGame, NoBadFeedCrashesTheGameOrHoldsUpAFrame) {

@@ -5,6 +5,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +23,8 @@ protected:
         return all;
     }
 
-    fs::path folder = fs::temp_directory_path() / "sunny-service-files";
+    // One of its own, since the tests run side by side in separate processes.
+    fs::path folder = fs::temp_directory_path() / ("sunny-service-files-" + std::to_string(getpid()));
 };
 
 TEST_F(ServiceFiles, AnalyticsKeepsToItsSizeWithTheNewestWholeLines) {

@@ -76,7 +76,7 @@ void WoundForcepHalf::onTriggerEnter(Collider& other) {
 
 G1_D_ForcepCollision::G1_D_ForcepCollision()
     : WoundForcepHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
-                   {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
+                        {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
 
 void G1_D_ForcepCollision::onStart() {
     WoundForcepHalf::onStart();
