@@ -3,6 +3,7 @@
 #include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/surgery/SurgeryScenes.h"
+#include "scenes/surgery/clinic/FaceScene.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -27,6 +28,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {14, "GamePlay4_BD", buildBloodDrawInjection},
         {15, "FinalScreen_BD", buildBloodDrawFinal},
         {16, "Eye", buildEye},
+        {18, "Face", buildFace},
         {19, "Knee", buildKnee},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
