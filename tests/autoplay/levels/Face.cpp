@@ -32,7 +32,9 @@ std::vector<Step> face() {
         {"glue", drag(at("Glue"), at("GlueCollider")), handedBack(4)},
         {"skin patch", drag(at("SkinPatch"), at("SkinCollider")), handedBack(5)},
         {"stitches", drag(at("Needle"), nextStitch()), handedBack(6), tagged("Needle", "MoveToolTag")},
-        {"bandage", drag(at("Bandage"), at("BandageCollider")), shown("WellDonePanel")},
+        {"bandage", drag(at("Bandage"), at("BandageCollider")),
+         whenScript<F_Surgery_Bandage>([](auto& bandage) { return bandage.bandage->fill() >= 1; })},
+        {"praise", watch(), shown("WellDonePanel")},
         {"well done", tap(at("NextButton")), sceneEnds()},
     };
 }

@@ -18,8 +18,8 @@ using namespace game::Kelvora;
 
 constexpr int kRose = 8;
 /// The patient's mouth in the whole view, and how large she is drawn.
-constexpr Vec2 kPatientAt{0, 40};
-constexpr float kPatientScale = 1.5F;
+constexpr Vec2 kPatientAt{0, 60};
+constexpr float kPatientScale = 1.3F;
 /// On her forehead, in the whole view: the scrape, and where the bandage begins and how far it unrolls.
 constexpr Vec2 kScrapeAt{30, 266};
 constexpr Vec2 kBandageStart{-100, 268};
@@ -83,14 +83,13 @@ Node& addMark(const Theatre& theatre, Node& tool, Collider& target, Vec2 at, std
 
 Node& addSpotHint(const Theatre& theatre, const std::string& name) { return addRingHint(theatre.zoom, kWound, name); }
 
-/// The whole patient, in a hospital gown, with the scrape on her forehead; a tap there closes in on it. Returns her
-/// smile, which is put away until the end.
+/// The whole patient, standing in the theatre in a hospital gown, with the scrape on her forehead; a tap there closes
+/// in on it. Returns her smile, which is put away until the end.
 Node& addPatientView(const Theatre& theatre, SwitchScene& views) {
     Node& view = theatre.character;
     addImage(view, {.art = "surgery/theatre/room"});
     Node& patient = view.addChild("Patient", kPatientAt);
     patient.setScale(kPatientScale);
-    addImage(patient, {.art = "surgery/theatre/pillow"});
     addImage(patient, {.art = "surgery/theatre/gown_fair"});
     const Face face = addHead(patient, scenes::patient(kRose), {0, 0});
     addImage(view, {.art = art("scrape_small"), .at = kScrapeAt, .name = "Scrape", .scale = 1.2F});

@@ -63,8 +63,6 @@ void FE_FSurgery_Manager::ToolMoveOut() {
         return;
     }
     calledOnce = true;
-    // A tool that met its target was never let go, so its hints are still up.
-    DisbaleHints();
     TrayBack();
     start(&FE_FSurgery_Manager::EnableTool);
 }

@@ -47,7 +47,11 @@ protected:
     virtual std::string targetName() const { return {}; }
     virtual void onHit(Collider& target) = 0;
 
-    void lock() const { node().tag = kUntagged; }
+    /// Its hints go too: a tool that has met its target is never let go.
+    void lock() const {
+        node().tag = kUntagged;
+        _Manager->DisbaleHints();
+    }
     void arm() const { node().tag = UiToolTray::kArmed; }
     void setOwnCollider(bool on) const { node().get<Collider>().setEnabled(on); }
     /// Under `target`, keeping its place in the world, and there to `at`.
