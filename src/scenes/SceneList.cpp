@@ -14,6 +14,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
         {16, "Eye", buildEye},
+        {17, "Asthma", buildAsthma},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

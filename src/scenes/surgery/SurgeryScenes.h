@@ -6,5 +6,6 @@ namespace scenes {
 
 void buildSurgeryHub(engine::Node& root);
 void buildEye(engine::Node& root);
+void buildAsthma(engine::Node& root);
 
 } // namespace scenes
