@@ -15,6 +15,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {4, "GamePlay1", buildExamination},
         {16, "Eye", buildEye},
         {17, "Asthma", buildAsthma},
+        {21, "Stomach", buildStomach},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

@@ -2,7 +2,6 @@
 
 #include "game/shell/routing/Fade.h"
 #include "game/surgery/frame/PatientIntro.h"
-#include "game/surgery/frame/TurnHint.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -101,14 +100,22 @@ Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size) {
     return parent.addChild(std::move(name), at).add<Collider>(size);
 }
 
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due) {
+    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
+    turn.tool = tool;
+    turn.hint = hint;
+    turn.due = std::move(due);
+    return turn;
+}
+
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
     const Vec2 from = toCanvas(kTrayBarAt + kRestingSpot);
     const Vec2 to = toCanvas(target.worldCentre());
-    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
-    turn.tool = tool;
-    turn.target = target;
-    turn.hint = addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint");
-    turn.after = after;
+    const Ref<Collider> goal = target;
+    const Ref<Collider> first = after;
+    addTurnHint(
+        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
+        [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {

@@ -4,6 +4,7 @@
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/frame/TurnHint.h"
 #include "scenes/pieces/Cast.h"
 
 /// What every sprite operation is built from. Positions are in world units, y up, with the screen's middle at 0.
@@ -86,6 +87,8 @@ Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {
 
 /// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
+/// Shows `hint` while `tool` waits to be used and `due` holds.
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 

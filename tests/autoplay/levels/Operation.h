@@ -26,6 +26,24 @@ inline Condition parkedOn(std::string part, std::string target) {
     };
 }
 
+/// The target of that name can't be hit any more: its step has been done on it.
+inline Condition switchedOff(std::string target) {
+    return [target] {
+        const Node* node = findNode(target);
+        return node && !node->get<Collider>().isEnabled();
+    };
+}
+
+/// One step for each of the targets `prefix` + 0, 1, ...: the tool is taken to it.
+inline void eachTarget(std::vector<Step>& steps, const std::string& tool, const std::string& prefix, int count,
+                       bool rubs = false) {
+    for (int i = 0; i < count; ++i) {
+        const std::string target = prefix + std::to_string(i);
+        steps.push_back(
+            {tool + " " + target, rubs ? rub(at(tool), at(target)) : drag(at(tool), at(target)), switchedOff(target)});
+    }
+}
+
 /// The last tool's step opens the panel, and its button leaves the scene.
 inline Step wellDone() { return {"well done", tap(at("NextButton")), sceneEnds()}; }
 
