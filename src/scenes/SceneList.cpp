@@ -28,6 +28,8 @@ engine::SceneList sceneList(const Variants& variants) {
         {15, "FinalScreen_BD", buildBloodDrawFinal},
         {16, "Eye", buildEye},
         {19, "Knee", buildKnee},
+        {17, "Asthma", buildAsthma},
+        {21, "Stomach", buildStomach},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

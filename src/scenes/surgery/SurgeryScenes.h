@@ -6,5 +6,7 @@ namespace scenes {
 
 void buildSurgeryHub(engine::Node& root);
 void buildEye(engine::Node& root);
+void buildAsthma(engine::Node& root);
+void buildStomach(engine::Node& root);
 
 } // namespace scenes
