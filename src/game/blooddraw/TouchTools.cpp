@@ -161,6 +161,8 @@ Routine TouchTools::DisableImage(Ref<Node> obj) {
     co_await wait(kSwapDelay);
     log::debug("{}", obj->name());
     if (obj->name() == "movingInjection2") {
+        // Put into its bottle on the way home: it stays there.
+        if (isLocked(getNode("InjectionTray"))) co_return;
         obj->hide();
         imageOf("InjectionTray").enable();
         start(&TouchTools::ButtonViberation, Ref<Node>(getNode("InjectionTray")));
@@ -168,6 +170,8 @@ Routine TouchTools::DisableImage(Ref<Node> obj) {
     }
     for (const PickUp& row : kPickUps) {
         if (row.takes == Takes::Twin && row.twin == obj->name()) {
+            // A target that the twin crossed on its way home has placed it, and keeps it.
+            if (isLocked(getNode(row.source))) continue;
             obj->get<Image>().disable();
             imageOf(row.source).enable();
             start(&TouchTools::ButtonViberation, Ref<Node>(getNode(row.source)));

@@ -104,6 +104,25 @@ TEST_F(BloodDrawRun, TheSwabIsDoneOnItsThirtyFourthStrokeAndLeavesNoStainCountBe
     EXPECT_FALSE(getNode("CottonMedicine").get<Collider>().isEnabled());
 }
 
+TEST_F(BloodDrawRun, ATubeDroppedBesideTheHolderAndPlacedOnItsWayHomeStaysAndFills) {
+    open("GamePlay2_BD", 1);
+    run(1s);
+    Node& tray = getNode("BloodBottleTray");
+    tray.tag = "Untagged";
+    // The tube's trigger is at its cap, above the finger. Round the holder, then let go where the way home crosses it.
+    hand.press(*at("BloodBottleTray").position());
+    for (const Vec2 via : {Vec2(235, -100), Vec2(-51, -100), Vec2(-51, -355)}) hand.moveTo(via);
+    EXPECT_FALSE(tween::isRunning(getNode("movingBloodBottle")));
+    hand.lift();
+    run(1s);
+    const Node& tube = getNode("movingBloodBottle");
+    EXPECT_EQ(tray.tag, game::kNotMove);
+    EXPECT_TRUE(tube.get<Image>().isEnabled());
+    EXPECT_EQ(tube.position, Vec2(92, -282));
+    runUntil([&] { return tube.tag != game::kNotMove; });
+    EXPECT_EQ(tube.get<Image>().picture, Picture("Gameplay_2/blood_bottle_sprite/blood_bottle_8"));
+}
+
 TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
     launch();
     preferences().setInt(MyConstants::UnlockedCharacters, 14);
