@@ -7,8 +7,8 @@
 namespace scenes::blooddraw {
 namespace {
 
-/// The belt takes taps a little below itself too, where the pointing hand shows them.
-const Rect kBeltTaps = Rect::around({40, -50}, {300, 260});
+/// The belt takes taps a little beyond its strap, for small fingers.
+const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
 
 void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(Ref<Node>)) {
     image.acceptsTouches = true;
@@ -18,11 +18,17 @@ void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handl
 
 } // namespace
 
-RoomLook armRoom() {
+RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Sweep> sweeps) {
+    // The belt's taps, the swab's rub and the release, which both arm scenes share. The swab's tip is up and left of
+    // the finger.
+    sweeps.push_back({{163, 381}, {"movingBelt2", {-50, 0}}, {"movingBelt2", {40, 0}}});
+    sweeps.push_back({{115, 144}, {swabTray, {0, 0}}, {"CottonMedicine", {30, -40}}});
+    sweeps.push_back({{142, 326}, {"movingBelt2", {60, 0}}, {"movingBelt2", {-20, 0}}});
     return {.background = "blooddraw/rooms/arm_table",
             .fingertip = -kTrayFinger,
             .hintFrom = Vec2(-235, -500) + kTrayFinger,
-            .hintTo = kBeltAt + kTrayFinger};
+            .hintTo = kBeltAt + kTrayFinger,
+            .sweeps = std::move(sweeps)};
 }
 
 void addArm(const Room& room) {

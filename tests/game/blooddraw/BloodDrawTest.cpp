@@ -123,6 +123,34 @@ TEST_F(BloodDrawRun, ATubeDroppedBesideTheHolderAndPlacedOnItsWayHomeStaysAndFil
     EXPECT_EQ(tube.get<Image>().picture, Picture("Gameplay_2/blood_bottle_sprite/blood_bottle_8"));
 }
 
+TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
+    struct Case {
+        const char* scene;
+        Vec2 from, to;
+        const char* target;
+        Vec2 beside;
+    };
+    const std::vector<Case> cases{
+        {"GamePlay1_BD", {52, -432}, {212, -182}, "BpCollider", {-140, -150}},
+        {"GamePlay2_BD", {98, 381}, {163, 381}, "movingBelt2", {40, 0}},
+        {"GamePlay2_BD", {289, -404}, {183, -171}, "BloodBottleColl", {0, -140}},
+        {"GamePlay2_BD", {200, 326}, {142, 326}, "movingBelt2", {-20, 0}},
+        {"GamePlay3_BD", {-180, 80}, {55, 265}, "machineGlass", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} to ({}, {})", c.scene, c.to.x, c.to.y));
+        open(c.scene, 1);
+        auto& sweep = getNode("HandHint").get<PositionTween>();
+        sweep.from = c.from;
+        sweep.to = c.to;
+        sweep.restart();
+        run(sweep.duration - 0.02s);
+        const Vec2 fingertip = getNode("HandPicture").worldPosition();
+        const Vec2 meant = transformPoint(getNode(c.target).toWorld(), c.beside);
+        EXPECT_LT(length(fingertip - meant) * kCanvasPerWorldUnit, 10);
+    }
+}
+
 TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
     launch();
     preferences().setInt(MyConstants::UnlockedCharacters, 14);
