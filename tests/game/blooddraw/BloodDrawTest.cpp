@@ -2,6 +2,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/blooddraw/CollisionCheck.h"
 #include "game/blooddraw/FinalScreen_BloodDraw.h"
+#include "game/blooddraw/PatientFace.h"
 #include "game/blooddraw/TouchTools.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/StaticVariables.h"
@@ -149,6 +150,21 @@ TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
         const Vec2 meant = transformPoint(getNode(c.target).toWorld(), c.beside);
         EXPECT_LT(length(fingertip - meant) * kCanvasPerWorldUnit, 10);
     }
+}
+
+TEST_F(BloodDrawRun, ThePatientWincesAsTheNeedleGoesInAndSmilesOnceItIsOut) {
+    open("GamePlay2_BD", 2);
+    run(1s);
+    const auto& face = getNode(game::PatientFace::kName).get<game::PatientFace>();
+    getNode("movingSyrenge").setWorldPosition(getNode("SyrengeColl").worldPosition());
+    step();
+    EXPECT_TRUE(face.pain->isActive());
+    run(game::PatientFace::kWinceTime + 0.1s);
+    EXPECT_FALSE(face.pain->isActive());
+    EXPECT_FALSE(face.smile->isActive());
+    SV::SyrengeMoveOut = true;
+    the<TouchTools>().SyrengeMoveOut(getNode("movingSyrenge"));
+    EXPECT_TRUE(face.smile->isActive());
 }
 
 TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
