@@ -98,7 +98,12 @@ void buildBloodDrawCheckUp(Node& root) {
     const Room room = addRoom(root, {.background = "rooms/ward/examination",
                                      .fingertip = {-122, -32},
                                      .hintFrom = Vec2(-212, -468) + Vec2(122, 32),
-                                     .hintTo = kMouth + Vec2(122, 32)});
+                                     .hintTo = kMouth + Vec2(122, 32),
+                                     .sweeps = {
+                                         {{212, -182}, {"TrayBloodPressure"}, {"BpCollider", -kBandOffset}},
+                                         {{71, 306}, {"TrayThermometer"}, {"TemperatueColl"}},
+                                         {{131, -123}, {"TraySthetoscope"}, {"SthethColl", -kChestPieceOffset}},
+                                     }});
     room.tools.startsRun = true;
     const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
     Node& patients = room.stage.addChild("Patients", kMouth);

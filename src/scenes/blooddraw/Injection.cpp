@@ -32,7 +32,15 @@ void addMedicine(const Room& room, Node& bar) {
 } // namespace
 
 void buildBloodDrawInjection(Node& root) {
-    const Room room = addRoom(root, armRoom());
+    // The syringe hangs from the finger by its needle's tip; its plunger is drawn out and pushed in along it.
+    const Room room =
+        addRoom(root, armRoom("CottonTray2",
+                              {
+                                  {{180, -374}, {"InjectionTray"}, {"MedicineTray"}},
+                                  {{221, -54}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip + kPlungerPull}},
+                                  {{-65, 117}, {"movingInjection2", kSyringeGrip}, {"InjectionColl"}},
+                                  {{-95, -110}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip - kPlungerPull}},
+                              }));
     addArm(room);
     addDropTarget(room.stage, "InjectionColl", kInjectionAt, {120, 130}).node().get<Collider>().disable();
     Node& hand = room.stage.addChild("Hand");

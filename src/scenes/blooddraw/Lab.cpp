@@ -56,11 +56,18 @@ void addResults(const Room& room) {
 } // namespace
 
 void buildBloodDrawLab(Node& root) {
-    const Room room = addRoom(root, {.background = "blooddraw/rooms/lab",
-                                     .stageAt = kStageAt,
-                                     .fingertip = kFingertip,
-                                     .hintFrom = Vec2(200, 10) - kFingertip,
-                                     .hintTo = Vec2(-60, 470) - kFingertip});
+    const Room room =
+        addRoom(root, {.background = "blooddraw/rooms/lab",
+                       .stageAt = kStageAt,
+                       .fingertip = kFingertip,
+                       .hintFrom = Vec2(200, 10) - kFingertip,
+                       .hintTo = Vec2(-60, 470) - kFingertip,
+                       .sweeps = {
+                           {{-205, 745}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip + kPlungerPull}},
+                           {{-225, 38}, {"movingInjection", kSyringeGrip}, {"glass"}},
+                           {{-242, 344}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip - kPlungerPull}},
+                           {{55, 265}, {"glass"}, {"machineGlass"}},
+                       }});
     addBench(room);
     Node& holder = room.stage.addChild("Holder");
     addSlide(room, holder);

@@ -29,7 +29,7 @@ Node& addSyringe(Node& parent, game::TouchTools& tools, const SyringeLook& look)
     addImage(barrel, {.art = "blooddraw/syringe/barrel"});
     Image& plunger = addImage(barrel, {.art = "blooddraw/syringe/plunger", .at = {0, kPushedIn}, .name = "plunger"});
     plunger.acceptsTouches = true;
-    plunger.touchArea = Rect::around({0, -150}, {140, 220});
+    plunger.touchArea = Rect::around(kPlungerGrip, {140, 220});
     auto& drags = plunger.node().add<TouchEvents>();
     drags.dragged.add(tools, look.plungerDrag, Ref<Node>(plunger.node()));
     drags.dragged.add(tools, &game::TouchTools::Drag, Ref<Node>(syringe));
