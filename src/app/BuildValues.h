@@ -10,7 +10,7 @@ inline constexpr const char* kStorePage = "https://store.example.com/apps/org.ke
 inline constexpr const char* kRatePage = "https://store.example.com/apps/org.kelvora.sunnyhospital/rate";
 inline constexpr const char* kMoreAppsPage = "https://store.example.com/makers/kelvora";
 inline constexpr const char* kPrivacyPage = "https://kelvora.example.com/privacy";
-/// Empty for no request.
-inline constexpr const char* kFeedAddress = "";
+/// The promotion feed that the game fetches once a run; `--feed` gives another, and an empty one asks for nothing.
+inline constexpr const char* kFeedAddress = "https://kelvora.example.com/promo/feed.xml";
 
 } // namespace app::build

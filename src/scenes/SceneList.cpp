@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/surgery/SurgeryScenes.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -13,7 +14,11 @@ engine::SceneList sceneList(const Variants& variants) {
         {kSelectionIndex, "SelectionScene", variants.carousel ? buildCarousel : buildLevelList},
         {3, "CharacterDetail", buildCharacterDetail},
         {4, "GamePlay1", buildExamination},
+        {16, "Eye", buildEye},
+        {17, "Asthma", buildAsthma},
         {19, "Knee", buildKnee},
+        {24, "LoadingScene", buildLoadingScene},
+        {25, "SurgeryHub", buildSurgeryHub},
     };
 }
 

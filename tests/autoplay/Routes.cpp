@@ -1,6 +1,12 @@
 #include "autoplay/Routes.h"
 
+#include "game/shell/sound/SoundController.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
 #include "game/shell/state/Progress.h"
+#include "game/shell/state/StaticVariables.h"
+#include "game/surgery/frame/Hub.h"
+#include "game/surgery/frame/OperationEnd.h"
 
 namespace autoplay {
 namespace {
@@ -16,19 +22,92 @@ void openLevelList(Player& player) {
     player.navigate({{"play", tap(at("PlayButton")), sceneEnds()}});
 }
 
+bool isCarousel() { return findNode("Carousel") != nullptr; }
+
+/// The carousel's button for a patient, on that patient's card.
+Spot chooseButton(int patient) {
+    return {[patient]() -> Node* {
+        Node* card = findNode(fmt::format("Card{}", patient));
+        return card ? &card->descendant("ChooseButton") : nullptr;
+    }};
+}
+
+/// In the middle, whether locked or not.
+Condition cardShown(int patient) {
+    return [patient] {
+        const Node* card = findNode(fmt::format("Card{}", patient));
+        return card && card->position.x == 0;
+    };
+}
+
+/// Brings the patient's card to the middle with the arrows.
+void browseTo(Player& player, int patient) {
+    player.navigate({{"browse", watch(), [] { return findNode("Card1")->position.x == 0; }}});
+    for (int shown = 1; shown < patient; ++shown)
+        player.navigate({{"right", tap(at("RightButton"), 1.2s), cardShown(shown + 1)}});
+}
+
 void choose(Player& player, int entry) {
-    player.navigate({{"choose", tap(at(fmt::format("Level{}", entry))), sceneEnds()}});
+    if (!isCarousel()) return player.navigate({{"choose", tap(at(fmt::format("Level{}", entry))), sceneEnds()}});
+    const int patient = kLevelTable.at(entry - 1);
+    require(patient < kFirstSurgeryValue, "the carousel has no operations");
+    browseTo(player, patient);
+    player.navigate({{"choose", tap(chooseButton(patient)), sceneEnds()}});
 }
 
 /// From the level's first scene until the level list has moved on.
 void finish(Player& player, int entry) {
     while (world().scenes.currentName() != "SelectionScene") player.playScene();
-    if (entry == kLevelCount) return;
+    // The carousel starts its next patient without a word, and keeps no place in the list.
+    if (entry == kLevelCount || isCarousel()) return;
     require(unlockedCount() > entry, "the next entry was not unlocked");
     player.navigate({{"next entry", watch(), [entry] { return levelPosition() == entry; }}});
 }
 
+Condition musicIs(bool on) {
+    return [on] { return MyUtils::GetBool(MyConstants::KEY_SOUND) == on; };
+}
+
+/// Out with the cog's buttons, the music off and on again, and back in.
+void tryTheCog(Player& player) {
+    player.navigate({
+        {"open the cog", tap(at("CogButton"), 1s), touchable(at("MusicButton"))},
+        {"music off", tap(at("MusicButton"), 1s), musicIs(false)},
+        {"music on", tap(at("MusicButton"), 1s), musicIs(true)},
+        {"close the cog", tap(at("CogButton"), 1s), std::not_fn(touchable(at("MusicButton")))},
+    });
+}
+
+bool timeRuns() { return world().clock.timeScale == 1; }
+
 } // namespace
+
+void tourShell(Player& player) {
+    openMenu(player);
+    tryTheCog(player);
+    player.navigate({
+        {"exit", tap(at("ExitButton")), touchable(at("NoButton"))},
+        {"stay", tap(at("NoButton")), [] { return !findNode("ExitPopup") && timeRuns(); }},
+        {"play", tap(at("PlayButton")), sceneEnds()},
+    });
+    if (isCarousel()) {
+        // Only the first card is open on a fresh install: look at the next one, and come back.
+        browseTo(player, 2);
+        player.navigate(
+            {{"left", tap(at("LeftButton"), 1.2s), cardShown(1)}, {"choose", tap(chooseButton(1)), sceneEnds()}});
+    } else {
+        choose(player, 1);
+    }
+    player.navigate({{"read the chart", tap(at("NextButton")), sceneEnds()}});
+    require(world().scenes.currentName() == "GamePlay1", "the chart did not lead to the first level");
+    player.navigate({
+        {"pause", tap(at("PauseButton")), touchable(at("ResumeButton"))},
+        {"resume", tap(at("ResumeButton")), [] { return !findNode("PausePopup") && timeRuns(); }},
+        {"pause again", tap(at("PauseButton")), touchable(at("HomeButton"))},
+        {"home", tap(at("HomeButton")), sceneEnds()},
+    });
+    require(world().scenes.currentName() == "SelectionScene" && timeRuns(), "home did not lead back with time running");
+}
 
 void playEntry(Player& player, int entry, bool secondVariant) {
     openLevelList(player);
@@ -49,6 +128,20 @@ void playAll(Player& player) {
     for (int entry = 1; entry <= kLevelCount; ++entry) {
         finish(player, entry);
         if (entry < kLevelCount) player.navigate({{"next entry", watch(), sceneEnds()}});
+    }
+}
+
+void playHub(Player& player) {
+    openMenu(player);
+    player.navigate({{"hub", tap(at("HubButton")), sceneEnds()}});
+    for (int patient = 0; patient < game::Kelvora::kHubPatients; ++patient) {
+        require(world().scenes.currentName() == "SurgeryHub", "the hub did not come back");
+        const auto& cards = *Ref<game::Kelvora::SelectionManager>(findComponent<game::Kelvora::SelectionManager>());
+        const std::string operation = cards.Scenes.at(patient);
+        if (!world().scenes.has(operation)) return;
+        player.playScene();
+        require(world().scenes.currentName() == operation, "the hub brought the wrong patient");
+        while (world().scenes.currentName() != "SurgeryHub") player.playScene();
     }
 }
 

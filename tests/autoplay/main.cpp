@@ -22,6 +22,7 @@ struct Request {
     bool verbose = false;
     std::string shots;
     int patient = 4;
+    bool carousel = false;
 };
 
 // TEMPORARY: one scene on its own, while the levels around it are still missing.
@@ -40,11 +41,16 @@ void previewScene(Player& player, const Request& request) {
 
 void follow(const Request& request, Player& player) {
     if (request.what == "all") return playAll(player);
+    if (request.what == "hub") return playHub(player);
+    if (request.what == "shell") return tourShell(player);
     if (!std::isdigit(request.what.at(0))) return previewScene(player, request);
 
     const int entry = std::stoi(request.what);
     if (entry < 1 || entry > kLevelCount) throw std::runtime_error("there is no such entry");
-    preferences().setInt(game::MyConstants::UnlockedCharacters, entry);
+    // The carousel unlocks its cards in the patients' own order.
+    const int patient = kLevelTable.at(entry - 1);
+    preferences().setInt(game::MyConstants::UnlockedCharacters,
+                         request.carousel && patient < kFirstSurgeryValue ? std::max(entry, patient) : entry);
     playEntry(player, entry, request.secondVariant);
 }
 
@@ -54,7 +60,8 @@ bool run(const Request& request) {
     std::optional<Album> album;
     if (!request.shots.empty()) album.emplace(request.shots, size);
     support::Outside outside;
-    app::Game game(outside.host(), {.size = size, .seed = request.manner.seed});
+    app::Game game(outside.host(),
+                   {.size = size, .seed = request.manner.seed, .variants = {.carousel = request.carousel}});
     Player player(game, request.manner, album ? &*album : nullptr);
 
     bool finished = false;
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
     try {
         Request request;
         CLI::App cli("Plays Sunny Hospital by itself");
-        cli.add_option("what", request.what, "An entry of the level list (1 to 16), all, or hub")->required();
+        cli.add_option("what", request.what, "An entry of the level list (1 to 16), all, hub, or shell")->required();
         cli.add_option("--size", request.size, "The screen's size")->type_name("WxH");
         cli.add_option("--seed", request.manner.seed, "For the game's chance and the player's");
         cli.add_flag("--second-variant", request.secondVariant, "A ward patient's wrist and blood-group scenes");
@@ -94,6 +101,10 @@ int main(int argc, char** argv) {
         cli.add_flag("--storm", request.manner.storm, "Mash the screen before and during every step");
         cli.add_option("--shots", request.shots, "Save pictures of every step here")->type_name("DIR");
         cli.add_flag("--verbose", request.verbose, "Print the debug log");
+        cli.add_option_function<std::string>(
+               "--selection", [&](const std::string& kind) { request.carousel = kind == "carousel"; },
+               "The selection screen: list or carousel")
+            ->check(CLI::IsMember({"list", "carousel"}));
         cli.add_option("--patient", request.patient, "TEMPORARY");
         CLI11_PARSE(cli, argc, argv);
         log::setVerbose(request.verbose);

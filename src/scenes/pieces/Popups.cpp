@@ -10,11 +10,15 @@ namespace {
 constexpr Vec2 kPanelAt{0, 190};
 constexpr float kDimming = 0.6F;
 
-Node& addPanel(Node& parent, Vec2 at, const PopupLook& look) {
-    Node& panel = parent.addChild("Panel", at);
+void addPanelPictures(Node& panel, const PopupLook& look) {
     addImage(panel, {.art = "ui/popup/panel"}).acceptsTouches = true;
     addText(panel, {.text = look.title, .at = {0, 260}, .size = 52, .colour = kWhite, .outline = 5});
     if (!look.picture.empty()) sway(addImage(panel, {.art = look.picture, .at = kPopupPictureAt}).node(), 2, 1.3s);
+}
+
+Node& addPanel(Node& parent, Vec2 at, const PopupLook& look) {
+    Node& panel = parent.addChild("Panel", at);
+    addPanelPictures(panel, look);
     return panel;
 }
 
@@ -53,14 +57,24 @@ WellDonePanel addWellDonePanel(Node& parent) {
     return {animation, panel, next, addIdleEffect(root, "Confetti", {0, 0}, confetti())};
 }
 
+WellDone& addLevelListEnding(const WellDonePanel& ending, Node& canvas) {
+    auto& wellDone = ending.panel.add<WellDone>();
+    wellDone.LoadingGO = addLoadingPanel(canvas, 0.5s);
+    ending.next.onClick(wellDone, &WellDone::NextLevel);
+    return wellDone;
+}
+
 Kelvora::RatePopup& addRatePopup(Node& parent) {
-    // The script hides it 1000 units down, which must be out of sight on the tallest screen too.
-    constexpr float kLeverage = 1.4F;
+    // The script hides it 1000 units down. That, with the screen under it that it blocks, must be out of sight on the
+    // tallest screen too.
+    constexpr float kLeverage = 2;
     Node& mount = parent.addChild("RateMount", kPanelAt);
     mount.setScale(kLeverage);
-    Node& panel = addPanel(mount, {0, Kelvora::RatePopup::kHiddenY},
-                           {.title = "Like the game?", .picture = "ui/popup/three_stars"});
+    Node& panel = mount.addChild("Panel", {0, Kelvora::RatePopup::kHiddenY});
     panel.setScale(1 / kLeverage);
+    // Like every popup it takes the touches meant for what is under it, unseen, since it slides.
+    addTouchArea(panel, "Blocker", -kPanelAt, kWidestView);
+    addPanelPictures(panel, {.title = "Like the game?", .picture = "ui/popup/three_stars"});
 
     auto& popup = panel.add<Kelvora::RatePopup>();
     addButton(panel, {.name = "LaterButton", .icon = "close", .base = "big_blue", .at = kPopupLeftButton})

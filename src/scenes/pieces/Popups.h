@@ -2,6 +2,7 @@
 
 #include "game/shell/popups/PanelAnimation.h"
 #include "game/shell/popups/RatePopup.h"
+#include "game/shell/popups/WellDone.h"
 #include "scenes/pieces/Buttons.h"
 
 namespace scenes {
@@ -43,6 +44,10 @@ struct WellDonePanel {
     Particles& confetti;
 };
 WellDonePanel addWellDonePanel(Node& parent);
+
+/// For an operation reached from the level list: the panel unlocks the next entry when it opens, and its button leads
+/// back to the list, which starts that entry. The loading panel goes under `canvas`.
+WellDone& addLevelListEnding(const WellDonePanel& ending, Node& canvas);
 
 Kelvora::RatePopup& addRatePopup(Node& parent);
 

@@ -10,5 +10,6 @@ void buildMainMenu(engine::Node& root);
 void buildLevelList(engine::Node& root);
 void buildCarousel(engine::Node& root);
 void buildCharacterDetail(engine::Node& root);
+void buildLoadingScene(engine::Node& root);
 
 } // namespace scenes

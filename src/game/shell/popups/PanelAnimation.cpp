@@ -1,5 +1,7 @@
 #include "game/shell/popups/PanelAnimation.h"
 
+#include "game/shell/hud/countdown.h"
+
 namespace game {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr float kOverlayAlpha = 0.85F;
 } // namespace
 
 void PanelAnimation::AnimatePanel() {
+    // It opens on a finished operation, over which time must not run out.
+    countdown::levelFinished();
     setShown(true);
     Sequence(node())
         .to(property::alpha(*Overlay), kOverlayAlpha, kStepTime)

@@ -1,5 +1,6 @@
 #include "game/shell/routing/SwitchNextScene.h"
 
+#include "game/shell/hud/countdown.h"
 #include "game/shell/state/StaticVariables.h"
 
 namespace game {
@@ -8,6 +9,12 @@ Routine SwitchNextScene::fadeAndLoad(Destination scene) {
     _fade->FadeIn();
     co_await wait(1s);
     world().scenes.load(scene());
+}
+
+void SwitchNextScene::leaveFor(Destination scene) {
+    // The scene's last step is done: time-up must not open behind the fade.
+    countdown::levelFinished();
+    start(&SwitchNextScene::fadeAndLoad, scene);
 }
 
 void SwitchNextScene::switchtoDetailScene() {

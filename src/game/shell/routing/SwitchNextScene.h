@@ -20,7 +20,7 @@ private:
     using Destination = const char* (*)();
 
     void onStart() override { _fade = findComponent<Fade>(); }
-    void leaveFor(Destination scene) { start(&SwitchNextScene::fadeAndLoad, scene); }
+    void leaveFor(Destination scene);
     Routine fadeAndLoad(Destination scene);
 
     Required<Fade> _fade{"_fade"};

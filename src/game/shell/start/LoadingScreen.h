@@ -22,15 +22,21 @@ struct LevelHandling : Script {
 
 namespace Kelvora {
 
-/// Fills the heartbeat bar of the loading scene. It loads nothing itself.
+/// Fills the heartbeat bar of the loading scene, and then moves on to `nextScene`.
 class LoadingScreen : public Script {
 public:
     static constexpr Seconds kFillTime = 2s;
 
     Required<Image> bar{"bar"};
+    std::string nextScene;
 
 private:
-    void onStart() override { Sequence(node()).to(property::fill(*bar), 1, kFillTime, Ease::Linear); }
+    void onStart() override {
+        bar->setFill(0);
+        Sequence(node()).to(property::fill(*bar), 1, kFillTime, Ease::Linear).call([this] {
+            world().scenes.load(nextScene);
+        });
+    }
 };
 
 } // namespace Kelvora

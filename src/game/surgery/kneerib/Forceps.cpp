@@ -51,12 +51,12 @@ void G1_D_Forcep::ChangeImages() {
     due().hide();
 }
 
-void ForcepHalf::onStart() {
+void RetractorHalf::onStart() {
     tray_forcep = node().parent();
     _forcep = findComponent<G1_D_Forcep>();
 }
 
-void ForcepHalf::onTriggerEnter(Collider& other) {
+void RetractorHalf::onTriggerEnter(Collider& other) {
     const auto pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
         return candidate.half == node().name() && candidate.target == other.node().name();
     });
@@ -70,16 +70,16 @@ void ForcepHalf::onTriggerEnter(Collider& other) {
     sound().PlayForcepAttach();
     if (pair->second) {
         _forcep->node().tag = kUntagged;
-        start(&ForcepHalf::StrecherAnimation);
+        start(&RetractorHalf::StrecherAnimation);
     }
 }
 
 G1_D_ForcepCollision::G1_D_ForcepCollision()
-    : ForcepHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
-                   {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
+    : RetractorHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
+                      {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
 
 void G1_D_ForcepCollision::onStart() {
-    ForcepHalf::onStart();
+    RetractorHalf::onStart();
     _toolsManager = findComponent<ToolsManager_knee>();
 }
 

@@ -33,14 +33,14 @@ private:
 
 /// A retractor half. When the second half is in, the two spread the wound open; much later the closing routine
 /// brings them together and slides them out.
-class ForcepHalf : public Script {
+class RetractorHalf : public Script {
 public:
     Ref<Node> tray_forcep;
     Ref<G1_D_Forcep> _forcep;
     /// The open wound, scaled open and shut along one axis.
     Required<Image> openwound_img{"openwound_img"};
 
-    void StrecherBack() { start(&ForcepHalf::closing); }
+    void StrecherBack() { start(&RetractorHalf::closing); }
 
 protected:
     struct Pair {
@@ -49,7 +49,7 @@ protected:
         Vec2 pose;
         bool second;
     };
-    explicit ForcepHalf(std::array<Pair, 2> pairs) : pairs_(std::move(pairs)) {}
+    explicit RetractorHalf(std::array<Pair, 2> pairs) : pairs_(std::move(pairs)) {}
 
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
@@ -63,7 +63,7 @@ private:
 };
 
 /// On each knee half; the knee wound opens sideways.
-class G1_D_ForcepCollision : public ForcepHalf {
+class G1_D_ForcepCollision : public RetractorHalf {
 public:
     G1_D_ForcepCollision();
 

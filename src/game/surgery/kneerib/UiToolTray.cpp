@@ -11,7 +11,6 @@
 namespace game::Kelvora {
 namespace {
 
-constexpr int kMostLevelsPlayed = 12;
 constexpr Seconds kWooshAfter = 1.5s;
 constexpr Seconds kGoodJobAfter = 2s;
 constexpr const char* kLoadingScene = "LoadingScene";
@@ -65,11 +64,9 @@ void UiToolTray::slideTray(float x, Seconds time, Ease ease) const {
     tween::moveToX(*tray, x, {.time = time, .ease = ease});
 }
 
-void UiToolTray::markPlayed() const {
-    if (MyUtils::GetBool(nextGameplayPref)) return;
-    MyUtils::SetBool(nextGameplayPref, true);
-    const int played = MyUtils::GetInt(MyConstants::LEVELS_PLAYED);
-    if (played < kMostLevelsPlayed) MyUtils::SetInt(MyConstants::LEVELS_PLAYED, played + 1);
+void UiToolTray::backToTheHub() const {
+    advanceHub(patient);
+    countdown::time = countdown::kFullTime;
 }
 
 void UiToolTray::report(const std::string& stage) const {
@@ -137,7 +134,7 @@ void ToolsManager_knee::ShowWellDone() {
     playWellDoneSounds();
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kKneeGameplayNo);
     wellDoneParticles->play();
-    markPlayed();
+    recordOperationPlayed(nextGameplayPref);
     report("Completed");
     if (AdsController::Instance) {
         askAds(&AdsController::Thread_ShowBigBanner);
@@ -146,6 +143,7 @@ void ToolsManager_knee::ShowWellDone() {
 }
 
 void ToolsManager_knee::DoneClick() {
+    backToTheHub();
     sound().PlayButtonTap();
     askAds(&AdsController::Thread_ShowBanner);
     start(&ToolsManager_knee::ChangeScene);
@@ -181,13 +179,14 @@ void ToolsManager_2::GameplayEnd() {
     wellDone->AnimatePanel();
     playWellDoneSounds();
     wellDoneParticles->play();
-    markPlayed();
+    recordOperationPlayed(nextGameplayPref);
     askAds(&AdsController::Thread_ShowBigBanner);
     start(&ToolsManager_2::CallAd, 1s);
     report("Completed");
 }
 
 void ToolsManager_2::DoneClick() {
+    backToTheHub();
     sound().PlayButtonTap();
     start(&ToolsManager_2::ChangeScene);
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kRibGameplayNo);

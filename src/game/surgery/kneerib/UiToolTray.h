@@ -2,19 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/shell/popups/PanelAnimation.h"
+#include "game/surgery/frame/OperationEnd.h"
 
 namespace game::Kelvora {
 
 class KneeSurgery_Manager;
-
-/// Where an operation of the surgery half was entered from. The hub sets it as it sends a patient in; the level list
-/// leaves it clear.
-struct OperationRoute {
-    static inline bool fromHub = false;
-
-private:
-    static inline const ProcessState state{fromHub};
-};
 
 /// The tray of a canvas operation: it brings the operation's tools one at a time on a bar that slides in from the
 /// side, takes each step's hand-back, and ends the operation on the well-done panel. The knee's and the rib cage's
@@ -38,6 +30,8 @@ public:
     Required<PanelAnimation> wellDone{"wellDone"};
     /// The preference key of the operation's played flag.
     std::string nextGameplayPref;
+    /// Its place among the hub's patients, for the done button of a hub visit.
+    HubPatient patient = HubPatient::Knee;
 
     virtual void BringTray();
     void TrayBack();
@@ -63,8 +57,8 @@ protected:
 
     void slideTray(float x, Seconds time, Ease ease) const;
     void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }
-    /// Sets the played flag once and counts the operation among those played.
-    void markPlayed() const;
+    /// The hub has been played, and brings its next patient; the timer is full for them.
+    void backToTheHub() const;
     void report(const std::string& stage) const;
     Routine CallAd(Seconds delay);
     void playWellDoneSounds();

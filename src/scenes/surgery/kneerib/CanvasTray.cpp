@@ -1,6 +1,5 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
-#include "game/shell/popups/WellDone.h"
 #include "game/surgery/kneerib/ToolHint.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -61,13 +60,10 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::fromHub) {
+    if (Kelvora::OperationRoute::takeHubVisit())
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
-    } else {
-        auto& levelEnd = panel.panel.add<WellDone>();
-        levelEnd.LoadingGO = addLoadingPanel(parts.hud);
-        panel.next.onClick(levelEnd, &WellDone::NextLevel);
-    }
+    else
+        addLevelListEnding(panel, parts.hud);
 }
 
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting) {

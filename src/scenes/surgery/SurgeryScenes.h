@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace scenes {
+
+void buildSurgeryHub(engine::Node& root);
+void buildEye(engine::Node& root);
+void buildAsthma(engine::Node& root);
+
+} // namespace scenes
