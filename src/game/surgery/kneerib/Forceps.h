@@ -80,4 +80,23 @@ private:
     void spread(float halves, float wound) const;
 };
 
+class RibSugery_Manager;
+
+/// On each rib half; the rib wound opens up and down, and then the view zooms in on the ribs.
+class G2_D_ForcepCollision : public RetractorHalf {
+public:
+    G2_D_ForcepCollision();
+
+    Required<Node> f_top{"f_top"};
+    Required<Node> f_bottom{"f_bottom"};
+    Ref<ToolsManager_2> _toolsManager;
+    Ref<RibSugery_Manager> _surgeryManager;
+
+private:
+    void onStart() override;
+    void unmarkTarget(Node& target) const override { target.child(0).hide(); }
+    Routine StrecherAnimation() override;
+    Routine closing() override;
+};
+
 } // namespace game::Kelvora
