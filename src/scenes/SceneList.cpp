@@ -30,6 +30,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {19, "Knee", buildKnee},
         {17, "Asthma", buildAsthma},
         {21, "Stomach", buildStomach},
+        {19, "Knee", buildKnee},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

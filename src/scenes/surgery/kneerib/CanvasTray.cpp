@@ -1,6 +1,5 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
-#include "game/shell/popups/WellDone.h"
 #include "game/surgery/kneerib/ToolHint.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -50,7 +49,7 @@ TouchEvents& makeTouchable(Node& picture, Vec2 area) {
     return picture.add<TouchEvents>();
 }
 
-void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const CanvasTrayParts& parts) {
+void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     Node& bar = addImage(parts.layer,
                          {.art = "ui/hud/tray", .at = kCanvasTrayAt + Vec2(kCanvasTrayAway, 0), .name = "ToolTray"})
                     .node();
@@ -61,14 +60,10 @@ void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const Ca
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::takeHubVisit()) {
-        tray.hubVisit = patient;
+    if (Kelvora::OperationRoute::takeHubVisit())
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
-    } else {
-        auto& levelEnd = panel.panel.add<WellDone>();
-        levelEnd.LoadingGO = addLoadingPanel(parts.hud);
-        panel.next.onClick(levelEnd, &WellDone::NextLevel);
-    }
+    else
+        addLevelListEnding(panel, parts.hud);
 }
 
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting) {

@@ -48,7 +48,7 @@ struct CanvasTrayParts {
     Node& hud;
     Node& layer;
 };
-void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const CanvasTrayParts& parts);
+void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts);
 
 /// Shows a hand from a tool to its target while the tool waits in the tray to be taken.
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting);

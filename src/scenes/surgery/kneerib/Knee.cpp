@@ -445,7 +445,7 @@ void buildKnee(Node& root) {
     views.myChar = patientView;
     views.zoom_bg = zoomBackground.node();
     views.zoom_knee = closeUp;
-    fitOutTray(tray, Kelvora::HubPatient::Knee, {root, hud.canvas, trayLayer});
+    fitOutTray(tray, {root, hud.canvas, trayLayer});
     const Theatre theatre{tray, views, *tray.tray, skin, wound, rim, over, handTray, hints};
 
     const Bones bones = addInside(wound);
