@@ -16,6 +16,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {16, "Eye", buildEye},
         {17, "Asthma", buildAsthma},
         {21, "Stomach", buildStomach},
+        {22, "BloodCount", buildBloodCount},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

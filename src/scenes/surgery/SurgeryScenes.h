@@ -8,5 +8,6 @@ void buildSurgeryHub(engine::Node& root);
 void buildEye(engine::Node& root);
 void buildAsthma(engine::Node& root);
 void buildStomach(engine::Node& root);
+void buildBloodCount(engine::Node& root);
 
 } // namespace scenes
