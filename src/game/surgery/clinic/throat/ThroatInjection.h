@@ -18,7 +18,6 @@ private:
     void takeUp() override;
     void letGo() override;
     void onTriggerEnter(Collider& other) override;
-    static bool keepsScale() { return world().scenes.currentName() == "BloodCount"; }
 };
 
 /// The syringe itself, which injects when tapped.
