@@ -180,23 +180,8 @@ void addSyringe(OperationRoom& room, CloseUp& closeUp) {
 }
 
 void addDropper(OperationRoom& room, CloseUp& closeUp) {
-    Node& tool = addSpriteTool(room, {.name = "Dropper",
-                                      .trayArt = art("dropper_tray"),
-                                      .handArt = art("dropper"),
-                                      .hitSize = {0.8F, 2},
-                                      .hitAt = {-0.25F, -0.6F}});
-    auto& dropper = tool.add<Dropper>();
-    dropper.returnPosition = kRestingSpot;
-    Node& squeezer = tool.child(0);
-    squeezer.show();
-    squeezer.get<Sprite>().disable();
-    auto& drops = squeezer.add<Eye_DropperClick>();
-    drops.dropper_pressed = art.add(squeezer, "dropper_pressed", {0, 0}, kToolOrder + 20).node();
-    drops.dropper_pressed->hide();
-    drops.dropPos = {-0.5F, -1.25F};
-    Node& drop = art.add(squeezer, "drop", drops.dropPos, kToolOrder + 19).node();
-    drop.setScale(0);
-    drops.drop = drop;
+    auto& drops = addDropperTool<Eye_DropperClick>(room);
+    Node& tool = *drops.node().parent();
     drops.pearl = closeUp.pearl;
     const Vec2 bulb = closeUp.pearl.node().worldPosition() + Vec2(0.5F, 1.5F);
     drops.pressHint = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
@@ -81,6 +82,30 @@ struct Sheet {
     /// A sprite of the sheet, named after its picture unless given a name.
     Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
 };
+
+/// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
+/// picture and its drop.
+template <class Click>
+Click& addDropperTool(OperationRoom& room) {
+    const Sheet art{"surgery/eye/"};
+    Node& tool = addSpriteTool(room, {.name = "Dropper",
+                                      .trayArt = art("dropper_tray"),
+                                      .handArt = art("dropper"),
+                                      .hitSize = {0.8F, 2},
+                                      .hitAt = {-0.25F, -0.6F}});
+    tool.add<Kelvora::Dropper>().returnPosition = kRestingSpot;
+    Node& squeezer = tool.child(0);
+    squeezer.show();
+    squeezer.get<Sprite>().disable();
+    auto& drops = squeezer.add<Click>();
+    drops.dropper_pressed = art.add(squeezer, "dropper_pressed", {0, 0}, kToolOrder + 20).node();
+    drops.dropper_pressed->hide();
+    drops.dropPos = {-0.5F, -1.25F};
+    Node& drop = art.add(squeezer, "drop", drops.dropPos, kToolOrder + 19).node();
+    drop.setScale(0);
+    drops.drop = drop;
+    return drops;
+}
 
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});

@@ -113,6 +113,25 @@ Routine ForcepCollision::ForcepAnimation() {
     surgerySound().particlesEffect();
 }
 
+ForcepHalf::Grips ForcepCollision_Blood::grips() const {
+    return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
+            .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},
+            .heldScale = 0.34F,
+            .turn = 85};
+}
+
+Routine ForcepCollision_Blood::ForcepAnimation() {
+    co_await wait(1s);
+    const TweenOptions opening{.time = 0.7s};
+    tween::moveToX(*f_top, 0.9F, opening);
+    tween::moveToX(*f_bottom, -0.95F, opening);
+    tween::scaleTo(*cut, Vec2(1, cut->scale.y), opening);
+    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene_2, Seconds(0.1s));
+    const Ref<Node> held = node().parent();
+    toolsManager().ToolOut();
+    toolsManager().PlayFinishParticles(*held, {0, 0});
+}
+
 ForcepHalf::Grips ForcepCollision_Stomach::grips() const {
     return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
             .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},

@@ -79,6 +79,16 @@ private:
     Routine ForcepAnimation() override;
 };
 
+/// The blood count's: the cut is pulled open and the view goes on into it.
+class ForcepCollision_Blood : public ForcepHalf {
+public:
+    Ref<Node> cut;
+
+private:
+    Grips grips() const override;
+    Routine ForcepAnimation() override;
+};
+
 /// The stomach's: the cut is pulled open and the view goes inside; when the needle comes, they close it and leave.
 class ForcepCollision_Stomach : public ForcepHalf {
 public:

@@ -1,28 +1,11 @@
 #include "game/surgery/clinic/stomach/StomachOpening.h"
 
-#include "game/shell/hud/ProgressBar.h"
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/Swabs.h"
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
-namespace {
-
-void fillBar(float amount) {
-    if (ProgressBar::instance) ProgressBar::instance->FillingBar(amount);
-}
-
-void openBar(bool& once) {
-    if (std::exchange(once, true)) return;
-    if (ProgressBar::instance) ProgressBar::instance->BarArrive();
-}
-
-void closeBar(bool& once) {
-    once = false;
-    if (ProgressBar::instance) ProgressBar::instance->BarBack();
-}
-
-} // namespace
 
 void Stomach_Knife::onTriggerEnter(Collider& other) {
     if (other.tag() != "KnifeColliderTag") return;
@@ -102,7 +85,7 @@ void Stomach_Stick::onTriggerEnter(Collider& other) {
 
 void Stomach_Laser::onTriggerEnter(Collider& other) {
     if (other.tag() != "LaserColliderTag") return;
-    openBar(Once);
+    Once.fill(0);
     current_insect = other.node().child(0).get<Visual>();
 }
 
@@ -125,7 +108,7 @@ void Stomach_Laser::onTriggerStay(Collider& other) {
     if (total_killed != total_collisions) return;
     lock(node());
     toolBack(0.1s);
-    closeBar(Once);
+    Once.close();
 }
 
 void Stomach_Laser::onTriggerExit(Collider& other) {
@@ -150,7 +133,7 @@ Routine Stomach_Laser::BeamAnimation() {
 
 Routine Stomach_Laser::InsectAnimation() {
     co_await wait(0.1s);
-    fillBar(0.1F / static_cast<float>(total_collisions));
+    Once.fill(0.1F / static_cast<float>(total_collisions));
     current_insect->colour.a -= 0.1F;
     surgerySound().PlayInsectShootingSound();
 }
@@ -225,23 +208,13 @@ void Stomach_Cotton::ChangeImages() {
 
 void Stomach_CottonCollision::onTriggerEnter(Collider& other) {
     if (other.tag() != "CottonColliderTag" || !other.isEnabled()) return;
-    openBar(Once);
-    Visual& spot = other.node().get<Visual>();
-    fillBar(0.2F / static_cast<float>(total_collisions));
-    if (spot.colour.a >= 0.4F) {
-        spot.colour.a -= 0.2F;
-        surgerySound().PlayCottonBudrubbingSound();
-        return;
-    }
+    if (!rubSpot(other, Once, total_collisions)) return;
     ++current_collision;
-    tween::fadeTo(other.node(), 0, {.time = 0.5s, .ease = Ease::OutSine});
-    other.disable();
-    if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
     ToolsManager::instance->PlayFinishParticles(other.node(), {0, 0});
     if (current_collision != total_collisions) return;
     lock(*tray_cotton);
     start(&Stomach_CottonCollision::CottonBack);
-    closeBar(Once);
+    Once.close();
 }
 
 Routine Stomach_CottonCollision::CottonBack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/surgery/frame/MoveTool.h"
+#include "game/surgery/frame/Swabs.h"
 
 namespace game::Kelvora {
 
@@ -44,7 +45,7 @@ public:
     bool isCollided = false;
     int total_killed = 0;
     int total_collisions = 0;
-    bool Once = false;
+    RubBar Once;
 
 private:
     void onTriggerEnter(Collider& other) override;
@@ -87,7 +88,7 @@ public:
     Required<Node> tray_cotton{"tray_cotton"};
     int total_collisions = 0;
     int current_collision = 0;
-    bool Once = false;
+    RubBar Once;
 
 private:
     void onTriggerEnter(Collider& other) override;
