@@ -17,6 +17,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {16, "Eye", buildEye},
         {17, "Asthma", buildAsthma},
         {19, "Knee", buildKnee},
+        {20, "Ribcage", buildRibcage},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };
