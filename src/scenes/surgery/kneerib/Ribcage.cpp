@@ -151,8 +151,13 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
     addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180});
     animation.tissueBackColls = backTargets;
     stick.hint_1 = addRingHint(theatre.hints, onScreen({-40, 190}), "TissueHint");
-    stick.hint_top = addRingHint(theatre.hints, onScreen({-245, 190}), "TissueTopBackHint");
-    stick.hint_bottom = addRingHint(theatre.hints, onScreen({250, -80}), "TissueBottomBackHint");
+    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
+    for (const auto& [name, at] :
+         {std::pair{"tissueBack_top", Vec2(-245, 190)}, std::pair{"tissueBack_bottom", Vec2(250, -80)}}) {
+        const Ref<Collider> target = backTargets.descendant(name).get<Collider>();
+        ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
+                      heldAndArmed(stick, [target] { return target && target->isLive(); }));
+    }
     stick.dragHint = addStrokeHint(theatre.hints, onScreen({0, 60}), onScreen({150, 60}), "StickDragHint");
     hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
     return stick;
