@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "scenes/pieces/Basics.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
@@ -87,6 +88,29 @@ TEST_F(RibFixings, ScrewsInEitherOrderThenTheDrillTurnsEachAndTheClipGoesUnderTh
     carry("Clip", "ClipCollider");
     EXPECT_TRUE(findNode("ClipPicture"));
     runUntil([this] { return tray().tool_no == 3; });
+}
+
+class Ribcage : public RealGame {};
+
+TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBringsTheNextTool) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    for (const int finished : {1, 8}) {
+        tray.tool_no = finished;
+        tray.BringTray();
+        tray.TrayBack();
+        run(1.5s);
+        EXPECT_EQ(tray.curr_tool.get(), tray.tools.at(finished).get()) << "after tool " << finished;
+    }
+    tray.tool_no = 2;
+    tray.BringTray();
+    tray.TrayBack();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(3).get(); }).count(), 1, 0.05);
+
+    tray.tool_no = 2;
+    the<RibSugery_Manager>().ZoomRib();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(2).get(); }).count(), 2.1, 0.05);
+    EXPECT_TRUE(findNode("CloseUp"));
 }
 
 } // namespace

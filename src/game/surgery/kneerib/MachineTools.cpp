@@ -17,7 +17,8 @@ void G2_D_Tube::onHit(Collider& target) {
 }
 
 void G2_D_Tube::StartMachine() {
-    if (moving_tool->tag == kUntagged) return;
+    // The button is there from the start, long before the tube is brought.
+    if (!moving_tool || moving_tool->tag == kUntagged) return;
     moving_tool->tag = std::string(kUntagged);
     on_button->get<Image>().disable();
     on_button->child(0).show();
