@@ -12,6 +12,11 @@ struct Manner {
     std::uint32_t seed = 1;
 };
 
+/// Thrown from the frame that `Player::interruptAfter` asked for, wherever the player is in its steps.
+struct Interrupted : std::runtime_error {
+    Interrupted() : std::runtime_error("the level was left midway, and nothing took it up") {}
+};
+
 struct Record {
     std::vector<std::string> scenes;
     int timeUps = 0;
@@ -31,6 +36,14 @@ public:
     void navigate(std::vector<Step> steps) { play(std::move(steps), false); }
 
     const Record& record() const { return record_; }
+
+    /// Breaks off whatever it is doing, by throwing `Interrupted`, once this many more frames have passed;
+    /// none: never.
+    void interruptAfter(std::optional<std::uint64_t> frames);
+    /// Lifts every finger that an interruption may have left down.
+    void letGo();
+    /// Called after every frame, to look on: it must not act on the game.
+    std::function<void()> onFrame;
 
 private:
     void frame();
@@ -56,6 +69,7 @@ private:
     std::size_t stepsDone_ = 0;
     int sceneLoad_ = 0;
     bool wasTimeUp_ = false;
+    std::optional<std::uint64_t> interruptAt_;
 };
 
 } // namespace autoplay

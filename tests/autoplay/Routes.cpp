@@ -80,6 +80,29 @@ void tryTheCog(Player& player) {
 
 bool timeRuns() { return world().clock.timeScale == 1; }
 
+/// From the splash into the entry's first scene.
+void startEntry(Player& player, int entry, bool secondVariant) {
+    openLevelList(player);
+    choose(player, entry);
+    if (secondVariant) {
+        // The variant flips with every patient who is started, so start this one twice.
+        require(world().scenes.currentName() == "CharacterDetail", "only ward patients have a second variant");
+        player.navigate({{"settings", tap(at("CogButton"), 1s), touchable(at("CogHomeButton"))},
+                         {"home", tap(at("CogHomeButton")), sceneEnds()}});
+        choose(player, entry);
+    }
+}
+
+/// The first of the buttons on the way back to the level list that can be touched: a popup's own before the one
+/// that opens it.
+Spot wayHome() {
+    return {[]() -> Node* {
+        for (const char* name : {"HomeButton", "CogHomeButton", "PauseButton", "CogButton", "PlayButton"})
+            if (const Spot button = at(name); button.isTouchable()) return button.node();
+        return nullptr;
+    }};
+}
+
 } // namespace
 
 void tourShell(Player& player) {
@@ -110,16 +133,23 @@ void tourShell(Player& player) {
 }
 
 void playEntry(Player& player, int entry, bool secondVariant) {
-    openLevelList(player);
-    choose(player, entry);
-    if (secondVariant) {
-        // The variant flips with every patient who is started, so start this one twice.
-        require(world().scenes.currentName() == "CharacterDetail", "only ward patients have a second variant");
-        player.navigate({{"settings", tap(at("CogButton"), 1s), touchable(at("CogHomeButton"))},
-                         {"home", tap(at("CogHomeButton")), sceneEnds()}});
-        choose(player, entry);
-    }
+    startEntry(player, entry, secondVariant);
     finish(player, entry);
+}
+
+void leaveMidway(Player& player, const Detour& detour) {
+    startEntry(player, detour.entry, detour.secondVariant);
+    player.interruptAfter(static_cast<std::uint64_t>(detour.after / kFrameTime));
+    try {
+        finish(player, detour.entry);
+    } catch (const Interrupted&) {
+        player.letGo();
+        player.navigate({{"back to the list", tap(wayHome(), 1s),
+                          [] { return world().scenes.currentName() == "SelectionScene"; }}});
+    }
+    player.interruptAfter(std::nullopt);
+    choose(player, detour.next);
+    while (world().scenes.currentName() != "SelectionScene") player.playScene();
 }
 
 void playAll(Player& player) {

@@ -7,6 +7,18 @@ namespace autoplay {
 
 /// Entry 1 to 16 of the level list, which the preferences must have unlocked. In the carousel, the entry's patient.
 void playEntry(Player& player, int entry, bool secondVariant);
+struct Detour {
+    int entry = 1;
+    bool secondVariant = false;
+    /// How long after the start it goes back to the list, counted in frames so that pauses count too. The level may
+    /// be over by then.
+    Seconds after{};
+    /// The entry that it plays to the end from there.
+    int next = 1;
+};
+/// Starts an entry, goes back to the level list at some moment with the buttons that leave the level, and plays
+/// another entry.
+void leaveMidway(Player& player, const Detour& detour);
 /// All sixteen in a row, from a fresh install.
 void playAll(Player& player);
 /// The hub's patients in turn, from a fresh install, as far as their operations exist.
