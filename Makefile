@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all packages play test test-asan format check-format clean
+.PHONY: all packages play test test-asan soak tour bench format check-format clean
 
 all: build/build.ninja
 	@cmake --build build -j $(JOBS)
@@ -24,6 +24,17 @@ test-asan: all
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
 	ctest --test-dir build/asan -j $(JOBS) --output-on-failure --label-exclude window
+
+# The long random play: SEEDS for each entry, and one seed in ASAN_EVERY under the sanitizers (0: none).
+SEEDS ?= 100
+ASAN_EVERY ?= 10
+soak: all
+	@if [ $(ASAN_EVERY) -gt 0 ]; then cmake --preset asan >/dev/null && cmake --build build/asan -j $(JOBS) --target autoplay; fi
+	tools/soak --seeds $(SEEDS) --asan-every $(ASAN_EVERY) --jobs $(JOBS)
+
+# The contact sheets of every level and screen, with an index.
+tour: all
+	tools/tour build build/tour $(JOBS)
 
 format: packages
 	@clang-format -i $(wildcard $(SOURCES))

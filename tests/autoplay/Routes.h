@@ -13,8 +13,9 @@ struct Detour {
     /// How long after the start it goes back to the list, counted in frames so that pauses count too. The level may
     /// be over by then.
     Seconds after{};
-    /// The entry that it plays to the end from there.
-    int next = 1;
+    /// Which of the unlocked entries that the game has it plays to the end from there, from 0 (the first) to
+    /// below 1 (the last).
+    float next = 0;
 };
 /// Starts an entry, goes back to the level list at some moment with the buttons that leave the level, and plays
 /// another entry.

@@ -35,7 +35,7 @@ Detour detourFor(const Request& request, int entry) {
     return {.entry = entry,
             .secondVariant = request.secondVariant,
             .after = Seconds(chance.between(0, kLongestStay.count())),
-            .next = chance.below(1, entry + 1)};
+            .next = chance.between(0, 1)};
 }
 
 // TEMPORARY: one scene on its own, while the levels around it are still missing.
