@@ -32,6 +32,12 @@ soak: all
 	@if [ $(ASAN_EVERY) -gt 0 ]; then cmake --preset asan >/dev/null && cmake --build build/asan -j $(JOBS) --target autoplay; fi
 	tools/soak --seeds $(SEEDS) --asan-every $(ASAN_EVERY) --jobs $(JOBS)
 
+# The speed table, in the display there is, else on a virtual one, else with no display at all.
+bench: all
+	@if [ -n "$$DISPLAY" ]; then build/bin/bench; \
+	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1600x24" build/bin/bench; \
+	else SDL_VIDEODRIVER=offscreen build/bin/bench; fi
+
 # The contact sheets of every level and screen, with an index.
 tour: all
 	tools/tour build build/tour $(JOBS)
