@@ -40,9 +40,24 @@ void Player::frame() {
 
     const bool timeUp = countdown::time <= 0;
     if (!std::exchange(wasTimeUp_, timeUp) && timeUp) ++record_.timeUps;
+    if (onFrame) onFrame();
+    if (interruptAt_ && frames_ >= *interruptAt_) {
+        interruptAt_.reset();
+        throw Interrupted();
+    }
 
     if (world().scenes.loadCount() != sceneLoad_) stepsDone_ = steps_.size();
     while (stepsDone_ < steps_.size() && steps_[stepsDone_].done()) ++stepsDone_;
+}
+
+void Player::interruptAfter(std::optional<std::uint64_t> frames) {
+    interruptAt_.reset();
+    if (frames) interruptAt_ = frames_ + *frames;
+}
+
+void Player::letGo() {
+    Hand::send(PointerEvent::Kind::Up, 1, hand_.position());
+    hand_.lift();
 }
 
 void Player::playScene() {
