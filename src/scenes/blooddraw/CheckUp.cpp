@@ -1,3 +1,4 @@
+#include "game/blooddraw/TrayLanding.h"
 #include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
 #include "scenes/blooddraw/BloodDrawScenes.h"
@@ -25,8 +26,8 @@ struct Instrument {
 };
 
 void addInstrument(Node& trays, Node& hand, game::TouchTools& tools, const Instrument& instrument) {
-    addTray(trays, tools, instrument.tray);
-    addTwin(hand, instrument.twin);
+    Image& tray = addTray(trays, tools, instrument.tray);
+    tray.node().add<game::TrayLanding>().twin = addTwin(hand, instrument.twin).node();
 }
 
 void addTrays(const Room& room) {

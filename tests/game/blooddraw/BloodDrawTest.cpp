@@ -4,6 +4,7 @@
 #include "game/blooddraw/FinalScreen_BloodDraw.h"
 #include "game/blooddraw/PatientFace.h"
 #include "game/blooddraw/TouchTools.h"
+#include "game/blooddraw/TrayLanding.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/StaticVariables.h"
 
@@ -165,6 +166,24 @@ TEST_F(BloodDrawRun, ThePatientWincesAsTheNeedleGoesInAndSmilesOnceItIsOut) {
     SV::SyrengeMoveOut = true;
     the<TouchTools>().SyrengeMoveOut(getNode("movingSyrenge"));
     EXPECT_TRUE(face.smile->isActive());
+}
+
+TEST_F(BloodDrawRun, TheThermometerComesHomeAboveItsTrayAndTheTrayGlidesFromThereIntoPlace) {
+    open("GamePlay1_BD", 1);
+    run(1s);
+    Node& tray = getNode("TrayThermometer");
+    const Vec2 home = tray.position;
+    Node& thermometer = getNode("movingThermometer");
+    tray.get<Image>().disable();
+    thermometer.get<Image>().enable();
+    thermometer.position = {-17, -373};
+    step();
+    the<CollisionCheck>().start(&CollisionCheck::MoveBack, Ref<Node>(thermometer));
+    runUntil([&] { return tray.get<Image>().isEnabled(); });
+    step();
+    EXPECT_GT(length(tray.position - home), 40) << "it starts from where the thermometer is";
+    run(game::TrayLanding::kGlideTime + 0.1s);
+    EXPECT_EQ(tray.position, home);
 }
 
 TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
