@@ -285,7 +285,8 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
         .add<ScaleTween>(Vec2(1), Vec2(1.06F), TweenTiming{.duration = 0.08s, .loop = Loop::PingPong})
         .disable();
     addSite(theatre.chest, "ShockCollider", kChest, {0, -70}, {160, 160});
-    Node& heart = view.addChild("rib_cage", kChest + Vec2(0, 170));
+    // Beside the heart monitor, clear of the patient's face.
+    Node& heart = view.addChild("rib_cage", {270, 330});
     popIn(addImage(heart, {.art = rib("happy_heart"), .name = "HappyHeart", .shown = false}).node());
     shock.rib_cage = heart;
     shock.hints = {addRingHint(theatre.hints, kChest, "ShockHint")};
