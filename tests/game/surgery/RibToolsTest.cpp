@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/shell/hud/countdown.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "scenes/pieces/Basics.h"
@@ -91,6 +92,15 @@ TEST_F(RibFixings, ScrewsInEitherOrderThenTheDrillTurnsEachAndTheClipGoesUnderTh
 }
 
 class Ribcage : public RealGame {};
+
+TEST_F(Ribcage, StartsWithAFullTimerWhateverTheLevelBeforeLeft) {
+    launch();
+    countdown::time = 150;
+    world().scenes.load("Ribcage");
+    runToScene("Ribcage");
+    run(0.1s);
+    EXPECT_GT(countdown::time, countdown::kFullTime - 1);
+}
 
 TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBringsTheNextTool) {
     open("Ribcage");

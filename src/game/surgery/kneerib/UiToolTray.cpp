@@ -24,6 +24,8 @@ void askAds(void (AdsController::*request)()) {
 } // namespace
 
 void UiToolTray::onStart() {
+    // The rib cage takes a slow player most of the full time, so it cannot start from what an earlier level left.
+    countdown::time = countdown::kFullTime;
     report("Started");
     askAds(&AdsController::Thread_ShowBanner);
 }
@@ -93,7 +95,6 @@ void UiToolTray::fadeOut() {
 // The knee.
 
 void ToolsManager_knee::onStart() {
-    countdown::time = countdown::kFullTime;
     _surgeryManager = findComponent<KneeSurgery_Manager>();
     UiToolTray::onStart();
 }

@@ -92,8 +92,8 @@ void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 ta
     const Ref<Kelvora::UiStepTool> waiting = tool;
     const Ref<Node> tray = bar;
     addWaitingHint(hints, tool.node(), target, [waiting, tray, also] {
-        return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == tray.get() &&
-               std::abs(tray->position.x) < 1 && (!also || also());
+        return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
+               waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
     });
 }
 

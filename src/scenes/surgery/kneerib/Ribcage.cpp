@@ -52,13 +52,14 @@ void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, 
     scenes::ringWhileHeld(theatre.hints, at, name, std::move(held));
 }
 
-/// The dressed patient, who changes into a gown at the first tap; then the tray brings the first tool.
-void addPatient(Node& view, ToolsManager_2& tray) {
+/// The dressed patient, who changes into a gown at the first tap; then the tray brings the first tool. Returns the
+/// patient's smile, which is put away until the end.
+Node& addPatient(Node& view, ToolsManager_2& tray) {
     addImage(view, {.art = knee("theatre")});
     addImage(view, {.art = knee("table"), .at = {0, -40}});
     Node& pillow = view.addChild("Pillow", {0, 300});
     pillow.setScale(0.6F);
-    addHead(pillow, patient(5), {0, 0});
+    const Face face = addHead(pillow, patient(5), {0, 0});
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
     Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
@@ -75,6 +76,7 @@ void addPatient(Node& view, ToolsManager_2& tray) {
     change.hand_hint->show();
     makeTouchable(dressed, {400, 600}).tapped.add(change, &CharacterGetNaked::PointerClick);
     change.undressed.add(tray, [&tray] { tray.BringTray(); });
+    return face.smile.node();
 }
 
 G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder) {
@@ -285,7 +287,8 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
         .add<ScaleTween>(Vec2(1), Vec2(1.06F), TweenTiming{.duration = 0.08s, .loop = Loop::PingPong})
         .disable();
     addSite(theatre.chest, "ShockCollider", kChest, {0, -70}, {160, 160});
-    Node& heart = view.addChild("rib_cage", kChest + Vec2(0, 170));
+    // Beside the heart monitor, clear of the patient's face.
+    Node& heart = view.addChild("rib_cage", {270, 330});
     popIn(addImage(heart, {.art = rib("happy_heart"), .name = "HappyHeart", .shown = false}).node());
     shock.rib_cage = heart;
     shock.hints = {addRingHint(theatre.hints, kChest, "ShockHint")};
@@ -352,7 +355,7 @@ void buildRibcage(Node& root) {
     fitOutTray(tray, {root, room.hud, room.trays});
 
     Node& patientView = room.patient;
-    addPatient(patientView, tray);
+    Node& smile = addPatient(patientView, tray);
     Node& chest = patientView.addChild("Chest");
     Node& cutHolder = chest.addChild("CutHolder");
     Image& wound = addImage(cutHolder, {.art = rib("wound"), .at = kChest, .name = "OpenWound"});
@@ -385,6 +388,14 @@ void buildRibcage(Node& root) {
         addBottle(theatre).node(),
         addCotton(theatre).node(),
         addBandage(theatre, bandageTargets).node(),
+    };
+    // The patient smiles once the bandage is back in the tray, its work done.
+    auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
+    happy.hint = smile;
+    const Ref<Node> bandage = tray.tools.back();
+    const Ref<Node> bar = tray.tray.get();
+    happy.waiting = [bandage, bar] {
+        return bandage && bandage->isActive() && bandage->tag == kUntagged && bandage->parent() == bar.get();
     };
 }
 
