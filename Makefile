@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all packages play test test-asan test-tsan format check-format clean
+.PHONY: all packages play test test-asan test-tsan soak tour bench format check-format clean
 
 all: build/build.ninja
 	@cmake --build build -j $(JOBS)
@@ -30,6 +30,23 @@ test-tsan: all
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# The long random play: SEEDS for each entry, and one seed in ASAN_EVERY under the sanitizers (0: none).
+SEEDS ?= 100
+ASAN_EVERY ?= 10
+soak: all
+	@if [ $(ASAN_EVERY) -gt 0 ]; then cmake --preset asan >/dev/null && cmake --build build/asan -j $(JOBS) --target autoplay; fi
+	tools/soak --seeds $(SEEDS) --asan-every $(ASAN_EVERY) --jobs $(JOBS)
+
+# The speed table, in the display there is, else on a virtual one, else with no display at all.
+bench: all
+	@if [ -n "$$DISPLAY" ]; then build/bin/bench; \
+	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1600x24" build/bin/bench; \
+	else SDL_VIDEODRIVER=offscreen build/bin/bench; fi
+
+# The contact sheets of every level and screen, with an index.
+tour: all
+	tools/tour build build/tour $(JOBS)
 
 format: packages
 	@clang-format -i $(wildcard $(SOURCES))

@@ -28,8 +28,13 @@ engine::SceneList sceneList(const Variants& variants) {
         {14, "GamePlay4_BD", buildBloodDrawInjection},
         {15, "FinalScreen_BD", buildBloodDrawFinal},
         {16, "Eye", buildEye},
+        {17, "Asthma", buildAsthma},
         {18, "Face", buildFace},
         {19, "Knee", buildKnee},
+        {20, "Ribcage", buildRibcage},
+        {21, "Stomach", buildStomach},
+        {22, "BloodCount", buildBloodCount},
+        {23, "Throat", buildThroat},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

@@ -40,9 +40,24 @@ void Player::frame() {
 
     const bool timeUp = countdown::time <= 0;
     if (!std::exchange(wasTimeUp_, timeUp) && timeUp) ++record_.timeUps;
+    if (onFrame) onFrame();
+    if (interruptAt_ && frames_ >= *interruptAt_) {
+        interruptAt_.reset();
+        throw Interrupted();
+    }
 
     if (world().scenes.loadCount() != sceneLoad_) stepsDone_ = steps_.size();
     while (stepsDone_ < steps_.size() && steps_[stepsDone_].done()) ++stepsDone_;
+}
+
+void Player::interruptAfter(std::optional<std::uint64_t> frames) {
+    interruptAt_.reset();
+    if (frames) interruptAt_ = frames_ + *frames;
+}
+
+void Player::letGo() {
+    Hand::send(PointerEvent::Kind::Up, 1, hand_.position());
+    hand_.lift();
 }
 
 void Player::playScene() {
@@ -75,7 +90,12 @@ void Player::playStep(const Step& step, const Condition& isDone, bool stormy) {
     for (int attempts = 0; !isDone();) {
         if (frames_ > deadline) {
             shoot("stuck");
-            throw std::runtime_error(attempts == 0 ? "it never became possible" : "it was tried but never done");
+            std::string failure = attempts == 0 ? "it never became possible" : "it was tried but never done";
+            // What most often stands behind a stuck step.
+            if (world().clock.timeScale != 1)
+                failure += fmt::format(" (the time scale is {})", world().clock.timeScale);
+            if (world().isAppPaused()) failure += " (the game is paused)";
+            throw std::runtime_error(failure);
         }
         if (!isReady(step)) {
             clearInterruption();

@@ -12,6 +12,11 @@ struct Manner {
     std::uint32_t seed = 1;
 };
 
+/// Thrown from the frame that `Player::interruptAfter` asked for, wherever the player is in its steps.
+struct Interrupted : std::runtime_error {
+    Interrupted() : std::runtime_error("the level was left midway, and nothing took it up") {}
+};
+
 struct Record {
     std::vector<std::string> scenes;
     int timeUps = 0;
@@ -32,8 +37,15 @@ public:
 
     const Record& record() const { return record_; }
 
-    /// Runs after every frame.
+    /// Runs after every frame, first: where the world outside the game catches up, such as the ad networks.
     std::function<void()> afterFrame;
+    /// Breaks off whatever it is doing, by throwing `Interrupted`, once this many more frames have passed;
+    /// none: never.
+    void interruptAfter(std::optional<std::uint64_t> frames);
+    /// Lifts every finger that an interruption may have left down.
+    void letGo();
+    /// Called after every frame, to look on: it must not act on the game.
+    std::function<void()> onFrame;
 
 private:
     void frame();
@@ -59,6 +71,7 @@ private:
     std::size_t stepsDone_ = 0;
     int sceneLoad_ = 0;
     bool wasTimeUp_ = false;
+    std::optional<std::uint64_t> interruptAt_;
 };
 
 } // namespace autoplay

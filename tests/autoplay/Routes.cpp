@@ -78,6 +78,47 @@ void tryTheCog(Player& player) {
 
 bool timeRuns() { return world().clock.timeScale == 1; }
 
+/// From the splash into the entry's first scene.
+void startEntry(Player& player, int entry, bool secondVariant) {
+    openLevelList(player);
+    choose(player, entry);
+    if (secondVariant) {
+        // The variant flips with every patient who is started, so start this one twice.
+        require(world().scenes.currentName() == "CharacterDetail", "only ward patients have a second variant");
+        player.navigate({{"settings", tap(at("CogButton"), 1s), touchable(at("CogHomeButton"))},
+                         {"home", tap(at("CogHomeButton")), sceneEnds()}});
+        choose(player, entry);
+    }
+}
+
+/// The buttons on the way back to the level list: a popup's own before the one that opens it.
+constexpr std::array kWayHome{"HomeButton", "CogHomeButton", "PauseButton", "CogButton", "SettingButton", "PlayButton"};
+/// How often a scene with no way home is looked at again.
+constexpr Seconds kWayHomeLookout = 1s;
+
+/// The first button on the way home that can be touched.
+Spot wayHome() {
+    return {[]() -> Node* {
+        for (const char* name : kWayHome)
+            if (const Spot button = at(name); button.isTouchable()) return button.node();
+        return nullptr;
+    }};
+}
+
+bool hasWayHome() {
+    return std::ranges::any_of(kWayHome, [](const char* name) { return findNode(name) != nullptr; });
+}
+
+/// The entries up to `last` whose scenes the game has.
+std::vector<int> playableEntries(int last) {
+    std::vector<int> playable;
+    for (int entry = 1; entry <= last; ++entry)
+        if (const int patient = kLevelTable.at(entry - 1);
+            patient < kFirstSurgeryValue || world().scenes.has(patient + kSurgerySceneOffset))
+            playable.push_back(entry);
+    return playable;
+}
+
 } // namespace
 
 void tourShell(Player& player) {
@@ -113,16 +154,32 @@ void openMenu(Player& player) {
 }
 
 void playEntry(Player& player, int entry, bool secondVariant) {
-    openLevelList(player);
-    choose(player, entry);
-    if (secondVariant) {
-        // The variant flips with every patient who is started, so start this one twice.
-        require(world().scenes.currentName() == "CharacterDetail", "only ward patients have a second variant");
-        player.navigate({{"settings", tap(at("CogButton"), 1s), touchable(at("CogHomeButton"))},
-                         {"home", tap(at("CogHomeButton")), sceneEnds()}});
-        choose(player, entry);
-    }
+    startEntry(player, entry, secondVariant);
     finish(player, entry);
+}
+
+void leaveMidway(Player& player, const Detour& detour) {
+    startEntry(player, detour.entry, detour.secondVariant);
+    player.interruptAfter(static_cast<std::uint64_t>(detour.after / kFrameTime));
+    for (bool left = false; !left;) {
+        try {
+            // Finished before the moment came: the list goes on to the next entry by itself, as ever.
+            finish(player, detour.entry);
+            return player.interruptAfter(std::nullopt);
+        } catch (const Interrupted&) {
+            // Back at the list already, the level is over. A scene with no way out is played on, and left as soon
+            // as there is one.
+            const bool isOver = world().scenes.currentName() == "SelectionScene";
+            left = !isOver && hasWayHome();
+            if (!left && !isOver) player.interruptAfter(static_cast<std::uint64_t>(kWayHomeLookout / kFrameTime));
+        }
+    }
+    player.letGo();
+    player.navigate(
+        {{"back to the list", tap(wayHome(), 1s), [] { return world().scenes.currentName() == "SelectionScene"; }}});
+    const std::vector<int> playable = playableEntries(detour.entry);
+    choose(player, playable.at(static_cast<std::size_t>(detour.next * static_cast<float>(playable.size()))));
+    while (world().scenes.currentName() != "SelectionScene") player.playScene();
 }
 
 void playAll(Player& player) {

@@ -24,7 +24,20 @@ struct Request {
     std::string shots;
     int patient = 4;
     bool carousel = false;
+    bool leaveMidway = false;
 };
+
+/// The longest that a level is played before it is left.
+constexpr Seconds kLongestStay = 90s;
+
+/// Where the seed leaves the entry, and which of the unlocked entries it plays next.
+Detour detourFor(const Request& request, int entry) {
+    Chance chance(request.manner.seed);
+    return {.entry = entry,
+            .secondVariant = request.secondVariant,
+            .after = Seconds(chance.between(0, kLongestStay.count())),
+            .next = chance.between(0, 1)};
+}
 
 // TEMPORARY: one scene on its own, while the levels around it are still missing.
 void previewScene(Player& player, const Request& request) {
@@ -52,6 +65,7 @@ void follow(const Request& request, Player& player) {
     const int patient = kLevelTable.at(entry - 1);
     preferences().setInt(game::MyConstants::UnlockedCharacters,
                          request.carousel && patient < kFirstSurgeryValue ? std::max(entry, patient) : entry);
+    if (request.leaveMidway) return leaveMidway(player, detourFor(request, entry));
     playEntry(player, entry, request.secondVariant);
 }
 
@@ -102,6 +116,8 @@ int main(int argc, char** argv) {
         cli.add_flag("--second-variant", request.secondVariant, "A ward patient's wrist and blood-group scenes");
         cli.add_flag("--child", request.manner.child, "Play slowly and a little clumsily");
         cli.add_flag("--storm", request.manner.storm, "Mash the screen before and during every step");
+        cli.add_flag("--leave-midway", request.leaveMidway,
+                     "Go back to the level list at a moment that the seed picks, and play another entry");
         cli.add_option("--shots", request.shots, "Save pictures of every step here")->type_name("DIR");
         cli.add_flag("--verbose", request.verbose, "Print the debug log");
         cli.add_option_function<std::string>(

@@ -26,6 +26,9 @@ public:
     void load(int buildIndex);
     /// The game has a scene of that name.
     bool has(std::string_view name) const { return std::ranges::find(list_, name, &SceneEntry::name) != list_.end(); }
+    bool has(int buildIndex) const {
+        return std::ranges::find(list_, buildIndex, &SceneEntry::buildIndex) != list_.end();
+    }
 
     const std::string& currentName() const { return currentName_; }
     /// How many scenes have been loaded so far.

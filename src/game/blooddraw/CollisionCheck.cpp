@@ -1,5 +1,6 @@
 #include "game/blooddraw/CollisionCheck.h"
 
+#include "game/blooddraw/PatientFace.h"
 #include "game/blooddraw/TouchTools.h"
 #include "game/shell/hud/ProgressBar.h"
 #include "game/shell/state/StaticVariables.h"
@@ -66,6 +67,11 @@ void CollisionCheck::onTriggerEnter(Collider& other) {
         if (step.target != node().name() || step.entering != entering.name()) continue;
         // The belt gliding home across its target has not been put on.
         if (step.run == &CollisionCheck::placeBelt && tween::isRunning(entering)) return;
+        // Any other instrument met on its way home is placed here, so its flight ends; a swab only rubs in passing.
+        if (step.run != &CollisionCheck::rubSwab) {
+            tween::stop(entering);
+            if (entering.name() == "injection") tween::stop(*entering.parent());
+        }
         (this->*step.run)(entering);
         return;
     }
@@ -106,6 +112,7 @@ void CollisionCheck::rubSwab(Node& swab) {
 
 void CollisionCheck::insertSyringe(Node& syringe) {
     playSound(kPainSound);
+    PatientFace::react(&PatientFace::wince);
     lock("SyrengeTray");
     removeCollider();
     if (const Ref<Node> hint = hintOf(node())) hint->hide();
@@ -240,6 +247,7 @@ void CollisionCheck::injectInArm(Node& tip) {
     lock(syringe);
     removeCollider();
     SV::BloodTestBool = true;
+    PatientFace::react(&PatientFace::wince);
     syringe.position = {13, 64};
     aimHint({-95, -223}, {-95, -110});
 }

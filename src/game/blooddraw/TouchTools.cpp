@@ -1,5 +1,7 @@
 #include "game/blooddraw/TouchTools.h"
 
+#include "game/blooddraw/PatientFace.h"
+
 #include "game/services/AdsController.h"
 #include "game/shell/eyes/DragEvents.h"
 #include "game/shell/state/StaticVariables.h"
@@ -161,6 +163,9 @@ Routine TouchTools::DisableImage(Ref<Node> obj) {
     co_await wait(kSwapDelay);
     log::debug("{}", obj->name());
     if (obj->name() == "movingInjection2") {
+        // Put into its bottle on the way home, it stays there. Sent home after the injection, it goes.
+        const bool injected = SV::VeinHide || SV::beltShrinkEnable;
+        if (isLocked(getNode("InjectionTray")) && !injected) co_return;
         obj->hide();
         imageOf("InjectionTray").enable();
         start(&TouchTools::ButtonViberation, Ref<Node>(getNode("InjectionTray")));
@@ -168,6 +173,8 @@ Routine TouchTools::DisableImage(Ref<Node> obj) {
     }
     for (const PickUp& row : kPickUps) {
         if (row.takes == Takes::Twin && row.twin == obj->name()) {
+            // A target that the twin crossed on its way home has placed it, and keeps it.
+            if (isLocked(getNode(row.source))) continue;
             obj->get<Image>().disable();
             imageOf(row.source).enable();
             start(&TouchTools::ButtonViberation, Ref<Node>(getNode(row.source)));
@@ -244,6 +251,7 @@ void TouchTools::injectionFillingDrag2(Ref<Node> image) {
             showHint(false);
             aimHint({200, 326}, {142, 326});
             start(&TouchTools::DisableImage, movingInjectionGp1);
+            PatientFace::react(&PatientFace::cheer);
         }
     }
     lastTouchPosition = world().pointer.canvasPosition();
@@ -334,6 +342,7 @@ void TouchTools::SyrengeMoveOut(Ref<Node> /*image*/) {
     tween::moveToX(syringe, -500, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
     showHint(false);
     aimHint({200, 326}, {142, 326});
+    PatientFace::react(&PatientFace::cheer);
 }
 
 void TouchTools::fadeTowards(int scene) {

@@ -1,14 +1,20 @@
 #include "scenes/blooddraw/Arm.h"
 
+#include "game/blooddraw/PatientFace.h"
+#include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
 #include "game/ward/hints/HintScripts.h"
+#include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hints.h"
 
 namespace scenes::blooddraw {
 namespace {
 
-/// The belt takes taps a little below itself too, where the pointing hand shows them.
-const Rect kBeltTaps = Rect::around({40, -50}, {300, 260});
+/// Over the window, clear of the belt.
+constexpr Vec2 kFaceAt{-250, 230};
+
+/// The belt takes taps a little beyond its strap, for small fingers.
+const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
 
 void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(Ref<Node>)) {
     image.acceptsTouches = true;
@@ -18,14 +24,37 @@ void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handl
 
 } // namespace
 
-RoomLook armRoom() {
+RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Sweep> sweeps) {
+    // The belt's taps, the swab's rub and the release, which both arm scenes share. The swab's tip is up and left of
+    // the finger.
+    sweeps.push_back({{163, 381}, {"movingBelt2", {-50, 0}}, {"movingBelt2", {40, 0}}});
+    sweeps.push_back({{115, 144}, {swabTray, {0, 0}}, {"CottonMedicine", {30, -40}}});
+    sweeps.push_back({{142, 326}, {"movingBelt2", {60, 0}}, {"movingBelt2", {-20, 0}}});
     return {.background = "blooddraw/rooms/arm_table",
             .fingertip = -kTrayFinger,
             .hintFrom = Vec2(-235, -500) + kTrayFinger,
-            .hintTo = kBeltAt + kTrayFinger};
+            .hintTo = kBeltAt + kTrayFinger,
+            .sweeps = std::move(sweeps)};
+}
+
+void addFace(const Room& room) {
+    constexpr float kHeadScale = 0.56F;
+    constexpr float kBubbleScale = 0.85F;
+    const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
+    Image& bubble = addImage(
+        room.stage,
+        {.art = "blooddraw/arm/face_bubble", .at = kFaceAt, .name = game::PatientFace::kName, .scale = kBubbleScale});
+    addImage(bubble.node(), {.art = "ward/bloodsample/face_disc", .colour = person.colour});
+    Node& head = bubble.node().addChild("Face", {0, -64});
+    head.setScale(kHeadScale);
+    const Face face = addHead(head, person, {0, 0});
+    auto& reactions = bubble.node().add<game::PatientFace>();
+    reactions.pain = face.pain.node();
+    reactions.smile = face.smile.node();
 }
 
 void addArm(const Room& room) {
+    addFace(room);
     Node& arm = room.stage.addChild("Arm");
     addImage(arm, {.art = "Gameplay_2/char_1_hand/1", .name = "Character"});
     Image& veins = addImage(arm, {.art = "blooddraw/arm/veins", .at = kElbowAt + Vec2(40, -70), .name = "Veins"});

@@ -11,8 +11,9 @@ inline constexpr Vec2 kElbowAt{40, 40};
 inline constexpr Vec2 kBeltAt{-3, 362};
 inline constexpr Vec2 kTrayFinger{70, 100};
 
-/// The room of both arm scenes, with the hand pointing first from the belt tray to the arm.
-RoomLook armRoom();
+/// The room of both arm scenes, with the hand pointing first from the belt tray to the arm, and then at what the
+/// scene's own `sweeps` and those of the belt and the swab mean.
+RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Sweep> sweeps);
 
 /// The arm and its belt. Its layers go under `stage`, before the trays.
 void addArm(const Room& room);

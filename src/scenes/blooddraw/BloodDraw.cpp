@@ -46,7 +46,14 @@ void addTargets(const Room& room) {
 } // namespace
 
 void buildBloodDraw(Node& root) {
-    const Room room = addRoom(root, armRoom());
+    // The tube hangs above the finger, its cap first; the holder's barrel is below its top.
+    const Room room = addRoom(
+        root, armRoom("CottonTray", {
+                                        {{102, 121}, {"SyrengeTray"}, {"SyrengeColl"}},
+                                        {{183, -171}, {"BloodBottleTray"}, {"BloodBottleColl", {0, -140}}},
+                                        {{-73, -281}, {"movingBloodBottle", {0, 90}}, {"Medicine_bag", {0, -70}}},
+                                        {{119, 0}, {"movingSyrenge", {30, -90}}, {"movingSyrenge", {30, -160}}},
+                                    }));
     addArm(room);
     addTargets(room);
     Node& hand = room.stage.addChild("Hand");

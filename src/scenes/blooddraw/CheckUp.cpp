@@ -1,3 +1,4 @@
+#include "game/blooddraw/TrayLanding.h"
 #include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
 #include "scenes/blooddraw/BloodDrawScenes.h"
@@ -25,8 +26,8 @@ struct Instrument {
 };
 
 void addInstrument(Node& trays, Node& hand, game::TouchTools& tools, const Instrument& instrument) {
-    addTray(trays, tools, instrument.tray);
-    addTwin(hand, instrument.twin);
+    Image& tray = addTray(trays, tools, instrument.tray);
+    tray.node().add<game::TrayLanding>().twin = addTwin(hand, instrument.twin).node();
 }
 
 void addTrays(const Room& room) {
@@ -98,7 +99,12 @@ void buildBloodDrawCheckUp(Node& root) {
     const Room room = addRoom(root, {.background = "rooms/ward/examination",
                                      .fingertip = {-122, -32},
                                      .hintFrom = Vec2(-212, -468) + Vec2(122, 32),
-                                     .hintTo = kMouth + Vec2(122, 32)});
+                                     .hintTo = kMouth + Vec2(122, 32),
+                                     .sweeps = {
+                                         {{212, -182}, {"TrayBloodPressure"}, {"BpCollider", -kBandOffset}},
+                                         {{71, 306}, {"TrayThermometer"}, {"TemperatueColl"}},
+                                         {{131, -123}, {"TraySthetoscope"}, {"SthethColl", -kChestPieceOffset}},
+                                     }});
     room.tools.startsRun = true;
     const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
     Node& patients = room.stage.addChild("Patients", kMouth);

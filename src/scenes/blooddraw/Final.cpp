@@ -5,6 +5,7 @@
 #include "scenes/blooddraw/Room.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Motion.h"
 #include "scenes/pieces/Popups.h"
@@ -31,6 +32,8 @@ Node& addCongratulations(Node& hud) {
     Node& screen = addHidden(hud, "CongratesScreen", {0, 250});
     popIn(addImage(screen, {.art = "ui/popup/three_stars"}).node());
     addText(screen, {.text = "All better!", .at = {0, 150}, .size = 72, .colour = kWhite, .outline = 7});
+    // The way home is under the cog.
+    addTapHint(screen, kTopRightButton - screen.position, "HomeHint").show();
     return screen;
 }
 

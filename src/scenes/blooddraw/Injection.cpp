@@ -20,7 +20,8 @@ void addMedicine(const Room& room, Node& bar) {
     Node& syringe = addSyringe(holder, room.tools,
                                {.name = "movingInjection2",
                                 .at = {241, 33},
-                                .scale = 0.75F,
+                                // Small enough to stand upright beside the arm, its plunger drawn out, on screen.
+                                .scale = 0.55F,
                                 .fluid = "blooddraw/syringe/medicine_fluid",
                                 .plungerDrag = &game::TouchTools::injectionFillingDrag2});
     syringe.hide();
@@ -32,7 +33,15 @@ void addMedicine(const Room& room, Node& bar) {
 } // namespace
 
 void buildBloodDrawInjection(Node& root) {
-    const Room room = addRoom(root, armRoom());
+    // The syringe hangs from the finger by its needle's tip; its plunger is drawn out and pushed in along it.
+    const Room room =
+        addRoom(root, armRoom("CottonTray2",
+                              {
+                                  {{180, -374}, {"InjectionTray"}, {"MedicineTray"}},
+                                  {{221, -54}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip + kPlungerPull}},
+                                  {{-65, 117}, {"movingInjection2", kSyringeGrip}, {"InjectionColl"}},
+                                  {{-95, -110}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip - kPlungerPull}},
+                              }));
     addArm(room);
     addDropTarget(room.stage, "InjectionColl", kInjectionAt, {120, 130}).node().get<Collider>().disable();
     Node& hand = room.stage.addChild("Hand");

@@ -36,6 +36,7 @@ void addHandHint(Node& stage, const RoomLook& look) {
     hint.add<PositionTween>(look.hintFrom, look.hintTo,
                             TweenTiming{.duration = kSweepTime, .ease = Ease::InOutQuad, .loop = Loop::Repeat});
     addHand(hint, look.fingertip, "HandPicture");
+    hint.add<game::HintLanding>().sweeps = look.sweeps;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/blooddraw/CollisionCheck.h"
+#include "game/blooddraw/HintLanding.h"
 #include "game/blooddraw/TouchTools.h"
 #include "scenes/pieces/Basics.h"
 
@@ -16,6 +17,8 @@ struct RoomLook {
     /// The hand's first sweep.
     Vec2 hintFrom{0, 0};
     Vec2 hintTo{0, 0};
+    /// What the hand's later sweeps point at.
+    std::vector<game::HintLanding::Sweep> sweeps;
 };
 
 struct Room {

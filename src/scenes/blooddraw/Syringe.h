@@ -6,6 +6,10 @@ namespace scenes::blooddraw {
 
 /// The holder of the lab's and the injection's syringe: the scripts' numbers for the syringe are in its units.
 inline constexpr Vec2 kSyringeHolderAt{0, -520};
+/// Where a finger takes the syringe and its plunger, in their own units, and a pull on the plunger.
+inline constexpr Vec2 kSyringeGrip{0, -112};
+inline constexpr Vec2 kPlungerGrip{0, -150};
+inline constexpr Vec2 kPlungerPull{0, -130};
 
 struct SyringeLook {
     std::string name;

@@ -22,7 +22,7 @@ constexpr float kLidGap = 0.55F;
 constexpr Vec2 kFlakeAt{-0.95F, 0.3F};
 constexpr Vec2 kBoilAt{0.9F, -0.15F};
 
-std::string art(const std::string& picture) { return "surgery/eye/" + picture; }
+const Sheet art{"surgery/eye/"};
 
 struct CloseUp {
     Node& eye;
@@ -40,10 +40,6 @@ struct CloseUp {
     Sprite& pearl;
 };
 
-Sprite& addPart(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) {
-    return addSprite(parent, {.art = art(picture), .at = at, .name = name.empty() ? picture : name, .order = order});
-}
-
 Node& addPopping(Node& parent, std::string name, Vec2 at) {
     Node& node = parent.addChild(std::move(name), at);
     node.setScale(0);
@@ -51,37 +47,37 @@ Node& addPopping(Node& parent, std::string name, Vec2 at) {
 }
 
 CloseUp addCloseUp(OperationRoom& room) {
-    addPart(room.zoom, "closeup", {0, 0}, kPatientOrder);
+    art.add(room.zoom, "closeup", {0, 0}, kPatientOrder);
     Node& eye = room.zoom.addChild("Eye", kCloseEye);
-    Sprite& tired = addPart(eye, "eye_tired", {0, 0}, kPatientOrder + 1);
-    Sprite& open = addPart(eye, "eye_open", {0, 0}, kPatientOrder + 1);
+    Sprite& tired = art.add(eye, "eye_tired", {0, 0}, kPatientOrder + 1);
+    Sprite& open = art.add(eye, "eye_open", {0, 0}, kPatientOrder + 1);
     open.colour.a = 0;
     open.node().scale = {1, 0.7F};
-    Sprite& redness = addPart(eye, "redness", {0, 0}, kPatientOrder + 2);
+    Sprite& redness = art.add(eye, "redness", {0, 0}, kPatientOrder + 2);
     redness.colour.a = 0;
 
     Node& flakeGroup = addPopping(eye, "Flake", kFlakeAt);
-    Sprite& flakeOnEye = addPart(flakeGroup, "flake", {0, 0}, kPatientOrder + 3, "tissue1");
+    Sprite& flakeOnEye = art.add(flakeGroup, "flake", {0, 0}, kPatientOrder + 3, "tissue1");
     Collider& flake = addSpriteTarget(flakeGroup, "TweezerCollider", {0, 0}, {0.8F, 0.8F});
     flake.node().addChild("Spot");
-    addPart(flake.node(), "sore", {0, 0}, kPatientOrder + 2, "SoreUnderFlake");
-    Sprite& flakeHeld = addPart(flake.node(), "flake", {0, 0}, kPatientOrder + 3, "tissue2");
+    art.add(flake.node(), "sore", {0, 0}, kPatientOrder + 2, "SoreUnderFlake");
+    Sprite& flakeHeld = art.add(flake.node(), "flake", {0, 0}, kPatientOrder + 3, "tissue2");
     flakeHeld.node().hide();
 
     Node& boilGroup = addPopping(eye, "Boil", kBoilAt);
     Collider& boil = addSpriteTarget(boilGroup, "BoilParent", {0, 0}, {0.8F, 0.8F});
-    Node& bump = addPart(boil.node(), "boil", {0, 0}, kPatientOrder + 3).node();
+    Node& bump = art.add(boil.node(), "boil", {0, 0}, kPatientOrder + 3).node();
     Node& speck = addPopping(bump, "Speck", {-0.55F, 0.25F});
-    addPart(speck, "speck", {0, 0}, kPatientOrder + 3);
+    art.add(speck, "speck", {0, 0}, kPatientOrder + 3);
     Node& sore = addPopping(bump, "Sore", {0.5F, -0.3F});
-    addPart(sore, "sore", {0, 0}, kPatientOrder + 2);
+    art.add(sore, "sore", {0, 0}, kPatientOrder + 2);
     eye.addChild("broken_boil", kBoilAt);
-    Sprite& pearl = addPart(eye, "pearl", kBoilAt, kPatientOrder + 4);
+    Sprite& pearl = art.add(eye, "pearl", kBoilAt, kPatientOrder + 4);
     pearl.node().setScale(0);
     pearl.node().add<Collider>(Vec2{0.7F, 0.7F});
 
-    Node& lidTop = addPart(eye, "lid_top", {0, kLidGap}, kPatientOrder + 5, "LidTop").node();
-    Node& lidBottom = addPart(eye, "lid_bottom", {0, -kLidGap}, kPatientOrder + 5, "LidBottom").node();
+    Node& lidTop = art.add(eye, "lid_top", {0, kLidGap}, kPatientOrder + 5, "LidTop").node();
+    Node& lidBottom = art.add(eye, "lid_bottom", {0, -kLidGap}, kPatientOrder + 5, "LidBottom").node();
     Collider& forcepTop = addSpriteTarget(lidTop, "ForcepColl_top", {0, 0}, {1.4F, 0.7F});
     addSprite(forcepTop.node(), {.art = "ui/hud/ring", .name = "Ring", .scale = 0.7F, .order = kHintOrder - 1});
     Collider& forcepBottom = addSpriteTarget(lidBottom, "ForcepColl_bottom", {0, 0}, {1.4F, 0.7F});
@@ -122,8 +118,8 @@ void addCharacterTools(OperationRoom& room, Node& patient) {
     auto& lamp =
         addSimpleTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}}, torch);
     Node& beam = lamp.node().child(0);
-    lamp.torch_off = addPart(beam, "torch_off", {0, 0}, kToolOrder + 20);
-    lamp.torch_on = addPart(beam, "torch_on", {0, 0}, kToolOrder + 20);
+    lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
+    lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
     auto& magnifier = addSimpleTool<Eye_MagnifyingGlass>(
         room,
@@ -137,7 +133,7 @@ void addForceps(OperationRoom& room, CloseUp& closeUp) {
     auto& forceps = tool.add<Forceps>();
     tool.child(0).get<Collider>().disable();
     const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = addPart(tool, "forceps_half", {0, 0}, kToolOrder + 20, std::move(name)).node();
+        Node& half = art.add(tool, "forceps_half", {0, 0}, kToolOrder + 20, std::move(name)).node();
         half.angle = angle;
         half.setScale(forceps.s.x);
         half.hide();
@@ -163,7 +159,7 @@ void addTweezer(OperationRoom& room, CloseUp& closeUp) {
     auto& tweezer = tool.add<Eye_Tweezer>();
     tweezer.returnPosition = kRestingSpot;
     tool.child(0).angle = -108;
-    tweezer.tweezer_closed = addPart(tool.child(0), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
+    tweezer.tweezer_closed = art.add(tool.child(0), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
     tweezer.tweezer_closed->hide();
     tweezer.tissue1 = closeUp.flakeOnEye.get<Sprite>();
     tweezer.tissue2 = closeUp.flakeHeld;
@@ -175,32 +171,17 @@ void addSyringe(OperationRoom& room, CloseUp& closeUp) {
     auto& syringe = tool.add<EyeInjection>();
     syringe.returnPosition = kRestingSpot;
     Node& barrel = tool.child(0);
-    syringe.injection_1 = addPart(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
-    syringe.injection_2 = addPart(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
-    syringe.injection_3 = addPart(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
+    syringe.injection_1 = art.add(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
+    syringe.injection_2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
+    syringe.injection_3 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
     syringe.pearl = closeUp.pearl.node();
     syringe.pressHint = addSpriteTapHint(room, closeUp.boil.worldCentre() + Vec2(0.9F, 1.65F), "SyringeTapHint");
     addToolHint(room, tool, closeUp.boil);
 }
 
 void addDropper(OperationRoom& room, CloseUp& closeUp) {
-    Node& tool = addSpriteTool(room, {.name = "Dropper",
-                                      .trayArt = art("dropper_tray"),
-                                      .handArt = art("dropper"),
-                                      .hitSize = {0.8F, 2},
-                                      .hitAt = {-0.25F, -0.6F}});
-    auto& dropper = tool.add<Dropper>();
-    dropper.returnPosition = kRestingSpot;
-    Node& squeezer = tool.child(0);
-    squeezer.show();
-    squeezer.get<Sprite>().disable();
-    auto& drops = squeezer.add<Eye_DropperClick>();
-    drops.dropper_pressed = addPart(squeezer, "dropper_pressed", {0, 0}, kToolOrder + 20).node();
-    drops.dropper_pressed->hide();
-    drops.dropPos = {-0.5F, -1.25F};
-    Node& drop = addPart(squeezer, "drop", drops.dropPos, kToolOrder + 19).node();
-    drop.setScale(0);
-    drops.drop = drop;
+    auto& drops = addDropperTool<Eye_DropperClick>(room);
+    Node& tool = *drops.node().parent();
     drops.pearl = closeUp.pearl;
     const Vec2 bulb = closeUp.pearl.node().worldPosition() + Vec2(0.5F, 1.5F);
     drops.pressHint = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");
@@ -224,7 +205,7 @@ void addPatch(OperationRoom& room) {
 void buildEye(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::Eye, .playedFlag = Kelvora::MyConstants::EYE_PLAYED});
-    const GownedPatient mei = addGownedPatient(room.character, kMei, "golden", kMouth, kPatientScale);
+    const SeatedPatient mei = addGownedPatient(room.character, kMei, "golden", kMouth, kPatientScale);
     CloseUp closeUp = addCloseUp(room);
     addCharacterTools(room, mei.root);
     addForceps(room, closeUp);

@@ -2,8 +2,6 @@
 
 #include "game/shell/routing/Fade.h"
 #include "game/surgery/frame/PatientIntro.h"
-#include "game/surgery/frame/TurnHint.h"
-#include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -93,37 +91,82 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
     return tool;
 }
 
+Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name) const {
+    return addSprite(parent,
+                     {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
+}
+
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size) {
     return parent.addChild(std::move(name), at).add<Collider>(size);
+}
+
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due) {
+    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
+    turn.tool = tool;
+    turn.hint = hint;
+    turn.due = std::move(due);
+    return turn;
 }
 
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
     const Vec2 from = toCanvas(kTrayBarAt + kRestingSpot);
     const Vec2 to = toCanvas(target.worldCentre());
-    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
-    turn.tool = tool;
-    turn.target = target;
-    turn.hint = addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint");
-    turn.after = after;
+    const Ref<Collider> goal = target;
+    const Ref<Collider> first = after;
+    addTurnHint(
+        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
+        [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
     return addTapHint(room.hints, toCanvas(at), std::move(name));
 }
 
-GownedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
-    Node* head = nullptr;
+namespace {
+
+SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Blinking blinking) {
+    std::optional<Face> face;
     Node& patient = addAmongSprites(parent, "Patient", at, kPatientOrder, [&](Node& inside) {
-        const Person& person = scenes::patient(cast);
         addImage(inside, {.art = "surgery/theatre/pillow", .name = "Pillow"});
-        addImage(inside, {.art = "surgery/theatre/gown_" + gown, .name = "Gown"});
-        const Face face = addHead(inside, person, {0, 0}, Blinking::ByOthers);
-        auto& blink = face.lids.node().add<Kelvora::CharEye_SP>();
-        blink.eyes = {"people/faces/lids_half", "people/faces/lids"};
-        head = &face.head;
+        addImage(inside, {.art = body, .name = "Body"});
+        face.emplace(addHead(inside, scenes::patient(cast), {0, 0}, blinking));
     });
     patient.setScale(scale);
-    return {patient, *head};
+    return {patient, *face};
+}
+
+} // namespace
+
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
+    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, Blinking::ByOthers);
+    seated.face.lids.node().add<Kelvora::CharEye_SP>().eyes = {"people/faces/lids_half", "people/faces/lids"};
+    return seated;
+}
+
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
+    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
+}
+
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt) {
+    constexpr std::array kPuffSizes{0.5F, 0.8F, 1.1F, 1.3F, 1.4F};
+    Node& patient = dressed.root;
+    patient.tag = "Player";
+    patient.add<Collider>(Vec2{3.2F, 4.4F} / patient.scale.x, Vec2{0, 0.3F} / patient.scale.x);
+    auto& change = patient.add<Kelvora::CharacterGetNaked>();
+    change.naked = gowned.root;
+    gowned.root.hide();
+    for (const float size : kPuffSizes) {
+        Sprite& puff = addSprite(room.character, {.art = "surgery/theatre/poof",
+                                                  .at = patient.position,
+                                                  .name = "Puff",
+                                                  .scale = size,
+                                                  .order = kPatientOrder + 30,
+                                                  .shown = false});
+        change.pixelated.emplace_back(puff.node());
+    }
+    change.hand_hint = addSpriteTapHint(room, tapAt, "PatientTapHint");
+    change.hand_hint->show();
+    change.undressed.add(room.tray, &Kelvora::ToolsManager::FirstTool);
 }
 
 } // namespace scenes

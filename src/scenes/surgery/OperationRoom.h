@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
-#include "scenes/pieces/Basics.h"
+#include "game/surgery/frame/TurnHint.h"
+#include "scenes/pieces/Cast.h"
 
 /// What every sprite operation is built from. Positions are in world units, y up, with the screen's middle at 0.
 namespace scenes {
@@ -72,20 +74,61 @@ Drag& addDraggedTool(OperationRoom& room, const SpriteToolLook& look) {
     return drag;
 }
 
+/// The pictures of one operation's sheet.
+struct Sheet {
+    std::string folder;
+
+    std::string operator()(const std::string& picture) const { return folder + picture; }
+    /// A sprite of the sheet, named after its picture unless given a name.
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+};
+
+/// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
+/// picture and its drop.
+template <class Click>
+Click& addDropperTool(OperationRoom& room) {
+    const Sheet art{"surgery/eye/"};
+    Node& tool = addSpriteTool(room, {.name = "Dropper",
+                                      .trayArt = art("dropper_tray"),
+                                      .handArt = art("dropper"),
+                                      .hitSize = {0.8F, 2},
+                                      .hitAt = {-0.25F, -0.6F}});
+    tool.add<Kelvora::Dropper>().returnPosition = kRestingSpot;
+    Node& squeezer = tool.child(0);
+    squeezer.show();
+    squeezer.get<Sprite>().disable();
+    auto& drops = squeezer.add<Click>();
+    drops.dropper_pressed = art.add(squeezer, "dropper_pressed", {0, 0}, kToolOrder + 20).node();
+    drops.dropper_pressed->hide();
+    drops.dropPos = {-0.5F, -1.25F};
+    Node& drop = art.add(squeezer, "drop", drops.dropPos, kToolOrder + 19).node();
+    drop.setScale(0);
+    drops.drop = drop;
+    return drops;
+}
+
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
 
 /// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
+/// Shows `hint` while `tool` waits to be used and `due` holds.
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 
-/// A gowned patient's head and shoulders, facing the player, with the mouth at `at` and the eyelids' blink.
-struct GownedPatient {
+/// A patient's head and shoulders on the pillow, facing the player, with the mouth at `at`. In the gown, the
+/// eyelids blink by the operation's script.
+struct SeatedPatient {
     Node& root;
-    Node& head;
+    Face face;
 };
-GownedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale);
+/// The same patient in day clothes, as the operation finds them.
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale);
+
+/// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes.
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt);
 
 /// Plays when shown, among the sprites.
 Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style);

@@ -111,8 +111,9 @@ void addClock(const Lab& lab) {
 
 void addResultPopup(Node& hud, GameManagerScript& manager, SwitchNextScene& switcher) {
     const StepPopup popup = addStepPopup(hud, {.name = "ResultPopup", .title = "Your blood group"});
-    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = {0, 128}, .scale = 0.8F});
-    manager.bloodText = addText(popup.panel, {.at = {0, -4}, .size = 27, .width = 470, .name = "BloodText"});
+    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = {0, 150}, .scale = 0.7F});
+    // Narrower than the panel's sparkles stand apart, so that no line of the result runs over one.
+    manager.bloodText = addText(popup.panel, {.at = {0, -8}, .size = 26, .width = 400, .name = "BloodText"});
     popup.next.onClick(switcher, &SwitchNextScene::switchtoGP4Scene);
     manager.finalPopup = popup.root;
 }

@@ -1,8 +1,7 @@
-#include "autoplay/Steps.h"
+#include "autoplay/levels/Operation.h"
 #include "game/surgery/clinic/eye/EyeHandTools.h"
 #include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/Forceps.h"
-#include "game/surgery/frame/ToolsManager.h"
 
 namespace autoplay {
 namespace {
@@ -10,12 +9,6 @@ namespace {
 using game::Kelvora::Dropper;
 using game::Kelvora::EyeInjection;
 using game::Kelvora::Forceps;
-using game::Kelvora::ToolsManager;
-
-/// The tray has handed back so many steps.
-Condition stepsDone(int count) {
-    return whenScript<ToolsManager>([count](const ToolsManager& tray) { return tray.tool_no >= count; });
-}
 
 std::vector<Step> eye() {
     return {
@@ -34,7 +27,7 @@ std::vector<Step> eye() {
          })},
         {"drops", tap(at("DropperInHand")), stepsDone(7)},
         {"eye patch", drag(at("Patch"), at("BandageCollider")), shown("WellDonePanel")},
-        {"well done", tap(at("NextButton")), sceneEnds()},
+        wellDone(),
     };
 }
 

@@ -1,4 +1,4 @@
-#include "autoplay/Steps.h"
+#include "autoplay/levels/CanvasSteps.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
@@ -11,15 +11,9 @@ namespace {
 
 using namespace game::Kelvora;
 
-/// The tray has taken back this many tools.
-Condition handedBack(int count) {
-    return whenScript<ToolsManager_knee>([count](auto& tray) { return tray.tool_no >= count; });
-}
+Condition handedBack(int count) { return canvas::handedBack<ToolsManager_knee>(count); }
 
-/// A gesture that depends on how far the step has come.
-Gesture either(Spot start, std::function<Gesture()> choose) {
-    return {std::move(start), [choose](const Attempt& attempt) { choose().perform(attempt); }};
-}
+using canvas::either;
 
 /// Takes a two-site tool to its next site, or presses it where it is parked.
 template <class Tool>

@@ -2,7 +2,9 @@
 #include "fixtures/Fixtures.h"
 #include "game/blooddraw/CollisionCheck.h"
 #include "game/blooddraw/FinalScreen_BloodDraw.h"
+#include "game/blooddraw/PatientFace.h"
 #include "game/blooddraw/TouchTools.h"
+#include "game/blooddraw/TrayLanding.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/StaticVariables.h"
 
@@ -102,6 +104,86 @@ TEST_F(BloodDrawRun, TheSwabIsDoneOnItsThirtyFourthStrokeAndLeavesNoStainCountBe
     }
     EXPECT_EQ(SV::CottonAlpha, 0);
     EXPECT_FALSE(getNode("CottonMedicine").get<Collider>().isEnabled());
+}
+
+TEST_F(BloodDrawRun, ATubeDroppedBesideTheHolderAndPlacedOnItsWayHomeStaysAndFills) {
+    open("GamePlay2_BD", 1);
+    run(1s);
+    Node& tray = getNode("BloodBottleTray");
+    tray.tag = "Untagged";
+    // The tube's trigger is at its cap, above the finger. Round the holder, then let go where the way home crosses it.
+    hand.press(*at("BloodBottleTray").position());
+    for (const Vec2 via : {Vec2(235, -100), Vec2(-51, -100), Vec2(-51, -355)}) hand.moveTo(via);
+    EXPECT_FALSE(tween::isRunning(getNode("movingBloodBottle")));
+    hand.lift();
+    run(1s);
+    const Node& tube = getNode("movingBloodBottle");
+    EXPECT_EQ(tray.tag, game::kNotMove);
+    EXPECT_TRUE(tube.get<Image>().isEnabled());
+    EXPECT_EQ(tube.position, Vec2(92, -282));
+    runUntil([&] { return tube.tag != game::kNotMove; });
+    EXPECT_EQ(tube.get<Image>().picture, Picture("Gameplay_2/blood_bottle_sprite/blood_bottle_8"));
+}
+
+TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
+    struct Case {
+        const char* scene;
+        Vec2 from, to;
+        const char* target;
+        Vec2 beside;
+    };
+    const std::vector<Case> cases{
+        {"GamePlay1_BD", {52, -432}, {212, -182}, "BpCollider", {-140, -150}},
+        {"GamePlay2_BD", {98, 381}, {163, 381}, "movingBelt2", {40, 0}},
+        {"GamePlay2_BD", {289, -404}, {183, -171}, "BloodBottleColl", {0, -140}},
+        {"GamePlay2_BD", {200, 326}, {142, 326}, "movingBelt2", {-20, 0}},
+        {"GamePlay3_BD", {-180, 80}, {55, 265}, "machineGlass", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} to ({}, {})", c.scene, c.to.x, c.to.y));
+        open(c.scene, 1);
+        auto& sweep = getNode("HandHint").get<PositionTween>();
+        sweep.from = c.from;
+        sweep.to = c.to;
+        sweep.restart();
+        run(sweep.duration - 0.02s);
+        const Vec2 fingertip = getNode("HandPicture").worldPosition();
+        const Vec2 meant = transformPoint(getNode(c.target).toWorld(), c.beside);
+        EXPECT_LT(length(fingertip - meant) * kCanvasPerWorldUnit, 10);
+    }
+}
+
+TEST_F(BloodDrawRun, ThePatientWincesAsTheNeedleGoesInAndSmilesOnceItIsOut) {
+    open("GamePlay2_BD", 2);
+    run(1s);
+    const auto& face = getNode(game::PatientFace::kName).get<game::PatientFace>();
+    getNode("movingSyrenge").setWorldPosition(getNode("SyrengeColl").worldPosition());
+    step();
+    EXPECT_TRUE(face.pain->isActive());
+    run(game::PatientFace::kWinceTime + 0.1s);
+    EXPECT_FALSE(face.pain->isActive());
+    EXPECT_FALSE(face.smile->isActive());
+    SV::SyrengeMoveOut = true;
+    the<TouchTools>().SyrengeMoveOut(getNode("movingSyrenge"));
+    EXPECT_TRUE(face.smile->isActive());
+}
+
+TEST_F(BloodDrawRun, TheThermometerComesHomeAboveItsTrayAndTheTrayGlidesFromThereIntoPlace) {
+    open("GamePlay1_BD", 1);
+    run(1s);
+    Node& tray = getNode("TrayThermometer");
+    const Vec2 home = tray.position;
+    Node& thermometer = getNode("movingThermometer");
+    tray.get<Image>().disable();
+    thermometer.get<Image>().enable();
+    thermometer.position = {-17, -373};
+    step();
+    the<CollisionCheck>().start(&CollisionCheck::MoveBack, Ref<Node>(thermometer));
+    runUntil([&] { return tray.get<Image>().isEnabled(); });
+    step();
+    EXPECT_GT(length(tray.position - home), 40) << "it starts from where the thermometer is";
+    run(game::TrayLanding::kGlideTime + 0.1s);
+    EXPECT_EQ(tray.position, home);
 }
 
 TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {

@@ -1,5 +1,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
@@ -17,8 +19,11 @@ class Knee : public RealGame {
 protected:
     ToolsManager_knee& tray() { return the<ToolsManager_knee>(); }
 
-    void openKnee() {
-        open("Knee");
+    void openKnee(bool fromTheHub = false) {
+        launch();
+        Kelvora::OperationRoute::cameFromHub = fromTheHub;
+        world().scenes.load("Knee");
+        runToScene("Knee");
         tap(at("Knee"));
         runUntil([this] { return tray().curr_tool && tray().curr_tool->tag == UiToolTray::kArmed; });
     }
@@ -168,13 +173,29 @@ TEST_F(Knee, TheCutTakesOneStepForEachDownwardDragEventHoweverFar) {
     EXPECT_EQ(tray().tool_no, 1);
 }
 
+TEST_F(Knee, FromTheHubTheDoneButtonGoesBackThroughTheLoadingSceneWithAFullTimer) {
+    openKnee(true);
+    tray().GameplayEnd();
+    runUntil([] { return at("NextButton").isTouchable(); });
+    EXPECT_EQ(MyUtils::GetInt(Kelvora::MyConstants::GAMEPLAY_NO), 4);
+    EXPECT_TRUE(MyUtils::GetBool(Kelvora::MyConstants::KNEE_PLAYED));
+    countdown::time = 20;
+    run(1s);
+    tap(at("NextButton"));
+    run(0.05s);
+    EXPECT_TRUE(MyUtils::GetBool(Kelvora::MyConstants::IS_PLAYED_ONCE));
+    EXPECT_EQ(countdown::time, countdown::kFullTime);
+    EXPECT_NEAR(runToScene("LoadingScene").count(), 0.7, 0.1);
+    EXPECT_EQ(MyUtils::GetInt(Kelvora::MyConstants::GAMEPLAY_NO), 4);
+}
+
 /// A tray with one tool of the test's own, and a spare for it to hand back to.
 template <class Tool>
 Tool& addLoneTool(Node& root, const std::function<void(Node& canvas, Tool& tool)>& fitOut) {
     using namespace scenes;
     Node& canvas = Canvas::create(root);
     auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
-    fitOutTray(tray, Kelvora::HubPatient::Knee, {root, canvas, canvas});
+    fitOutTray(tray, {root, canvas, canvas});
     auto& tool = addCanvasTool<Tool>(
         *tray.tray, {.name = "Lone", .trayArt = "surgery/knee/needle_tray", .handArt = "surgery/knee/needle"});
     fitOut(canvas, tool);
@@ -215,7 +236,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
         using namespace scenes;
         Node& canvas = Canvas::create(root);
         auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
-        fitOutTray(tray, Kelvora::HubPatient::Knee, {root, canvas, canvas});
+        fitOutTray(tray, {root, canvas, canvas});
         Node& icon = addCanvasToolNode(*tray.tray, {.name = "SewTray", .trayArt = "surgery/knee/needle_tray"});
         Node& needleNode = addImage(icon, {.art = "surgery/knee/needle", .name = "SecondNeedle"}).node();
         needleNode.tag = UiToolTray::kArmed;

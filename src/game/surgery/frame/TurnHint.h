@@ -9,16 +9,13 @@ namespace game::Kelvora {
 class TurnHint : public Script {
 public:
     Required<Node> tool{"tool"};
-    Required<Collider> target{"target"};
     Required<Node> hint{"hint"};
-    /// A target that must have been reached first, if any.
-    Ref<Collider> after;
+    /// The move is still to be made: as a rule, its target is still on.
+    std::function<bool()> due = [] { return true; };
 
 private:
     void onFrame() override {
-        const bool due = !after || !after->isEnabled();
-        hint->setShown(due && tool->isActive() && isArmed(*tool) && target->isEnabled() && target->node().isActive() &&
-                       !world().pointer.isDown());
+        hint->setShown(tool->isActive() && isArmed(*tool) && !world().pointer.isDown() && due());
     }
 };
 

@@ -142,4 +142,33 @@ void G1_D_Bandage::BandageBack() {
     endOperation(0.3s);
 }
 
+void G2_D_Bandage::onHit(Collider& target) {
+    if (target.tag() != kTargetTag) return;
+    lock();
+    target.disable();
+    trigger().disable();
+    enter(target.node());
+    bandage = target.node().child(0);
+    target.node().bringToFront();
+    curr_collider = target.node();
+    unmark(target.node(), 1);
+    tween::moveTo(node(), {70, 18}, {.time = kReturnTime});
+    start(&G2_D_Bandage::BandageAnimation);
+}
+
+Routine G2_D_Bandage::BandageAnimation() {
+    co_await wait(0.5s);
+    sound().PlayBandageSound();
+    tween::moveToX(node(), 226, linear(1.2s));
+    tween::scaleTo(*bandage, {bandage->scale.x, 1}, linear(1.2s));
+    after(1.5s, &G2_D_Bandage::BandageBack);
+    finishParticles(*curr_collider);
+}
+
+void G2_D_Bandage::BandageBack() {
+    fullReturn();
+    sound().particlesEffect();
+    endOperation(0.5s);
+}
+
 } // namespace game::Kelvora

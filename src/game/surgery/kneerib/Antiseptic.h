@@ -80,4 +80,21 @@ private:
     void BandageBack();
 };
 
+/// The rib cage's bandage: it wraps the wound as it slides across it, and ends the operation.
+class G2_D_Bandage : public UiStepTool {
+public:
+    static constexpr const char* kTargetTag = "BandageColliderTag";
+
+    G2_D_Bandage() : UiStepTool({.colliderOffAtStart = true, .colliderWhileHeld = true}) {}
+
+    Ref<Node> bandage;
+    Ref<Node> curr_collider;
+
+    void BandageBack();
+
+private:
+    void onHit(Collider& target) override;
+    Routine BandageAnimation();
+};
+
 } // namespace game::Kelvora

@@ -1,5 +1,7 @@
 #include "game/surgery/kneerib/Forceps.h"
 
+#include "game/surgery/kneerib/KneeRibViews.h"
+
 #include <algorithm>
 
 namespace game::Kelvora {
@@ -51,12 +53,12 @@ void G1_D_Forcep::ChangeImages() {
     due().hide();
 }
 
-void WoundForcepHalf::onStart() {
+void RetractorHalf::onStart() {
     tray_forcep = node().parent();
     _forcep = findComponent<G1_D_Forcep>();
 }
 
-void WoundForcepHalf::onTriggerEnter(Collider& other) {
+void RetractorHalf::onTriggerEnter(Collider& other) {
     const auto pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
         return candidate.half == node().name() && candidate.target == other.node().name();
     });
@@ -70,16 +72,16 @@ void WoundForcepHalf::onTriggerEnter(Collider& other) {
     sound().PlayForcepAttach();
     if (pair->second) {
         _forcep->node().tag = kUntagged;
-        start(&WoundForcepHalf::StrecherAnimation);
+        start(&RetractorHalf::StrecherAnimation);
     }
 }
 
 G1_D_ForcepCollision::G1_D_ForcepCollision()
-    : WoundForcepHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
-                        {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
+    : RetractorHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
+                      {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
 
 void G1_D_ForcepCollision::onStart() {
-    WoundForcepHalf::onStart();
+    RetractorHalf::onStart();
     _toolsManager = findComponent<ToolsManager_knee>();
 }
 
@@ -107,6 +109,44 @@ Routine G1_D_ForcepCollision::closing() {
     tween::moveToX(*f_left, -550, linear);
     tween::moveToX(*f_right, 550, linear);
     co_await wait(kQuick);
+    _toolsManager->BringTray();
+}
+
+G2_D_ForcepCollision::G2_D_ForcepCollision()
+    : RetractorHalf({{{"forcep_top", "forcepColl_top", {0, 72}, false},
+                      {"forcep_bottom", "forcepColl_bottom", {0, -72}, true}}}) {}
+
+void G2_D_ForcepCollision::onStart() {
+    RetractorHalf::onStart();
+    _toolsManager = findComponent<ToolsManager_2>();
+    _surgeryManager = findComponent<RibSugery_Manager>();
+}
+
+Routine G2_D_ForcepCollision::StrecherAnimation() {
+    co_await wait(0.3s);
+    constexpr Seconds kOpening = 1.2s;
+    tween::moveToY(*f_top, 83, {.time = kOpening});
+    tween::moveToY(*f_bottom, -83, {.time = kOpening});
+    Node& wound = openwound_img->node();
+    tween::scaleTo(wound, {wound.scale.x, 1}, {.time = kOpening});
+    _toolsManager->PlayFinishParticles(*wound.parent(), {0, 0});
+    co_await wait(kOpening);
+    _toolsManager->TrayBack();
+    _surgeryManager->ZoomRib();
+}
+
+Routine G2_D_ForcepCollision::closing() {
+    co_await wait(2.5s);
+    constexpr Seconds kClosing = 1.1s;
+    tween::moveTo(*f_top, {0, 72}, {.time = kClosing});
+    tween::moveTo(*f_bottom, {0, -72}, {.time = kClosing});
+    Node& wound = openwound_img->node();
+    tween::scaleTo(wound, {wound.scale.x, 0.2F}, {.time = kClosing});
+    co_await wait(kClosing);
+    sound().PlayPopupWooshSound();
+    tween::moveToY(*f_top, 1100, {.time = 2s});
+    tween::moveToY(*f_bottom, -1100, {.time = 2s});
+    co_await wait(1s);
     _toolsManager->BringTray();
 }
 

@@ -33,14 +33,14 @@ private:
 
 /// A retractor half. When the second half is in, the two spread the wound open; much later the closing routine
 /// brings them together and slides them out.
-class WoundForcepHalf : public Script {
+class RetractorHalf : public Script {
 public:
     Ref<Node> tray_forcep;
     Ref<G1_D_Forcep> _forcep;
     /// The open wound, scaled open and shut along one axis.
     Required<Image> openwound_img{"openwound_img"};
 
-    void StrecherBack() { start(&WoundForcepHalf::closing); }
+    void StrecherBack() { start(&RetractorHalf::closing); }
 
 protected:
     struct Pair {
@@ -49,7 +49,7 @@ protected:
         Vec2 pose;
         bool second;
     };
-    explicit WoundForcepHalf(std::array<Pair, 2> pairs) : pairs_(std::move(pairs)) {}
+    explicit RetractorHalf(std::array<Pair, 2> pairs) : pairs_(std::move(pairs)) {}
 
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
@@ -63,7 +63,7 @@ private:
 };
 
 /// On each knee half; the knee wound opens sideways.
-class G1_D_ForcepCollision : public WoundForcepHalf {
+class G1_D_ForcepCollision : public RetractorHalf {
 public:
     G1_D_ForcepCollision();
 
@@ -78,6 +78,25 @@ private:
     Routine StrecherAnimation() override;
     Routine closing() override;
     void spread(float halves, float wound) const;
+};
+
+class RibSugery_Manager;
+
+/// On each rib half; the rib wound opens up and down, and then the view zooms in on the ribs.
+class G2_D_ForcepCollision : public RetractorHalf {
+public:
+    G2_D_ForcepCollision();
+
+    Required<Node> f_top{"f_top"};
+    Required<Node> f_bottom{"f_bottom"};
+    Ref<ToolsManager_2> _toolsManager;
+    Ref<RibSugery_Manager> _surgeryManager;
+
+private:
+    void onStart() override;
+    void unmarkTarget(Node& target) const override { target.child(0).hide(); }
+    Routine StrecherAnimation() override;
+    Routine closing() override;
 };
 
 } // namespace game::Kelvora

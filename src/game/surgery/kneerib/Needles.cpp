@@ -63,6 +63,41 @@ void G1_D_Needle::ChangeImages() {
     canMove = false;
 }
 
+G2_D_Needle::G2_D_Needle()
+    : SutureNeedle(
+          {.rules = {.colliderOffAtStart = true, .colliderWhileHeld = true}, .stitches = 4, .parked = {-15, 30}}) {}
+
+void G2_D_Needle::onStart() {
+    SutureNeedle::onStart();
+    EnableEye();
+}
+
+void G2_D_Needle::EnableEye() const {
+    if (!eye) return;
+    eye->hide();
+    eye->show();
+}
+
+Routine G2_D_Needle::NeedleAnimation(Ref<Node> stitch) {
+    co_await wait(0.21s);
+    sound().PlayStitchesSound();
+    tween::rotateTo(node(), -40, smooth(0.25s));
+    co_await wait(0.2s);
+    stitch->child(0).show();
+    co_await wait(0.05s);
+    tween::rotateTo(node(), 0, smooth(0.25s));
+    co_await wait(0.3s);
+    node().setParent(*bottom_tray);
+    if (!isLastStitch()) {
+        arm();
+        trigger().enable();
+    } else if (!allSewed) {
+        allSewed = true;
+        finishSewing();
+    }
+    finishParticles(*stitch);
+}
+
 // The second knee needle.
 
 void G1_D_NeedleCollision::onStart() {

@@ -43,6 +43,22 @@ private:
     Routine NeedleAnimation(Ref<Node> stitch) override;
 };
 
+/// Four stitches across the rib cage's wound; it only turns as it sews.
+class G2_D_Needle : public SutureNeedle {
+public:
+    G2_D_Needle();
+
+    /// Switched off and on again as the needle starts, which restarts the patient's blink.
+    Ref<Node> eye;
+    bool allSewed = false;
+
+    void EnableEye() const;
+
+private:
+    void onStart() override;
+    Routine NeedleAnimation(Ref<Node> stitch) override;
+};
+
 /// A second knee needle that is itself the picture in the hand, a child of its tray icon `tray_sew`. It has a drag
 /// handler only: it is held from the press on the icon.
 class G1_D_NeedleCollision : public Script {

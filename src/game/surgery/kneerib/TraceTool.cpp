@@ -1,5 +1,7 @@
 #include "game/surgery/kneerib/TraceTool.h"
 
+#include "game/surgery/frame/PatientIntro.h"
+
 namespace game::Kelvora {
 namespace {
 
@@ -132,6 +134,15 @@ G1_D_Marker::G1_D_Marker() : TraceTool(kKneeMarker) {}
 G2_D_Marker::G2_D_Marker() : TraceTool(kRibMarker) {}
 
 G2_D_Knife::G2_D_Knife() : Scalpel(kRibKnife) {}
+
+void G2_D_Knife::onStart() {
+    Scalpel::onStart();
+    StopEyeAnim();
+}
+
+void G2_D_Knife::StopEyeAnim() {
+    if (world().scenes.currentName() == "Ribcage" && _eye) _eye->StopEyeAnim();
+}
 
 void G2_D_Knife::onTraced() {
     Node& cut = *line->node().parent();

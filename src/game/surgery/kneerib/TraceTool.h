@@ -97,13 +97,20 @@ public:
 };
 
 /// Cuts along the rib marker's line, which fades as the cut is done.
+class CharEye_Can;
+
 class G2_D_Knife : public Scalpel {
 public:
     G2_D_Knife();
 
     Ref<Image> marker_line;
+    /// The patient's blink, which the scalpel stops with the eyes closed.
+    Ref<CharEye_Can> _eye;
+
+    void StopEyeAnim();
 
 private:
+    void onStart() override;
     void onTraced() override;
     Routine traceBack() override;
 };

@@ -24,6 +24,8 @@ void askAds(void (AdsController::*request)()) {
 } // namespace
 
 void UiToolTray::onStart() {
+    // The rib cage takes a slow player most of the full time, so it cannot start from what an earlier level left.
+    countdown::time = countdown::kFullTime;
     report("Started");
     askAds(&AdsController::Thread_ShowBanner);
 }
@@ -68,9 +70,8 @@ void UiToolTray::slideTray(float x, Seconds time, Ease ease) const {
     tween::moveToX(*tray, x, {.time = time, .ease = ease});
 }
 
-void UiToolTray::finishHubVisit() const {
-    if (!hubVisit) return;
-    advanceHub(*hubVisit);
+void UiToolTray::backToTheHub() const {
+    advanceHub(patient);
     countdown::time = countdown::kFullTime;
 }
 
@@ -98,7 +99,6 @@ void UiToolTray::fadeOut() {
 // The knee.
 
 void ToolsManager_knee::onStart() {
-    countdown::time = countdown::kFullTime;
     _surgeryManager = findComponent<KneeSurgery_Manager>();
     UiToolTray::onStart();
 }
@@ -139,7 +139,7 @@ void ToolsManager_knee::ShowWellDone() {
     playWellDoneSounds();
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kKneeGameplayNo);
     wellDoneParticles->play();
-    markPlayed();
+    recordOperationPlayed(nextGameplayPref);
     report("Completed");
     if (AdsController::Instance) {
         askAds(&AdsController::Thread_ShowBigBanner);
@@ -148,8 +148,7 @@ void ToolsManager_knee::ShowWellDone() {
 }
 
 void ToolsManager_knee::DoneClick() {
-    if (isRunning(&ToolsManager_knee::ChangeScene) || isRunning(&ToolsManager_knee::SceneChange)) return;
-    finishHubVisit();
+    backToTheHub();
     sound().PlayButtonTap();
     askAds(&AdsController::Thread_ShowBanner);
     start(&ToolsManager_knee::ChangeScene);
@@ -185,18 +184,17 @@ void ToolsManager_2::GameplayEnd() {
     wellDone->AnimatePanel();
     playWellDoneSounds();
     wellDoneParticles->play();
-    markPlayed();
+    recordOperationPlayed(nextGameplayPref);
     askAds(&AdsController::Thread_ShowBigBanner);
     start(&ToolsManager_2::CallAd, 1s);
     report("Completed");
 }
 
 void ToolsManager_2::DoneClick() {
-    if (isRunning(&ToolsManager_2::ChangeScene)) return;
+    backToTheHub();
     sound().PlayButtonTap();
     start(&ToolsManager_2::ChangeScene);
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kRibGameplayNo);
-    finishHubVisit();
     askAds(&AdsController::Thread_ShowBanner);
 }
 

@@ -4,8 +4,6 @@
 #include "game/shell/popups/PanelAnimation.h"
 #include "game/surgery/frame/OperationEnd.h"
 
-#include <optional>
-
 namespace game::Kelvora {
 
 class KneeSurgery_Manager;
@@ -32,8 +30,8 @@ public:
     Required<PanelAnimation> wellDone{"wellDone"};
     /// The preference key of the operation's played flag.
     std::string nextGameplayPref;
-    /// Set when the hub sent this patient in: the done button then tells the hub, rather than the level list.
-    std::optional<HubPatient> hubVisit;
+    /// Its place among the hub's patients, for the done button of a hub visit.
+    HubPatient patient = HubPatient::Knee;
 
     virtual void BringTray();
     void TrayBack();
@@ -61,9 +59,8 @@ protected:
 
     void slideTray(float x, Seconds time, Ease ease) const;
     void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }
-    void markPlayed() const { recordOperationPlayed(nextGameplayPref); }
-    /// Once a visit from the hub is over: the hub brings its next patient, with a full timer.
-    void finishHubVisit() const;
+    /// The hub has been played, and brings its next patient; the timer is full for them.
+    void backToTheHub() const;
     void report(const std::string& stage) const;
     Routine CallAd(Seconds delay);
     void playWellDoneSounds();

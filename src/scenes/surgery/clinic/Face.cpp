@@ -269,7 +269,8 @@ void buildFace(Node& root) {
     views.CharaterScene = character;
     views.ZoomScene = zoom;
     views.zoomedIn.add(tray, [&tray] { tray.start(&FE_FSurgery_Manager::EnableTool); });
-    fitOutTray(tray, HubPatient::Face, {root, hud.canvas, trayLayer});
+    tray.patient = HubPatient::Face;
+    fitOutTray(tray, {root, hud.canvas, trayLayer});
     const Theatre theatre{tray, *tray.tray, character, zoom, wound, hints};
     Node& smile = addPatientView(theatre, views);
 

@@ -1,9 +1,9 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
-#include "game/shell/popups/WellDone.h"
 #include "game/surgery/kneerib/ToolHint.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Popups.h"
 
 namespace scenes {
@@ -50,7 +50,28 @@ TouchEvents& makeTouchable(Node& picture, Vec2 area) {
     return picture.add<TouchEvents>();
 }
 
-void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const CanvasTrayParts& parts) {
+CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt) {
+    Node& canvas = Canvas::create(root);
+    Node& patient = canvas.addChild("Patient");
+    // It takes the taps that would otherwise reach the whole patient under it.
+    Image& zoomBackground = addImage(canvas, {.art = "surgery/knee/zoom_bg", .name = "ZoomBackground", .shown = false});
+    zoomBackground.acceptsTouches = true;
+    Node& closeUp = addHidden(canvas, "CloseUp", closeUpAt);
+    Node& handTray = canvas.addChild("HandTrayLayer", handTrayAt);
+    Node& trays = canvas.addChild("TrayLayer");
+    Node& hints = canvas.addChild("Hints");
+    Node& hud = addLevelHud(root, {.clock = true}).canvas;
+    addSurgeryFade(root);
+    return {patient, zoomBackground, closeUp, handTray, trays, hints, hud};
+}
+
+void fitOutViews(Kelvora::CloseUpView& views, const CanvasRoom& room) {
+    views.myChar = room.patient;
+    views.zoom_bg = room.zoomBackground.node();
+    views.zoom_knee = room.closeUp;
+}
+
+void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     Node& bar = addImage(parts.layer,
                          {.art = "ui/hud/tray", .at = kCanvasTrayAt + Vec2(kCanvasTrayAway, 0), .name = "ToolTray"})
                     .node();
@@ -61,14 +82,81 @@ void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const Ca
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::takeHubVisit()) {
-        tray.hubVisit = patient;
+    if (Kelvora::OperationRoute::takeHubVisit())
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
-    } else {
-        auto& levelEnd = panel.panel.add<WellDone>();
-        levelEnd.LoadingGO = addLoadingPanel(parts.hud);
-        panel.next.onClick(levelEnd, &WellDone::NextLevel);
+    else
+        addLevelListEnding(panel, parts.hud);
+}
+
+void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also) {
+    const Ref<Kelvora::UiStepTool> waiting = tool;
+    const Ref<Node> tray = bar;
+    addWaitingHint(hints, tool.node(), target, [waiting, tray, also] {
+        return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
+               waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
+    });
+}
+
+std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also) {
+    const Ref<Kelvora::UiStepTool> held = tool;
+    return [held, also] { return held && held->canMove && held->isArmed() && (!also || also()); };
+}
+
+void ringWhileHeld(Node& hints, Vec2 at, const std::string& name, std::function<bool()> held) {
+    auto& ring = hints.addChild(name + "Holder").add<Kelvora::ToolHint>();
+    ring.hint = addRingHint(hints, at, name);
+    ring.waiting = std::move(held);
+}
+
+void bindScalpelTrace(Kelvora::Scalpel& knife, Node& inHand, Vec2 area) {
+    using Kelvora::Scalpel;
+    auto& trace = makeTouchable(inHand, area);
+    const auto eitherWay = [&knife](void (Scalpel::*inHandCall)(), void (Scalpel::*parkedCall)()) {
+        return [&knife, inHandCall, parkedCall] { (knife.*(knife.isArmed() ? inHandCall : parkedCall))(); };
+    };
+    trace.dragBegan.add(knife, eitherWay(&Scalpel::BeginDrag, &Scalpel::PlayCuttingSound));
+    trace.dragged.add(knife, eitherWay(&Scalpel::Drag, &Scalpel::KnifeDrag));
+    trace.dragEnded.add(knife, eitherWay(&Scalpel::EndDrag, &Scalpel::StopCuttingSound));
+}
+
+void fitOutBottle(Kelvora::Medicine& bottle) {
+    addImage(bottle.node(), {.art = "surgery/knee/bottle_cap", .at = {0, 115}, .name = "Cap"}).disable();
+    const ParticleStyle pour{.pictures = {"ui/particles/drop"},
+                             .colours = {rgb(0xd9873a)},
+                             .rate = 30,
+                             .area = {16, 6},
+                             .direction = {250, 290},
+                             .speed = {120, 220},
+                             .life = {0.5F, 0.8F},
+                             .size = {0.4F, 0.7F},
+                             .gravity = {0, -600}};
+    bottle.medicinePartices = addIdleEffect(bottle.node().child(0), "Pour", {0, 0}, pour);
+}
+
+Node& addStitchPoints(Node& layer, Node& hints, Kelvora::SutureNeedle& needle, const std::vector<Vec2>& points,
+                      const StitchLook& look) {
+    Node& stitches = layer.addChild("Stitches");
+    auto& marks = hints.addChild("StitchMarks").add<Kelvora::ToolHint>();
+    marks.hint = stitches;
+    const Ref<Kelvora::SutureNeedle> sewing = needle;
+    marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
+    for (size_t index = 0; index < points.size(); ++index) {
+        Node& point = stitches.addChild(fmt::format("Stitch{}", index), points.at(index));
+        point.tag = Kelvora::SutureNeedle::kStitchTag;
+        point.add<Collider>(look.box);
+        addImage(point, {.art = look.stitch, .name = "Stitch", .shown = false});
+        addImage(point, {.art = look.mark, .name = "Mark"});
     }
+    return stitches;
+}
+
+void fitOutSawInHand(Node& inHand, std::string& cutterLocation) {
+    inHand.add<ScaleTween>(Vec2(1, 1), Vec2(1.05F, 0.96F), TweenTiming{.duration = 0.06s, .loop = Loop::PingPong})
+        .disable();
+    addImage(inHand, {.art = "surgery/knee/cutter2", .name = "Cutter"});
+    cutterLocation = "surgery/knee/cutter";
+    // The saw asks for its frames by name as it cuts.
+    world().scenes.preload(cutterLocation);
 }
 
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting) {

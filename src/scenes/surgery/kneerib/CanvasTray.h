@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/surgery/kneerib/Antiseptic.h"
+#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/TraceTool.h"
 #include "game/surgery/kneerib/UiToolTray.h"
 #include "scenes/pieces/Basics.h"
 
@@ -42,15 +46,71 @@ Collider& addSite(Node& parent, std::string name, Vec2 spot, Vec2 pose, Vec2 siz
 /// The picture of a placed tool that takes drags or presses over `area`, the easier for small fingers.
 TouchEvents& makeTouchable(Node& picture, Vec2 area);
 
+/// The layers of a canvas operation, back to front, under one canvas: the whole patient, the close-up over its
+/// background, the hand tray of the tweezers, the tool tray, and the hints; and the level's hud and fade.
+struct CanvasRoom {
+    Node& patient;
+    Image& zoomBackground;
+    /// Hidden until the zoom.
+    Node& closeUp;
+    Node& handTray;
+    Node& trays;
+    Node& hints;
+    Node& hud;
+};
+/// `closeUpAt` is where the close-up lies, and `handTrayAt` the hand tray's layer.
+CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt);
+/// The views that the view manager switches between.
+void fitOutViews(Kelvora::CloseUpView& views, const CanvasRoom& room);
+
 /// The tray bar out of sight, its particles, and the well-done panel that ends the operation.
 struct CanvasTrayParts {
     Node& scene;
     Node& hud;
     Node& layer;
 };
-void fitOutTray(Kelvora::UiToolTray& tray, Kelvora::HubPatient patient, const CanvasTrayParts& parts);
+void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts);
 
 /// Shows a hand from a tool to its target while the tool waits in the tray to be taken.
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting);
+
+/// The same for a step tool: while it is armed, at rest in the tray, and the tray is in, and `also` holds.
+void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
+
+/// Held and still armed: it has not met its target yet.
+std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also = {});
+
+/// A ring on a target for as long as `held` holds. For the tools that leave their own hints up after a hit.
+void ringWhileHeld(Node& hints, Vec2 at, const std::string& name, std::function<bool()> held);
+
+/// The scalpel's picture in the hand takes the strokes of its cut over `area`, the easier for small fingers. Until
+/// the scalpel is parked, a press on it is a press on the scalpel.
+void bindScalpelTrace(Kelvora::Scalpel& knife, Node& inHand, Vec2 area);
+
+/// Gives a bottle its cap and its pour.
+void fitOutBottle(Kelvora::Medicine& bottle);
+
+/// An antiseptic bottle with its cap and its pour, whose stain target is the scene's.
+template <class Bottle>
+Bottle& addBottleTool(Node& bar) {
+    auto& bottle = addCanvasTool<Bottle>(
+        bar, {.name = "Bottle", .trayArt = "surgery/knee/bottle_tray", .handArt = "surgery/knee/bottle"});
+    fitOutBottle(bottle);
+    return bottle;
+}
+
+/// The points that a needle sews, tagged for it, each with its hidden stitch and its mark. They are shown from the
+/// needle's turn on, and keep their stitches. Returns the node that holds them.
+struct StitchLook {
+    std::string stitch;
+    std::string mark;
+    /// Small enough that a needle re-armed on one point does not touch the next.
+    Vec2 box;
+};
+Node& addStitchPoints(Node& layer, Node& hints, Kelvora::SutureNeedle& needle, const std::vector<Vec2>& points,
+                      const StitchLook& look);
+
+/// A saw's picture in the hand: its buzz, and the blade that turns through the frames after `cutterLocation`.
+void fitOutSawInHand(Node& inHand, std::string& cutterLocation);
 
 } // namespace scenes

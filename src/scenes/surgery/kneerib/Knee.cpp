@@ -71,29 +71,15 @@ bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 
 
 /// While `tool` waits in the tray to be taken, a hand shows where it goes.
 void hintWhileWaiting(const Theatre& theatre, UiStepTool& tool, Vec2 target, std::function<bool()> also = {}) {
-    const Ref<UiStepTool> waiting = tool;
-    const Ref<Node> bar = theatre.bar;
-    addWaitingHint(theatre.hints, tool.node(), onScreen(target), [waiting, bar, also] {
-        return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
-               trayIsIn(bar) && (!also || also());
-    });
+    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, onScreen(target), std::move(also));
 }
 
 Ref<Node> ringAt(const Theatre& theatre, Vec2 closeUp, const std::string& name) {
     return addRingHint(theatre.hints, onScreen(closeUp), name);
 }
 
-/// A ring on the target for as long as `held` holds. For the tools that leave their own hints up after a hit.
 void ringWhileHeld(const Theatre& theatre, Vec2 closeUp, const std::string& name, std::function<bool()> held) {
-    auto& ring = theatre.hints.addChild(name + "Holder").add<ToolHint>();
-    ring.hint = ringAt(theatre, closeUp, name);
-    ring.waiting = std::move(held);
-}
-
-/// Held and still armed: it has not met its target yet.
-std::function<bool()> heldAndArmed(UiStepTool& tool, std::function<bool()> also = {}) {
-    const Ref<UiStepTool> held = tool;
-    return [held, also] { return held && held->canMove && held->isArmed() && (!also || also()); };
+    scenes::ringWhileHeld(theatre.hints, onScreen(closeUp), name, std::move(held));
 }
 
 /// Returns the patient's smile, which is put away until the end.
@@ -148,15 +134,7 @@ G1_D_Knife& addScalpel(const Theatre& theatre) {
 
     Node& inHand = knife.node().child(0);
     addImage(inHand, {.art = art("scalpel_glint"), .name = "Blade", .shown = false});
-    // The picture in the hand takes the trace's strokes over a wide area. Until the scalpel is parked, a press on it
-    // is a press on the scalpel.
-    auto& trace = makeTouchable(inHand, {460, 640});
-    const auto eitherWay = [&knife](void (G1_D_Knife::*inHand)(), void (G1_D_Knife::*parked)()) {
-        return [&knife, inHand, parked] { (knife.*(knife.isArmed() ? inHand : parked))(); };
-    };
-    trace.dragBegan.add(knife, eitherWay(&G1_D_Knife::BeginDrag, &G1_D_Knife::PlayCuttingSound));
-    trace.dragged.add(knife, eitherWay(&G1_D_Knife::Drag, &G1_D_Knife::KnifeDrag));
-    trace.dragEnded.add(knife, eitherWay(&G1_D_Knife::EndDrag, &G1_D_Knife::StopCuttingSound));
+    bindScalpelTrace(knife, inHand, {460, 640});
     knife.hints = {ringAt(theatre, kCutTop, "CutHint")};
     knife.traceHint =
         addStrokeHint(theatre.hints, onScreen(kCutTop), onScreen(kCutTop - Vec2(0, kCutLength)), "TraceHint");
@@ -238,12 +216,7 @@ G1_D_Grinder& addSaw(const Theatre& theatre, const Bones& bones) {
     auto& saw =
         addCanvasTool<G1_D_Grinder>(theatre.bar, {.name = "Saw", .trayArt = art("saw_tray"), .handArt = art("saw")});
     Node& inHand = saw.node().child(0);
-    inHand.add<ScaleTween>(Vec2(1, 1), Vec2(1.05F, 0.96F), TweenTiming{.duration = 0.06s, .loop = Loop::PingPong})
-        .disable();
-    addImage(inHand, {.art = art("cutter2"), .name = "Cutter"});
-    saw.cutter_location = art("cutter");
-    // The saw asks for its frames by name as it cuts.
-    world().scenes.preload(saw.cutter_location);
+    fitOutSawInHand(inHand, saw.cutter_location);
     saw.lower_bonepiece = bones.tibiaTop.child(0);
     saw.upper_bonepiece = bones.femurEnd.child(0);
     saw.upper_bonecut = bones.femur.child(0);
@@ -335,32 +308,22 @@ G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
 G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
     auto& needle = addCanvasTool<G1_D_Needle>(
         theatre.bar, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .reach = {70, 40}});
-    // The stitch points are marked from the needle's turn on, and keep their stitches.
-    Node& stitches = theatre.over.addChild("Stitches");
-    auto& marks = theatre.hints.addChild("StitchMarks").add<ToolHint>();
-    marks.hint = stitches;
+    std::vector<Vec2> points;
+    for (const float height : kStitchHeights) points.emplace_back(0, height);
+    Node& stitches = addStitchPoints(theatre.over, theatre.hints, needle, points,
+                                     {.stitch = art("stitch"), .mark = art("stitch_mark"), .box = {110, 40}});
     const Ref<G1_D_Needle> sewing = needle;
-    marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
-    for (size_t index = 0; index < kStitchHeights.size(); ++index) {
-        const Vec2 at{0, kStitchHeights.at(index)};
-        Node& point = stitches.addChild(fmt::format("Stitch{}", index), at);
-        point.tag = SutureNeedle::kStitchTag;
-        // Short enough that the needle re-armed on one point does not touch the next.
-        point.add<Collider>(Vec2(110, 40));
-        addImage(point, {.art = art("stitch"), .name = "Stitch", .shown = false});
-        addImage(point, {.art = art("stitch_mark"), .name = "Mark"});
-    }
     needle.bandage_colliders = bandageTarget;
     // The ring marks the first point still to be sewn; a sewn point's box is off.
-    std::vector<Ref<Collider>> points;
-    for (const auto& point : stitches.children()) points.emplace_back(point->get<Collider>());
-    for (size_t index = 0; index < points.size(); ++index) {
-        ringWhileHeld(theatre, {0, kStitchHeights.at(index)}, fmt::format("Stitch{}Hint", index),
-                      [sewing, points, index] {
-                          const auto next = std::ranges::find_if(
-                              points, [](const Ref<Collider>& point) { return point && point->isEnabled(); });
-                          return sewing && sewing->canMove && next - points.begin() == static_cast<long>(index);
-                      });
+    std::vector<Ref<Collider>> boxes;
+    for (const auto& point : stitches.children()) boxes.emplace_back(point->get<Collider>());
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        ringWhileHeld(
+            theatre, {0, kStitchHeights.at(index)}, fmt::format("Stitch{}Hint", index), [sewing, boxes, index] {
+                const auto next =
+                    std::ranges::find_if(boxes, [](const Ref<Collider>& point) { return point && point->isEnabled(); });
+                return sewing && sewing->canMove && next - boxes.begin() == static_cast<long>(index);
+            });
     }
     hintWhileWaiting(theatre, needle, {0, kStitchHeights.front()});
     return needle;
@@ -376,19 +339,7 @@ Node& addStain(const Theatre& theatre) {
 }
 
 G1_D_Medicine& addBottle(const Theatre& theatre) {
-    auto& bottle = addCanvasTool<G1_D_Medicine>(
-        theatre.bar, {.name = "Bottle", .trayArt = art("bottle_tray"), .handArt = art("bottle")});
-    addImage(bottle.node(), {.art = art("bottle_cap"), .at = {0, 115}, .name = "Cap"}).disable();
-    ParticleStyle pour{.pictures = {"ui/particles/drop"},
-                       .colours = {rgb(0xd9873a)},
-                       .rate = 30,
-                       .area = {16, 6},
-                       .direction = {250, 290},
-                       .speed = {120, 220},
-                       .life = {0.5F, 0.8F},
-                       .size = {0.4F, 0.7F},
-                       .gravity = {0, -600}};
-    bottle.medicinePartices = addIdleEffect(bottle.node().child(0), "Pour", {0, 0}, pour);
+    auto& bottle = addBottleTool<G1_D_Medicine>(theatre.bar);
     bottle.hints = {ringAt(theatre, {81, 55}, "BottleHint")};
     hintWhileWaiting(theatre, bottle, {81, 55});
     return bottle;
@@ -419,34 +370,23 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
 } // namespace
 
 void buildKnee(Node& root) {
-    Node& canvas = Canvas::create(root);
+    const CanvasRoom room = addCanvasRoom(root, kZoomAt, {0, 0});
     auto& tray = root.addChild("Operation").add<ToolsManager_knee>();
     auto& views = root.addChild("Views").add<KneeSurgery_Manager>();
     tray.nextGameplayPref = Kelvora::MyConstants::KNEE_PLAYED;
+    fitOutViews(views, room);
+    fitOutTray(tray, {root, room.hud, room.trays});
 
-    Node& patientView = canvas.addChild("Patient");
+    Node& patientView = room.patient;
     Node& smile = addPatientView(patientView, views);
-    Image& zoomBackground = addImage(canvas, {.art = art("zoom_bg"), .name = "ZoomBackground", .shown = false});
-    zoomBackground.acceptsTouches = true;
-    Node& closeUp = canvas.addChild("CloseUp", kZoomAt);
-    closeUp.hide();
-    Node& skin = closeUp.addChild("Skin");
+    Node& skin = room.closeUp.addChild("Skin");
     addImage(skin, {.art = art("leg")});
-    Image& wound = addImage(closeUp, {.art = art("wound"), .name = "OpenWound"});
-    Image& rim = addImage(closeUp, {.art = art("wound_rim"), .name = "WoundRim"});
+    Image& wound = addImage(room.closeUp, {.art = art("wound"), .name = "OpenWound"});
+    Image& rim = addImage(room.closeUp, {.art = art("wound_rim"), .name = "WoundRim"});
     rim.node().scale = {0, 1};
-    Node& over = closeUp.addChild("OverWound");
-    Node& handTray = canvas.addChild("HandTrayLayer");
-    Node& trayLayer = canvas.addChild("TrayLayer");
-    Node& hints = canvas.addChild("Hints");
-    const LevelHud hud = addLevelHud(root, {.clock = true});
-    addSurgeryFade(root);
-
-    views.myChar = patientView;
-    views.zoom_bg = zoomBackground.node();
-    views.zoom_knee = closeUp;
-    fitOutTray(tray, Kelvora::HubPatient::Knee, {root, hud.canvas, trayLayer});
-    const Theatre theatre{tray, views, *tray.tray, skin, wound, rim, over, handTray, hints};
+    Node& over = room.closeUp.addChild("OverWound");
+    Node& hints = room.hints;
+    const Theatre theatre{tray, views, *tray.tray, skin, wound, rim, over, room.handTray, hints};
 
     const Bones bones = addInside(wound);
     Node& kneeCap = addImage(wound.node(), {.art = art("knee_cap"), .at = kKneeCap, .name = "KneeCap"}).node();

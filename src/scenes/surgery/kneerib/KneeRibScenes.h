@@ -5,5 +5,6 @@
 namespace scenes {
 
 void buildKnee(engine::Node& root);
+void buildRibcage(engine::Node& root);
 
 } // namespace scenes

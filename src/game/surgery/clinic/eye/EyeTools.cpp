@@ -6,15 +6,7 @@
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
-namespace {
-
-bool isNamed(const Collider& collider, std::string_view name) { return collider.node().name() == name; }
-
-void hideIfSet(const Ref<Node>& node) {
-    if (node) node->hide();
-}
-
-} // namespace
+namespace {} // namespace
 
 void Eye_Ice::onStart() {
     toolsManager().ensureStarted();

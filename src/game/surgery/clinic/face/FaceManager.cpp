@@ -100,7 +100,7 @@ void FE_FSurgery_Manager::GameplayEnd() { start(&FE_FSurgery_Manager::GameplayEn
 
 Routine FE_FSurgery_Manager::GameplayEnd_E() {
     countdown::levelFinished();
-    markPlayed();
+    recordOperationPlayed(nextGameplayPref);
     slideTray(kTrayOutX, kSlideTime, Ease::InBack);
     co_await wait(1s);
     surgerySound().PlayGoodJobSound();
@@ -121,7 +121,7 @@ void FE_FSurgery_Manager::DoneClick() {
     surgerySound().PlayButtonTap();
     Exit::stopAtLoading = true;
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kNextHubPatient);
-    finishHubVisit();
+    backToTheHub();
     askAds(&AdsController::Thread_ShowBanner);
     start(&FE_FSurgery_Manager::ChangeScene);
 }

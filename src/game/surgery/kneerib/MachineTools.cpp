@@ -1,0 +1,74 @@
+#include "game/surgery/kneerib/MachineTools.h"
+
+namespace game::Kelvora {
+
+void G2_D_Tube::onHit(Collider& target) {
+    if (target.node().name() != "TubeCollider") return;
+    lock();
+    enter(target.node());
+    trigger().disable();
+    target.disable();
+    moving_tool->get<Image>().disable();
+    moving_tool->child(0).show();
+    tween::moveTo(node(), {-177, -171}, {.time = kReturnTime});
+    moving_tool->tag = UiToolTray::kArmed;
+    showHints(hints, false);
+    if (hint_2) hint_2->show();
+}
+
+void G2_D_Tube::StartMachine() {
+    // The button is there from the start, long before the tube is brought.
+    if (!moving_tool || moving_tool->tag == kUntagged) return;
+    moving_tool->tag = std::string(kUntagged);
+    on_button->get<Image>().disable();
+    on_button->child(0).show();
+    start(&G2_D_Tube::TubeAnimation);
+    if (hint_2) hint_2->hide();
+}
+
+Routine G2_D_Tube::TubeAnimation() {
+    blood->colour.a = 0;
+    blood->enable();
+    sound().PlaySuckSound();
+    co_await wait(0.1s);
+    tween::scaleTo(*bulb, 1, {.time = 0.1s, .ease = Ease::Linear});
+    if (auto* squeeze = bulb->find<TweenComponent>()) squeeze->enable();
+    Sequence(blood->node()).to(property::alpha(*blood), 1, 2s, Ease::Linear);
+    tween::moveToX(*pointer, 15, {.time = 1.5s, .ease = Ease::Linear});
+    co_await wait(2s);
+    sound().stopSuckSound();
+    TubeBack();
+    Sequence(blood->node()).to(property::alpha(*blood), 0, 2s, Ease::Linear);
+}
+
+void G2_D_Tube::TubeBack() {
+    sound().particlesEffect();
+    fullReturn();
+    handBack(0.3s);
+}
+
+void G2_D_Shock::onHit(Collider& target) {
+    if (target.node().name() != "ShockCollider") return;
+    lock();
+    target.disable();
+    park(target.node(), {0, -70});
+    moving_tool->get<ScaleTween>().enable();
+    start(&G2_D_Shock::ShockBack);
+    showHints(hints, false);
+    shock_coll = target.node();
+}
+
+Routine G2_D_Shock::ShockBack() {
+    co_await wait(1.5s);
+    sound().PlayCurrentSound();
+    co_await wait(3s);
+    moving_tool->get<ScaleTween>().disable();
+    co_await wait(1s);
+    moveReturn();
+    rib_cage->tag = UiToolTray::kArmed;
+    rib_cage->child(0).show();
+    handBack(0.3s);
+    finishParticles(*shock_coll);
+}
+
+} // namespace game::Kelvora

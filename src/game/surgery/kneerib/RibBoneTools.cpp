@@ -1,0 +1,216 @@
+#include "game/surgery/kneerib/RibBoneTools.h"
+
+namespace game::Kelvora {
+namespace {
+
+constexpr int kSites = 2;
+constexpr Seconds kCutterFrame = 0.1s;
+
+TweenOptions linear(Seconds time) { return {.time = time, .ease = Ease::Linear}; }
+
+bool isOneOf(const Collider& target, const char* left, const char* right) {
+    return target.node().name() == left || target.node().name() == right;
+}
+
+} // namespace
+
+// The tweezer.
+
+void G2_D_Tweezer::onStart() {
+    UiStepTool::onStart();
+    tweezer_closed = moving_tool->child(0);
+    forParticles = node();
+}
+
+void G2_D_Tweezer::onFrame() {
+    if (moving_tool->tag == kUntagged) return;
+    mousePosition = world().pointer.worldPosition();
+    node().setWorldPosition(mousePosition);
+}
+
+void G2_D_Tweezer::onHit(Collider& target) {
+    if (target.node().name() == "TweezerCollider") return pick(target);
+    if (target.node().name() == "hand_tray") drop();
+}
+
+void G2_D_Tweezer::pick(Collider& target) {
+    lock();
+    target.disable();
+    moving_tool->get<Image>().disable();
+    tweezer_closed->show();
+    enter(target.node());
+    node().position = {-20, -90};
+    forParticles = bone->parent();
+    bone->setParent(*tweezer_closed);
+    after(0.2s, &G2_D_Tweezer::closeIn);
+    after(0.5s, &G2_D_Tweezer::ChangeTag);
+    showHints(hints, false);
+    sound().PlayBoneCollision();
+}
+
+void G2_D_Tweezer::closeIn() { tween::moveTo(node(), {-20, -100}, linear(0.1s)); }
+
+void G2_D_Tweezer::ChangeTag() {
+    moving_tool->tag = UiToolTray::kArmed;
+    hand_tray->playForward();
+    node().setParent(hand_tray->node());
+}
+
+void G2_D_Tweezer::drop() {
+    moving_tool->tag = std::string(kUntagged);
+    trigger().disable();
+    tween::moveTo(node(), {-90, 62}, linear(0.2s));
+    tween::rotateTo(node(), 312, linear(0.2s));
+    after(0.4s, &G2_D_Tweezer::TweezerBack);
+    sound().PlayMetalSound();
+    finishParticles(*forParticles);
+}
+
+void G2_D_Tweezer::TweezerBack() {
+    hand_tray->playReverse();
+    handBack(0.2s);
+}
+
+// The saw.
+
+void G2_D_Grinder::onStart() {
+    UiStepTool::onStart();
+    cutter = moving_tool->child(0).get<Image>();
+}
+
+void G2_D_Grinder::onHit(Collider& target) {
+    const bool left = target.node().name() == "grinderColl_left";
+    if (!isOneOf(target, "grinderColl_left", "grinderColl_right")) return;
+    lock();
+    target.disable();
+    enter(target.node());
+    tween::moveTo(node(), left ? Vec2(-75, -25) : Vec2(-48, -30), linear(0.2s));
+    every(0.02s, 0.5s, &G2_D_Grinder::CutterAnimation);
+    start(&G2_D_Grinder::GrinderAnimation);
+    boneParticles->play();
+    ++collision_no;
+    unmark(target.node());
+}
+
+void G2_D_Grinder::CutterAnimation() {
+    moving_tool->get<ScaleTween>().enable();
+    start(&G2_D_Grinder::CutterAnimation_E);
+}
+
+Routine G2_D_Grinder::CutterAnimation_E() {
+    for (int frame = 2; frame <= 6; ++frame) {
+        co_await wait(kCutterFrame);
+        cutter->picture = Picture(cutter_location + std::to_string(frame));
+    }
+}
+
+Routine G2_D_Grinder::GrinderAnimation() {
+    co_await wait(1s);
+    sound().PlaySawCutting();
+    tween::moveTo(node(), node().position - Vec2(0, 115), linear(0.6s));
+    co_await wait(0.61s);
+    cancel(&G2_D_Grinder::CutterAnimation);
+    moving_tool->get<ScaleTween>().disable();
+    boneParticles->stop();
+    sound().StopSawCutting();
+    after(0.5s, &G2_D_Grinder::GrinderBack);
+}
+
+void G2_D_Grinder::GrinderBack() {
+    Node& cut = *node().parent();
+    fullReturn();
+    if (collision_no == kSites)
+        handBack(0.3s);
+    else
+        arm();
+    finishParticles(cut);
+}
+
+// The screws.
+
+void G2_D_Screw::onHit(Collider& target) {
+    if (!isOneOf(target, "screwColl_left", "screwColl_right")) return;
+    ++collision_no;
+    target.disable();
+    Node& screw = target.node().child(0);
+    screw.show();
+    static_cast<ToolsManager_2&>(*_toolsmanager).start(&ToolsManager_2::Pop, Ref<Node>(screw));
+    lock();
+    node().position = returnPosition;
+    ChangeImages();
+    after(0.2s, &G2_D_Screw::ChangeTag);
+    unmark(target.node(), 2);
+    sound().PlayScrewAttached();
+    finishParticles(target.node());
+    if (collision_no == kSites) handBack(0.2s);
+}
+
+void G2_D_Screw::ChangeImages() {
+    UiStepTool::ChangeImages();
+    canMove = false;
+}
+
+// The drill.
+
+void G2_D_Drill::onHit(Collider& target) {
+    if (!isOneOf(target, "drillColl_left", "drillColl_right")) return;
+    ++collision_no;
+    lock();
+    target.disable();
+    enter(target.node());
+    tween::moveTo(node(), {79, -201}, linear(0.2s));
+    tween::rotateTo(node(), 333, linear(0.2s));
+    start(&G2_D_Drill::DrillAnimation, Ref<Node>(target.node().parent()->child(0)));
+    unmark(target.node());
+}
+
+Routine G2_D_Drill::DrillAnimation(Ref<Node> screw) {
+    co_await wait(0.21s);
+    sound().PlayDrillSound();
+    moving_tool->get<ScaleTween>().enable();
+    screw->get<AngleTween>().enable();
+    moving_tool->get<Image>().disable();
+    co_await wait(3s);
+    sound().stopDrillSound();
+    sound().PlayScrewTightSound();
+    moving_tool->get<ScaleTween>().disable();
+    screw->get<AngleTween>().disable();
+    node().setParent(*bottom_tray);
+    moving_tool->get<Image>().enable();
+    finishParticles(*screw);
+    if (collision_no != kSites) {
+        tween::rotateTo(node(), 0, linear(0.2s));
+        co_await wait(0.21s);
+        arm();
+        co_return;
+    }
+    co_await wait(0.3s);
+    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
+    tween::rotateTo(node(), 0, {.time = kReturnTime});
+    after(0.21s, &UiStepTool::ChangeImages);
+    handBack(0.5s);
+    clip_collider->setParent(*mask);
+    clip_collider->setSiblingIndex(1);
+}
+
+void G2_D_Drill::ChangeImages() {
+    UiStepTool::ChangeImages();
+    canMove = false;
+}
+
+// The clip.
+
+void G2_D_Clip::onHit(Collider& target) {
+    if (target.node().name() != "ClipCollider") return;
+    lock();
+    target.disable();
+    target.node().child(0).show();
+    node().hide();
+    node().position = returnPosition;
+    showHints(hints, false);
+    sound().PlayBoneCollision();
+    finishParticles(target.node());
+    handBack(0.2s);
+}
+
+} // namespace game::Kelvora

@@ -1,0 +1,402 @@
+#include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/kneerib/Antiseptic.h"
+#include "game/surgery/kneerib/Forceps.h"
+#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/kneerib/MachineTools.h"
+#include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/RibBoneTools.h"
+#include "game/surgery/kneerib/Sticks.h"
+#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/kneerib/TraceTool.h"
+#include "scenes/pieces/Cast.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Hud.h"
+#include "scenes/pieces/Motion.h"
+#include "scenes/surgery/kneerib/CanvasTray.h"
+#include "scenes/surgery/kneerib/KneeRibScenes.h"
+
+namespace scenes {
+namespace {
+
+using namespace game::Kelvora;
+
+/// The close-up of the ribs, and how large it grows once it is in view.
+constexpr Vec2 kZoomAt{0, 30};
+constexpr float kZoomed = 1.1F;
+/// The middle of the cut across the chest, in the whole view.
+constexpr Vec2 kChest{0, 96};
+constexpr float kCutLength = 114;
+constexpr std::array<float, 4> kStitchXs{-45, -15, 15, 45};
+/// The middle rib, which is cut on both sides and mended with a plate.
+constexpr float kRibY = 0;
+constexpr float kCutX = 120;
+
+std::string rib(const std::string& name) { return "surgery/rib/" + name; }
+std::string knee(const std::string& name) { return "surgery/knee/" + name; }
+Vec2 onScreen(Vec2 closeUp) { return kZoomAt + closeUp * kZoomed; }
+
+struct RibTheatre {
+    Node& bar;
+    Node& chest;
+    Node& inside;
+    Node& hints;
+};
+
+void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) {
+    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
+}
+
+void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
+    scenes::ringWhileHeld(theatre.hints, at, name, std::move(held));
+}
+
+/// The dressed patient, who changes into a gown at the first tap; then the tray brings the first tool. Returns the
+/// patient's smile, which is put away until the end.
+Node& addPatient(Node& view, ToolsManager_2& tray) {
+    addImage(view, {.art = knee("theatre")});
+    addImage(view, {.art = knee("table"), .at = {0, -40}});
+    Node& pillow = view.addChild("Pillow", {0, 300});
+    pillow.setScale(0.6F);
+    const Face face = addHead(pillow, patient(5), {0, 0});
+    Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
+    Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
+    dressed.tag = "Player";
+    auto& change = dressed.add<CharacterGetNaked>();
+    change.naked = gowned;
+    gowned.hide();
+    for (const float size : {0.5F, 0.8F, 1.1F, 1.3F, 1.4F})
+        change.pixelated.emplace_back(
+            addImage(
+                view,
+                {.art = "surgery/theatre/poof", .at = kChest, .name = "Puff", .scale = size * 0.6F, .shown = false})
+                .node());
+    change.hand_hint = addTapHint(view, kChest, "PatientTapHint");
+    change.hand_hint->show();
+    makeTouchable(dressed, {400, 600}).tapped.add(change, &CharacterGetNaked::PointerClick);
+    change.undressed.add(tray, [&tray] { tray.BringTray(); });
+    return face.smile.node();
+}
+
+G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder) {
+    auto& knife = addCanvasTool<G2_D_Knife>(
+        theatre.bar, {.name = "Scalpel", .trayArt = knee("scalpel_tray"), .handArt = knee("scalpel")});
+    Node& cutLine = cutHolder.addChild("CutLine", kChest);
+    Image& cut = addImage(cutLine, {.art = rib("cut"), .name = "Cut"});
+    cut.setFill(0);
+    cut.disable();
+    knife.line = cut;
+    const Vec2 start = kChest - Vec2(kCutLength / 2, 0);
+    addSite(theatre.chest, "KnifeCollider", start, {15, -11}, {150, 150});
+    Node& inHand = knife.node().child(0);
+    addImage(inHand, {.art = knee("scalpel_glint"), .name = "Blade", .shown = false});
+    bindScalpelTrace(knife, inHand, {520, 360});
+    knife.hints = {addRingHint(theatre.hints, start, "CutHint")};
+    knife.traceHint = addStrokeHint(theatre.hints, start, start + Vec2(kCutLength + 60, 0), "TraceHint");
+    hintWhileWaiting(theatre, knife, start);
+    return knife;
+}
+
+G1_D_Forcep& addRetractor(const RibTheatre& theatre, Image& wound) {
+    auto& forceps = addCanvasTool<G1_D_Forcep>(theatre.bar, {.name = "Retractor", .trayArt = knee("retractor_tray")});
+    std::array<G2_D_ForcepCollision*, 2> halves{};
+    for (const int side : {1, -1}) {
+        const std::string name = side > 0 ? "forcep_top" : "forcep_bottom";
+        Node& half = addImage(forceps.node(),
+                              {.art = knee("retractor_half"), .name = name, .angle = side * 90.F, .shown = false})
+                         .node();
+        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2(110, 160)));
+        halves.at(side > 0 ? 0 : 1) = &half.add<G2_D_ForcepCollision>();
+        const Vec2 spot = kChest + Vec2(0, side * 72.F);
+        addSite(theatre.chest, side > 0 ? "forcepColl_top" : "forcepColl_bottom", spot, {0, side * 72.F}, {200, 110});
+    }
+    forceps.forcep_right = halves[0]->node();
+    forceps.forcep_left = halves[1]->node();
+    for (G2_D_ForcepCollision* half : halves) {
+        half->f_top = forceps.forcep_right;
+        half->f_bottom = forceps.forcep_left;
+        half->openwound_img = wound;
+    }
+    const Ref<G1_D_Forcep> held = forceps;
+    const Ref<Node> bar = theatre.bar;
+    for (const int side : {1, -1}) {
+        auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<ToolHint>();
+        waiting.hint = addDragHint(theatre.hints, kCanvasTrayAt + forceps.node().position,
+                                   kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfHint" : "BottomHalfHint");
+        waiting.waiting = [held, bar, side] {
+            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) &&
+                   std::abs(bar->position.x) < 1 && !held->forcep_right->isShown() && !held->forcep_left->isShown();
+        };
+    }
+    return forceps;
+}
+
+/// The two tissues over the ribs, the stick that moves them out and back, and their targets.
+G2_D_Stick& addStick(const RibTheatre& theatre) {
+    auto& stick = addCanvasTool<G2_D_Stick>(theatre.bar,
+                                            {.name = "Stick", .trayArt = knee("stick_tray"), .handArt = knee("stick")});
+    Node& placed =
+        addImage(stick.node().child(0), {.art = knee("stick_placed"), .name = "StickPlaced", .shown = false}).node();
+    stick.stick_inpos = placed;
+    auto& animation = placed.add<G2_D_StickAnimation>();
+    makeTouchable(placed, {260, 320}).dragged.add(animation, &G2_D_StickAnimation::StickDrag);
+    animation.stick_parent = stick.node();
+    animation.tissue_upper =
+        addImage(theatre.inside, {.art = rib("tissue"), .at = {-33, 120}, .name = "TissueUp"}).node();
+    animation.tissue_lower =
+        addImage(theatre.inside, {.art = rib("tissue"), .at = {98, -150}, .name = "TissueDown"}).node();
+    addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180});
+    addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180});
+    Node& backTargets = addHidden(theatre.inside, "TissueBackTargets");
+    addSite(backTargets, "tissueBack_top", {-245, 250}, {45, 170}, {140, 180});
+    addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180});
+    animation.tissueBackColls = backTargets;
+    stick.hint_1 = addRingHint(theatre.hints, onScreen({-40, 190}), "TissueHint");
+    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
+    for (const auto& [name, at] :
+         {std::pair{"tissueBack_top", Vec2(-245, 190)}, std::pair{"tissueBack_bottom", Vec2(250, -80)}}) {
+        const Ref<Collider> target = backTargets.descendant(name).get<Collider>();
+        ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
+                      heldAndArmed(stick, [target] { return target && target->isLive(); }));
+    }
+    stick.dragHint = addStrokeHint(theatre.hints, onScreen({0, 60}), onScreen({150, 60}), "StickDragHint");
+    hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
+    return stick;
+}
+
+G2_D_Grinder& addSaw(const RibTheatre& theatre) {
+    auto& saw =
+        addCanvasTool<G2_D_Grinder>(theatre.bar, {.name = "Saw", .trayArt = knee("saw_tray"), .handArt = knee("saw")});
+    Node& inHand = saw.node().child(0);
+    fitOutSawInHand(inHand, saw.cutter_location);
+    saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, starBurst());
+    for (const int side : {-1, 1}) {
+        const Vec2 spot{side * kCutX, kRibY + 57};
+        addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
+                side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
+        // The saw leaves its hints up after a cut, so these rings show only while it is held.
+        ringWhileHeld(theatre, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint", heldAndArmed(saw));
+    }
+    hintWhileWaiting(theatre, saw, onScreen({-kCutX, kRibY + 57}));
+    return saw;
+}
+
+G2_D_Tweezer& addTweezer(const RibTheatre& theatre, Node& zoom) {
+    auto& tweezer = addCanvasTool<G2_D_Tweezer>(
+        theatre.bar, {.name = "Tweezer", .trayArt = knee("tweezer_tray"), .handArt = knee("tweezer_open")});
+    addImage(tweezer.node().child(0), {.art = knee("tweezer_closed"), .name = "TweezerClosed", .shown = false});
+    Node& piece = theatre.inside.addChild("PieceHolder", {0, kRibY});
+    tweezer.bone = addImage(piece, {.art = rib("rib_piece"), .name = "RibPiece"}).node();
+    const Vec2 grip = Vec2(0, kRibY) - Vec2(9, 83);
+    addSite(theatre.inside, "TweezerCollider", grip, {-20, -100}, {160, 160});
+    Node& dish = addImage(zoom, {.art = knee("hand_tray"), .name = "hand_tray"}).node();
+    dish.add<Collider>(Vec2(260, 140));
+    auto& slideIn = dish.add<PositionTween>(Vec2(-720, -330), Vec2(-160, -330),
+                                            TweenTiming{.duration = 0.4s, .ease = Ease::OutBack, .realTime = false});
+    slideIn.disable();
+    dish.position = slideIn.from;
+    tweezer.hand_tray = slideIn;
+    tweezer.hints = {addRingHint(theatre.hints, onScreen({0, kRibY}), "RibPieceHint")};
+    auto& toDish = theatre.hints.addChild("DishHintHolder").add<ToolHint>();
+    toDish.hint = addRingHint(theatre.hints, kZoomAt + Vec2(-160, -330), "DishHint");
+    const Ref<G2_D_Tweezer> carrying = tweezer;
+    toDish.waiting = [carrying] {
+        return carrying && carrying->moving_tool && carrying->moving_tool->tag != kUntagged;
+    };
+    hintWhileWaiting(theatre, tweezer, onScreen({0, kRibY}));
+    return tweezer;
+}
+
+/// The screw sites at the two cut ends, each holding its screw and the drill's site.
+std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& clipWaiting) {
+    auto& screws = addCanvasTool<G2_D_Screw>(
+        theatre.bar, {.name = "Screws", .trayArt = rib("screws_tray"), .handArt = rib("screw")});
+    auto& drill = addCanvasTool<G2_D_Drill>(theatre.bar,
+                                            {.name = "Drill", .trayArt = rib("drill_tray"), .handArt = rib("drill")});
+    drill.node()
+        .child(0)
+        .add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong})
+        .disable();
+    for (const int side : {-1, 1}) {
+        const std::string name = side < 0 ? "left" : "right";
+        const Vec2 at{side * kCutX, kRibY};
+        Node& site = theatre.inside.addChild("screwColl_" + name, at);
+        site.add<Collider>(Vec2(110, 110));
+        Node& screw = addImage(site, {.art = rib("screw_head"), .name = "Screw_" + name, .shown = false}).node();
+        screw.add<AngleTween>(0.F, -360.F, TweenTiming{.duration = 0.5s, .loop = Loop::Repeat}).disable();
+        site.addChild("Thread");
+        addImage(site, {.art = rib("screw_mark"), .name = "ScrewMark"});
+        Node& drillSite = site.addChild("drillColl_" + name, {0, 0});
+        drillSite.add<Collider>(Vec2(110, 110), Vec2(0, 0));
+        drillSite.addChild("Mark");
+        const Ref<Collider> screwSite = site.get<Collider>();
+        const Ref<Collider> drillTarget = drillSite.get<Collider>();
+        ringWhileHeld(theatre, onScreen(at), "Screw" + name + "Hint",
+                      [held = heldAndArmed(screws), screwSite] { return held() && screwSite->isEnabled(); });
+        ringWhileHeld(theatre, onScreen(at), "Drill" + name + "Hint",
+                      [held = heldAndArmed(drill), drillTarget] { return held() && drillTarget->isEnabled(); });
+    }
+    drill.clip_collider = clipWaiting.child(0);
+    drill.mask = theatre.inside;
+    hintWhileWaiting(theatre, screws, onScreen({-kCutX, kRibY}));
+    hintWhileWaiting(theatre, drill, onScreen({-kCutX, kRibY}));
+    return {&screws, &drill};
+}
+
+G2_D_Clip& addClip(const RibTheatre& theatre, Node& clipWaiting) {
+    auto& clip =
+        addCanvasTool<G2_D_Clip>(theatre.bar, {.name = "Clip", .trayArt = rib("plate_tray"), .handArt = rib("plate")});
+    Node& target = clipWaiting.addChild("ClipCollider", {0, kRibY});
+    target.add<Collider>(Vec2(200, 110));
+    addImage(target, {.art = rib("plate"), .name = "Plate", .shown = false});
+    clip.hints = {addRingHint(theatre.hints, onScreen({0, kRibY}), "PlateHint")};
+    hintWhileWaiting(theatre, clip, onScreen({0, kRibY}));
+    return clip;
+}
+
+/// The suction machine beside the table, and the tube that it works through.
+G2_D_Tube& addTube(const RibTheatre& theatre, Node& view) {
+    auto& tube =
+        addCanvasTool<G2_D_Tube>(theatre.bar, {.name = "Tube", .trayArt = rib("tube_tray"), .handArt = rib("tube")});
+    addImage(tube.node().child(0), {.art = rib("tube_placed"), .name = "TubePlaced", .shown = false});
+    const Vec2 tip = kChest;
+    addSite(theatre.chest, "TubeCollider", tip, {-177, -171}, {150, 150});
+    Node& machine = addImage(view, {.art = rib("machine"), .at = {258, -150}, .name = "SuctionMachine"}).node();
+    tube.blood = addImage(machine, {.art = rib("machine_blood"), .at = {0, 40}, .name = "MachineBlood"});
+    tube.blood->disable();
+    tube.pointer = addImage(machine, {.art = rib("machine_pointer"), .at = {-15, 130}, .name = "Pointer"}).node();
+    Node& bulb = addImage(machine, {.art = rib("machine_bulb"), .at = {0, -60}, .name = "Bulb", .scale = 0.8F}).node();
+    bulb.add<ScaleTween>(Vec2(1), Vec2(0.85F, 1.1F), TweenTiming{.duration = 0.25s, .loop = Loop::PingPong}).disable();
+    tube.bulb = bulb;
+    Node& button = addImage(machine, {.art = rib("button"), .at = {0, -150}, .name = "OnButton"}).node();
+    addImage(button, {.art = rib("button_pressed"), .name = "Pressed", .shown = false});
+    makeTouchable(button, {130, 130}).pressed.add(tube, &G2_D_Tube::StartMachine);
+    tube.on_button = button;
+    tube.hint_2 = addTapHint(theatre.hints, machine.position + Vec2(0, -150), "OnButtonHint");
+    tube.hints = {addRingHint(theatre.hints, tip, "TubeHint")};
+    hintWhileWaiting(theatre, tube, tip);
+    return tube;
+}
+
+G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
+    auto& shock = addCanvasTool<G2_D_Shock>(theatre.bar,
+                                            {.name = "Shock", .trayArt = rib("shock_tray"), .handArt = rib("shock")});
+    shock.node()
+        .child(0)
+        .add<ScaleTween>(Vec2(1), Vec2(1.06F), TweenTiming{.duration = 0.08s, .loop = Loop::PingPong})
+        .disable();
+    addSite(theatre.chest, "ShockCollider", kChest, {0, -70}, {160, 160});
+    // Beside the heart monitor, clear of the patient's face.
+    Node& heart = view.addChild("rib_cage", {270, 330});
+    popIn(addImage(heart, {.art = rib("happy_heart"), .name = "HappyHeart", .shown = false}).node());
+    shock.rib_cage = heart;
+    shock.hints = {addRingHint(theatre.hints, kChest, "ShockHint")};
+    hintWhileWaiting(theatre, shock, kChest);
+    return shock;
+}
+
+G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets) {
+    auto& needle = addCanvasTool<G2_D_Needle>(
+        theatre.bar, {.name = "Needle", .trayArt = knee("needle_tray"), .handArt = knee("needle"), .reach = {40, 60}});
+    std::vector<Vec2> points;
+    for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
+    addStitchPoints(theatre.chest, theatre.hints, needle, points,
+                    {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
+    needle.bandage_colliders = bandageTargets;
+    ringWhileHeld(theatre, kChest, "StitchHint", heldAndArmed(needle));
+    hintWhileWaiting(theatre, needle, kChest + Vec2(kStitchXs.front(), 0));
+    return needle;
+}
+
+G2_D_Medicine& addBottle(const RibTheatre& theatre) {
+    auto& bottle = addBottleTool<G2_D_Medicine>(theatre.bar);
+    Node& target = theatre.chest.addChild("MedicineCollider", kChest);
+    target.add<Collider>(Vec2(170, 170), Vec2(83, 135));
+    Node& stain = addImage(target, {.art = rib("stain"), .name = "medicine", .scale = 0}).node();
+    stain.add<Collider>(Vec2(260, 40));
+    bottle.hints = {addRingHint(theatre.hints, kChest + Vec2(83, 135), "BottleHint")};
+    hintWhileWaiting(theatre, bottle, kChest + Vec2(83, 135));
+    return bottle;
+}
+
+G2_D_Cotton& addCotton(const RibTheatre& theatre) {
+    auto& cotton = addCanvasTool<G2_D_Cotton>(
+        theatre.bar, {.name = "Cotton", .trayArt = knee("cotton_tray"), .handArt = knee("cotton"), .reach = {90, 90}});
+    cotton.hints = {addRubHint(theatre.hints, kChest, "RubHint")};
+    hintWhileWaiting(theatre, cotton, kChest);
+    return cotton;
+}
+
+G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
+    auto& bandage = addCanvasTool<G2_D_Bandage>(
+        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = knee("bandage_roll")});
+    const Vec2 start = kChest - Vec2(78, 0);
+    Node& target = targets.addChild("RibBandage", start - Vec2(70, 18));
+    target.tag = G2_D_Bandage::kTargetTag;
+    target.add<Collider>(Vec2(150, 150), Vec2(70, 18));
+    Node& strip = addImage(target, {.art = rib("bandage_strip"), .at = {70, 0}, .name = "Strip", .angle = 90}).node();
+    strip.scale = {1, 0.05F};
+    addImage(target, {.art = knee("stitch_mark"), .at = {70, 18}, .name = "Mark"}).disable();
+    ringWhileHeld(theatre, start, "BandageHint", heldAndArmed(bandage));
+    hintWhileWaiting(theatre, bandage, start);
+    return bandage;
+}
+
+} // namespace
+
+void buildRibcage(Node& root) {
+    const CanvasRoom room = addCanvasRoom(root, kZoomAt, kZoomAt);
+    auto& tray = root.addChild("Operation").add<ToolsManager_2>();
+    auto& views = root.addChild("Views").add<RibSugery_Manager>();
+    tray.nextGameplayPref = Kelvora::MyConstants::RIB_PLAYED;
+    tray.patient = HubPatient::Rib;
+    fitOutViews(views, room);
+    fitOutTray(tray, {root, room.hud, room.trays});
+
+    Node& patientView = room.patient;
+    Node& smile = addPatient(patientView, tray);
+    Node& chest = patientView.addChild("Chest");
+    Node& cutHolder = chest.addChild("CutHolder");
+    Image& wound = addImage(cutHolder, {.art = rib("wound"), .at = kChest, .name = "OpenWound"});
+    wound.node().scale = {1, 0};
+    addImage(room.closeUp, {.art = rib("chest_open")});
+    Node& inside = room.closeUp.addChild("Inside");
+    inside.add<ClipRect>(Rect::around({0, 0}, {560, 640}));
+    addImage(inside, {.art = rib("ribs"), .name = "Ribs"});
+    Node& clipWaiting = addHidden(room.closeUp, "ClipWaiting");
+    Node& handTray = room.handTray;
+    const RibTheatre theatre{*tray.tray, chest, inside, room.hints};
+
+    Node& bandageTargets = addHidden(chest, "BandageTargets");
+    G2_D_Stick& stick = addStick(theatre);
+    G2_D_Clip& clip = addClip(theatre, clipWaiting);
+    const auto [screws, drill] = addFixings(theatre, clipWaiting);
+    tray.tools = {
+        addScalpel(theatre, cutHolder).node(),
+        addRetractor(theatre, wound).node(),
+        stick.node(),
+        addSaw(theatre).node(),
+        addTweezer(theatre, handTray).node(),
+        screws->node(),
+        drill->node(),
+        clip.node(),
+        stick.node(),
+        addTube(theatre, patientView).node(),
+        addShock(theatre, patientView).node(),
+        addNeedle(theatre, bandageTargets).node(),
+        addBottle(theatre).node(),
+        addCotton(theatre).node(),
+        addBandage(theatre, bandageTargets).node(),
+    };
+    // The patient smiles once the bandage is back in the tray, its work done.
+    auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
+    happy.hint = smile;
+    const Ref<Node> bandage = tray.tools.back();
+    const Ref<Node> bar = tray.tray.get();
+    happy.waiting = [bandage, bar] {
+        return bandage && bandage->isActive() && bandage->tag == kUntagged && bandage->parent() == bar.get();
+    };
+}
+
+} // namespace scenes

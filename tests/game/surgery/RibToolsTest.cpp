@@ -1,0 +1,127 @@
+#include "fixtures/Fixtures.h"
+#include "game/shell/hud/countdown.h"
+#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/kneerib/RibBoneTools.h"
+#include "scenes/pieces/Basics.h"
+#include "scenes/surgery/kneerib/CanvasTray.h"
+
+namespace support {
+namespace {
+
+using namespace game::Kelvora;
+using namespace scenes;
+
+/// The rib's screws, drill and clip on a tray of their own, with two screw sites and the clip's target.
+void buildFixings(Node& root) {
+    Node& canvas = Canvas::create(root);
+    auto& tray = root.addChild("Operation").add<ToolsManager_2>();
+    fitOutTray(tray, {root, canvas, canvas});
+    const CanvasToolLook look{.trayArt = "surgery/knee/needle_tray", .handArt = "surgery/knee/needle"};
+    CanvasToolLook screwLook = look, drillLook = look, clipLook = look;
+    screwLook.name = "Screws";
+    drillLook.name = "Drill";
+    clipLook.name = "Clip";
+    auto& screws = addCanvasTool<G2_D_Screw>(*tray.tray, screwLook);
+    auto& drill = addCanvasTool<G2_D_Drill>(*tray.tray, drillLook);
+    drill.node().child(0).add<ScaleTween>(Vec2(1), Vec2(1.1F)).disable();
+    auto& clip = addCanvasTool<G2_D_Clip>(*tray.tray, clipLook);
+    for (const char* side : {"left", "right"}) {
+        const float x = side == std::string("left") ? -150 : 150;
+        Node& site = canvas.addChild(std::string("screwColl_") + side, {x, 250});
+        site.add<Collider>(Vec2(80, 80));
+        Node& screw =
+            addImage(site, {.art = "surgery/knee/knee_cap", .name = std::string("Screw_") + side, .shown = false})
+                .node();
+        screw.add<AngleTween>(0.F, 360.F).disable();
+        site.addChild("Thread");
+        addImage(site, {.art = "surgery/knee/stitch_mark", .name = "ScrewMark"});
+        Node& drillSite = site.addChild(std::string("drillColl_") + side, {0, 0});
+        drillSite.add<Collider>(Vec2(80, 80));
+        addImage(drillSite, {.art = "surgery/knee/stitch_mark", .name = "DrillMark"});
+    }
+    Node& mask = canvas.addChild("Mask", {0, 0});
+    mask.addChild("Ribs");
+    Node& target = canvas.addChild("ClipCollider", {0, 100});
+    target.add<Collider>(Vec2(80, 80));
+    addImage(target, {.art = "surgery/knee/implant_lower", .name = "ClipPicture", .shown = false});
+    drill.clip_collider = target;
+    drill.mask = mask;
+    tray.tools = {screws.node(), drill.node(), clip.node(),
+                  addCanvasToolNode(*tray.tray, {.name = "Spare", .trayArt = "surgery/knee/cotton_tray"})};
+}
+
+class RibFixings : public RealGame {
+protected:
+    ToolsManager_2& tray() { return the<ToolsManager_2>(); }
+
+    void carry(const std::string& tool, const std::string& target) {
+        runUntil([&] { return at(tool).isTouchable() && findNode(tool)->tag == UiToolTray::kArmed; });
+        hand.press(*at(tool).position());
+        hand.moveTo(*at(target).position());
+        run(0.1s);
+        hand.lift();
+    }
+};
+
+TEST_F(RibFixings, ScrewsInEitherOrderThenTheDrillTurnsEachAndTheClipGoesUnderTheMask) {
+    open(buildFixings);
+    tray().BringTray();
+    carry("Screws", "screwColl_right");
+    EXPECT_TRUE(findNode("Screw_right"));
+    EXPECT_EQ(tray().tool_no, 0);
+    carry("Screws", "screwColl_left");
+    EXPECT_TRUE(findNode("Screw_left"));
+    runUntil([this] { return tray().tool_no == 1; });
+
+    carry("Drill", "drillColl_left");
+    EXPECT_FALSE(findNode("Drill")->tag == UiToolTray::kArmed);
+    // It drills for 3 s and waits, armed, where it drilled.
+    EXPECT_NEAR(runUntil([] { return findNode("Drill")->tag == UiToolTray::kArmed; }).count(), 3.4, 0.15);
+    EXPECT_EQ(tray().tool_no, 1);
+    carry("Drill", "drillColl_right");
+    runUntil([this] { return tray().tool_no == 2; });
+    EXPECT_EQ(getNode("ClipCollider").parent()->name(), "Mask");
+    // Like the forceps in the rib run, the tool at 1 does not bring the next one by itself.
+    run(1.5s);
+    EXPECT_FALSE(findNode("Clip"));
+    tray().BringTray();
+
+    carry("Clip", "ClipCollider");
+    EXPECT_TRUE(findNode("ClipPicture"));
+    runUntil([this] { return tray().tool_no == 3; });
+}
+
+class Ribcage : public RealGame {};
+
+TEST_F(Ribcage, StartsWithAFullTimerWhateverTheLevelBeforeLeft) {
+    launch();
+    countdown::time = 150;
+    world().scenes.load("Ribcage");
+    runToScene("Ribcage");
+    run(0.1s);
+    EXPECT_GT(countdown::time, countdown::kFullTime - 1);
+}
+
+TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBringsTheNextTool) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    for (const int finished : {1, 8}) {
+        tray.tool_no = finished;
+        tray.BringTray();
+        tray.TrayBack();
+        run(1.5s);
+        EXPECT_EQ(tray.curr_tool.get(), tray.tools.at(finished).get()) << "after tool " << finished;
+    }
+    tray.tool_no = 2;
+    tray.BringTray();
+    tray.TrayBack();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(3).get(); }).count(), 1, 0.05);
+
+    tray.tool_no = 2;
+    the<RibSugery_Manager>().ZoomRib();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(2).get(); }).count(), 2.1, 0.05);
+    EXPECT_TRUE(findNode("CloseUp"));
+}
+
+} // namespace
+} // namespace support
