@@ -1,5 +1,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/shell/sound/SoundController.h"
+#include "game/shell/sound/SurgerySoundController.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/surgery/clinic/face/FaceClosing.h"
@@ -152,6 +154,19 @@ TEST_F(Face, TheDoneButtonOfAHubVisitBringsTheKneePatientNext) {
     EXPECT_TRUE(Kelvora::MyUtils::GetBool(Kelvora::MyConstants::HEAD_PLAYED));
     EXPECT_EQ(Kelvora::MyUtils::GetInt(Kelvora::MyConstants::LEVELS_PLAYED), 12);
     EXPECT_EQ(countdown::time, countdown::kFullTime);
+}
+
+TEST_F(Face, ItsTuneTakesOverFromTheWardsWhileItLasts) {
+    openFace();
+    EXPECT_TRUE(surgerySound()._bgMusic->isPlaying());
+    EXPECT_FALSE(wardSound()._bgMusic->isPlaying());
+    tray().GameplayEnd();
+    runUntil([] { return findNode("WellDonePanel"); });
+    run(1s);
+    tap(at("NextButton"));
+    runToScene("SelectionScene");
+    EXPECT_FALSE(surgerySound()._bgMusic->isPlaying());
+    EXPECT_TRUE(wardSound()._bgMusic->isPlaying());
 }
 
 } // namespace
