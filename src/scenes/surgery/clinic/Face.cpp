@@ -9,6 +9,7 @@
 #include "scenes/surgery/clinic/FaceScene.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace scenes {
@@ -218,6 +219,21 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
                 .node());
     }
     needle.sew_collider = wound.addChild("SewSpot");
+    // Out of the tray, and after each stitch where it stands, a ring marks the next point to sew.
+    std::vector<Ref<Collider>> boxes;
+    for (const auto& point : points.children()) boxes.emplace_back(point->get<Collider>());
+    const Ref<FSurgery_ToolMove1> drag = needle.node().get<FSurgery_ToolMove1>();
+    for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index) {
+        auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<ToolHint>();
+        next.hint =
+            addRingHint(theatre.zoom, kWound + stitchSpot(index) * kWoundScale, fmt::format("Stitch{}Ring", index));
+        next.waiting = [drag, boxes, index] {
+            const auto first =
+                std::ranges::find_if(boxes, [](const Ref<Collider>& box) { return box && box->isEnabled(); });
+            const bool waits = drag && drag->isArmed() && length(drag->node().position - drag->returnPosition) > 1;
+            return waits && first - boxes.begin() == index;
+        };
+    }
     return needle;
 }
 
