@@ -25,10 +25,10 @@ constexpr float kPatientScale = 1.3F;
 constexpr Vec2 kScrapeAt{30, 266};
 constexpr Vec2 kBandageStart{-100, 268};
 /// The middle of the wound in the close-up, and the ring along which the patch is cut out and sewn in.
-constexpr Vec2 kWound{0, 180};
+constexpr Vec2 kWound{0, 0};
 constexpr Vec2 kPatchRadii{95, 65};
 /// The close-up is drawn at this size.
-constexpr float kWoundScale = 1.3F;
+constexpr float kWoundScale = 1.2F;
 
 std::string art(const std::string& name) { return "surgery/face/" + name; }
 std::string kneeArt(const std::string& name) { return "surgery/knee/" + name; }
