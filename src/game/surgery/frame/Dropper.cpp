@@ -1,0 +1,64 @@
+#include "game/surgery/frame/Dropper.h"
+
+#include "game/shell/state/MyConstants.h"
+
+namespace game::Kelvora {
+
+bool Dropper::keepsScale() { return world().scenes.currentName() == "BloodCount"; }
+
+void Dropper::onStart() {
+    TrayDrag::onStart();
+    movingCollider().disable();
+}
+
+void Dropper::takeUp() {
+    node().scale = {1, 1};
+    if (tray_img) tray_img->disable();
+    moving_tool->get<Visual>().enable();
+    movingCollider().enable();
+    if (!keepsScale()) moving_tool->scale = Vec2(1 + MyConstants::RESIZE_DIFF);
+    canMove = true;
+    showHints(true);
+}
+
+void Dropper::letGo() {
+    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
+    after(kSwapDelay, &TrayDrag::ChangeImages);
+    showHints(false);
+    movingCollider().disable();
+    setOwnCollider(false);
+}
+
+void Dropper::ChangeImages() {
+    if (tray_img) tray_img->enable();
+    moving_tool->get<Visual>().disable();
+    if (!keepsScale()) moving_tool->scale = {1, 1};
+    setOwnCollider(true);
+}
+
+void Dropper::onTriggerEnter(Collider& other) {
+    const std::string& scene = world().scenes.currentName();
+    if (other.node().name() == "pearl" && scene == "Eye") {
+        hangOver(other, {0.5F, 1.5F});
+        if (!hints.empty() && hints.front()) hints.front()->hide();
+    } else if (other.tag() == "DropperColliderTag" && (scene == "BloodCount" || scene == "Throat")) {
+        hangOver(other, {0.55F, 1.5F});
+        if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
+        dropper_obj = other.node().child(0);
+        setOwnCollider(true);
+    } else {
+        return;
+    }
+    if (pressHint) pressHint->show();
+}
+
+void Dropper::hangOver(Collider& target, Vec2 at) {
+    lock(node());
+    target.disable();
+    moving_tool->setParent(target.node());
+    tween::moveTo(*moving_tool, at, {.time = 0.05s});
+    arm(*moving_tool);
+    node().position = returnPosition;
+}
+
+} // namespace game::Kelvora

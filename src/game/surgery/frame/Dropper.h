@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/surgery/frame/MoveTool.h"
+
+namespace game::Kelvora {
+
+/// The dropper. Dragged over its target, it leaves its squeezable part hanging above it, armed, and goes back to the
+/// tray; the operation's own press script on that part gives the drops.
+class Dropper : public TrayDrag {
+public:
+    /// After a park on a tagged target: the spot that the drops fill.
+    Ref<Node> dropper_obj;
+    Ref<Node> pressHint;
+
+    void ChangeImages() override;
+
+private:
+    void onStart() override;
+    void takeUp() override;
+    void letGo() override;
+    void onTriggerEnter(Collider& other) override;
+
+    void hangOver(Collider& target, Vec2 at);
+    Collider& movingCollider() const { return moving_tool->get<Collider>(); }
+    static bool keepsScale();
+};
+
+} // namespace game::Kelvora

@@ -1,0 +1,115 @@
+#include "game/surgery/frame/Forceps.h"
+
+#include "game/shell/sound/SurgerySoundController.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/ToolsManager.h"
+
+namespace game::Kelvora {
+
+void Forceps::onStart() {
+    if (!tray_img) tray_img = node().find<Sprite>();
+    setHitColliders(false);
+}
+
+void Forceps::onPress() {
+    if (!isArmed(node())) return;
+    // Taken again on its way home: the swap that the release asked for must not hide the half in the hand.
+    cancel(&Forceps::ChangeImages);
+    if (tray_img) tray_img->disable();
+    Node& half = activeHalf();
+    half.scale = s + Vec2(MyConstants::RESIZE_DIFF);
+    half.show();
+    if (const Ref<Node> hint = activeHint()) hint->show();
+    tween::stop(half);
+    setHitColliders(true);
+}
+
+void Forceps::onDrag() {
+    if (isArmed(node())) activeHalf().setWorldPosition(world().pointer.worldPosition());
+}
+
+void Forceps::onRelease() {
+    if (!isArmed(node())) return;
+    tween::moveTo(activeHalf(), returnPosition, {.time = TrayDrag::kGlideTime});
+    if (const Ref<Node> hint = activeHint()) hint->hide();
+    setHitColliders(false);
+    after(TrayDrag::kSwapDelay, &Forceps::ChangeImages);
+}
+
+void Forceps::ChangeImages() {
+    if (tray_img) tray_img->enable();
+    activeHalf().hide();
+    activeHalf().scale = s;
+}
+
+void Forceps::setHitColliders(bool on) const {
+    for (const Ref<Collider>& collider : movingCollider)
+        if (collider) collider->setEnabled(on);
+}
+
+ToolsManager& ForcepHalf::toolsManager() const { return *ToolsManager::instance; }
+
+void ForcepHalf::onTriggerEnter(Collider& other) {
+    const Grips pairs = grips();
+    const std::string& own = node().name();
+    const std::string& target = other.node().name();
+    if (own == pairs.first.half && target == pairs.first.target) {
+        forceps().hasTopCollided = true;
+        hold(other, pairs.first.at, pairs);
+    } else if (own == pairs.second.half && target == pairs.second.target) {
+        lock(forceps().node());
+        beforeSecondPark();
+        hold(other, pairs.second.at, pairs);
+        start(&ForcepHalf::ForcepAnimation);
+    }
+}
+
+void ForcepHalf::hold(Collider& target, Vec2 at, const Grips& grips) {
+    if (auto* own = node().find<Collider>()) own->disable();
+    target.disable();
+    park(node(), target.node(), {.at = at, .angle = grips.turn});
+    node().setScale(grips.heldScale);
+    if (target.node().childCount() > 0)
+        if (auto* hint = target.node().child(0).find<Visual>()) hint->disable();
+    surgerySound().PlayForcepAttach();
+}
+
+ForcepHalf::Grips ForcepCollision::grips() const {
+    return {.first = {"forcep_top", "ForcepColl_top", {0, 2.1F}},
+            .second = {"forcep_bottom", "ForcepColl_bottom", {0, -2.1F}},
+            .heldScale = 0.85F};
+}
+
+void ForcepCollision::beforeSecondPark() {
+    if (auto* sprite = node().find<Visual>()) sprite->order -= 1;
+}
+
+Routine ForcepCollision::ForcepAnimation() {
+    constexpr int kFadeSteps = 10;
+    constexpr float kFadeStep = 0.1F;
+    constexpr float kProblemFadeStep = 0.25F;
+    co_await wait(1s);
+    surgerySound().PlayPopupWooshSound();
+    const TweenOptions opening{.time = 0.5s, .ease = Ease::Linear};
+    tween::moveTo(*f_top, {0, 3}, opening);
+    tween::moveTo(*f_bottom, {0, -3}, opening);
+    tween::scaleTo(normal_eye->node(), Vec2(normal_eye->node().scale.x, 1.5F), opening);
+    tween::scaleTo(eye_strech->node(), Vec2(eye_strech->node().scale.x, 1), opening);
+    for (int step = 0; step < kFadeSteps; ++step) {
+        normal_eye->colour.a -= kFadeStep;
+        eye_strech->colour.a += kFadeStep;
+        co_await wait(0.05s);
+    }
+    surgerySound().PlayInfectionAppears();
+    Visual& redness = problems.at(4)->get<Visual>();
+    for (int k = 0; k < 4; ++k) {
+        redness.colour.a += kProblemFadeStep;
+        tween::scaleTo(*problems.at(k), 1, {.time = 0.3s, .ease = Ease::OutBack});
+        if (k < 3) co_await wait(0.1s);
+    }
+    co_await wait(0.6s);
+    toolsManager().ToolOut();
+    surgerySound().particlesEffect();
+}
+
+} // namespace game::Kelvora

@@ -1,0 +1,62 @@
+#include "game/surgery/frame/OperationEnd.h"
+
+#include "game/shell/hud/countdown.h"
+#include "game/shell/popups/Exit.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
+#include "game/shell/state/Progress.h"
+#include "game/shell/state/StaticVariables.h"
+
+#include <algorithm>
+
+namespace game::Kelvora {
+namespace {
+
+constexpr int kMostLevelsPlayed = 12;
+constexpr float kTimeAfterLevel = 150;
+
+} // namespace
+
+bool OperationRoute::takeHubVisit() { return std::exchange(cameFromHub, false); }
+
+void recordOperationPlayed(const std::string& playedFlag) {
+    if (MyUtils::GetBool(playedFlag)) return;
+    MyUtils::SetBool(playedFlag, true);
+    const int played = MyUtils::GetInt(MyConstants::LEVELS_PLAYED);
+    if (played < kMostLevelsPlayed) MyUtils::SetInt(MyConstants::LEVELS_PLAYED, played + 1);
+}
+
+int storedHubPatient() { return std::clamp(MyUtils::GetInt(MyConstants::GAMEPLAY_NO), 0, kHubPatients - 1); }
+
+void advanceHub(HubPatient finished) {
+    MyUtils::SetBool(MyConstants::IS_PLAYED_ONCE, true);
+    const int next = static_cast<int>(finished) + 1;
+    if (next >= kHubPatients) {
+        MyUtils::SetBool(MyConstants::ALL_GP_PLAYED, true);
+        return;
+    }
+    // A replay from the side bar never sends the ambulance back to an earlier patient.
+    if (next > storedHubPatient()) MyUtils::SetInt(MyConstants::GAMEPLAY_NO, next);
+}
+
+void OperationWellDone::onEnable() {
+    if (!fromHub) applyUnlockRule();
+}
+
+void OperationWellDone::DoneClick() {
+    if (std::exchange(clicked_, true)) return;
+    Exit::stopAtLoading = true;
+    if (fromHub) {
+        advanceHub(patient);
+        countdown::time = countdown::kFullTime;
+    } else {
+        countdown::time = kTimeAfterLevel;
+        if (levelPosition() < kLastPosition) game::StaticVariables::cameAfterLevelEnd = true;
+    }
+    LoadingGO->show();
+    after(0.1s, &OperationWellDone::loadNext);
+}
+
+void OperationWellDone::loadNext() { world().scenes.load(fromHub ? kLoadingScene : "SelectionScene"); }
+
+} // namespace game::Kelvora

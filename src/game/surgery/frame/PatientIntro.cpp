@@ -1,0 +1,93 @@
+#include "game/surgery/frame/PatientIntro.h"
+
+namespace game::Kelvora {
+
+bool CharacterGetNaked::takeTap() {
+    if (node().tag == kUntagged) return false;
+    node().tag = kUntagged;
+    return true;
+}
+
+void CharacterGetNaked::onPress() {
+    if (takeTap()) start(&CharacterGetNaked::PixelatedAnimation);
+}
+
+void CharacterGetNaked::PointerClick() {
+    if (takeTap()) start(&CharacterGetNaked::PixelatedAnimation_2);
+}
+
+Routine CharacterGetNaked::showFrames(Seconds between) {
+    if (hand_hint) hand_hint->hide();
+    pixelated.front()->show();
+    co_await wait(0.3s);
+    for (std::size_t frame = 1; frame < pixelated.size(); ++frame) {
+        pixelated.at(frame - 1)->hide();
+        pixelated.at(frame)->show();
+        co_await wait(between);
+    }
+    // The last frame melts away while the gown comes through it.
+    tween::fadeTo(*pixelated.back(), 0, {.time = 1s});
+    tween::fadeTo(*naked, 0, {.time = 0s});
+    naked->show();
+    tween::fadeTo(*naked, 1, {.time = 1s});
+    for (const auto& component : node().components())
+        if (auto* own = dynamic_cast<Visual*>(component.get())) own->crossFade(0, 1s);
+}
+
+Routine CharacterGetNaked::PixelatedAnimation() {
+    co_await showFrames(0.31s);
+    co_await wait(1.1s);
+    undressed.raise();
+}
+
+Routine CharacterGetNaked::PixelatedAnimation_2() {
+    co_await showFrames(0.3s);
+    co_await wait(1.1s);
+    undressed.raise();
+}
+
+void CharEye_SP::onCreate() {
+    calledOnce = true;
+    EyeAnimStart();
+}
+
+Routine CharEye_SP::EyesAnim() {
+    for (const Picture& frame : eyes) {
+        eyeCloseImg().picture = frame;
+        eyeCloseImg().enable();
+        co_await wait(kFrameTime);
+    }
+    for (auto frame = eyes.rbegin(); frame != eyes.rend(); ++frame) {
+        eyeCloseImg().picture = *frame;
+        co_await wait(kFrameTime);
+    }
+    eyeCloseImg().disable();
+}
+
+void CharEye_SP::StopEyeAnim() {
+    cancel(&CharEye_SP::eyeCloseAnimation);
+    stopRoutines();
+    eyeCloseImg().picture = eyes.front();
+    eyeCloseImg().enable();
+}
+
+void CharEye_Can::showClosed() const {
+    eyeCloseImg().picture = Picture(eyesLocation + "1");
+    eyeCloseImg().enable();
+}
+
+Routine CharEye_Can::EyesAnim() {
+    showClosed();
+    co_await wait(0.05s);
+    showClosed();
+    co_await wait(0.05s);
+    eyeCloseImg().disable();
+}
+
+void CharEye_Can::StopEyeAnim() {
+    cancel(&CharEye_Can::eyeCloseAnimation);
+    stopRoutines();
+    showClosed();
+}
+
+} // namespace game::Kelvora

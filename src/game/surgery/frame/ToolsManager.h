@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+class PanelAnimation;
+}
+
+namespace game::Kelvora {
+
+/// The tray of a sprite operation: it slides in with one instrument at a time, in the order of `tools`, arms it after
+/// a short pulse, slides out when its step is done, and after the last step opens the well-done panel.
+class ToolsManager : public Script {
+public:
+    static constexpr float kTrayOut = 8;
+    static constexpr Seconds kSlideTime = 0.7s;
+
+    /// The live one.
+    static inline Ref<ToolsManager> instance;
+
+    std::vector<Ref<Node>> tools;
+    int tool_no = 0;
+    Ref<Node> curr_tool;
+    Required<Node> bottom_tray{"bottom_tray"};
+    Required<PanelAnimation> WellDone{"WellDone"};
+    Required<Particles> wellDoneParticles{"wellDoneParticles"};
+    Required<Particles> FinishParticles{"FinishParticles"};
+    std::string nextGameplayPref;
+
+    void FirstTool();
+    void ToolIn();
+    void ToolOut();
+    void GameplayEnd();
+    void ShowWellDone();
+    void PlayFinishParticles(Node& collider, Vec2 pos);
+
+    /// The tray has been started, and a tool is being served.
+    bool hasBegun() const { return begun_; }
+
+private:
+    void onStart() override;
+    Routine EnableTool();
+    Routine showAd();
+
+    bool begun_ = false;
+};
+
+} // namespace game::Kelvora
