@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/surgery/SurgeryScenes.h"
 #include "scenes/ward/WardScenes.h"
 
 namespace scenes {
@@ -18,7 +19,12 @@ engine::SceneList sceneList(const Variants& variants) {
         {8, "BloodTest3", buildBloodGroupTest},
         {9, "GamePlay4", buildInjection},
         {10, "FinalScreen", buildFinalScreen},
+        {16, "Eye", buildEye},
+        {17, "Asthma", buildAsthma},
+        {21, "Stomach", buildStomach},
+        {22, "BloodCount", buildBloodCount},
         {24, "LoadingScene", buildLoadingScene},
+        {25, "SurgeryHub", buildSurgeryHub},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
+#include "game/surgery/frame/Hub.h"
+#include "game/surgery/frame/OperationEnd.h"
 
 namespace autoplay {
 namespace {
@@ -126,6 +128,20 @@ void playAll(Player& player) {
     for (int entry = 1; entry <= kLevelCount; ++entry) {
         finish(player, entry);
         if (entry < kLevelCount) player.navigate({{"next entry", watch(), sceneEnds()}});
+    }
+}
+
+void playHub(Player& player) {
+    openMenu(player);
+    player.navigate({{"hub", tap(at("HubButton")), sceneEnds()}});
+    for (int patient = 0; patient < game::Kelvora::kHubPatients; ++patient) {
+        require(world().scenes.currentName() == "SurgeryHub", "the hub did not come back");
+        const auto& cards = *Ref<game::Kelvora::SelectionManager>(findComponent<game::Kelvora::SelectionManager>());
+        const std::string operation = cards.Scenes.at(patient);
+        if (!world().scenes.has(operation)) return;
+        player.playScene();
+        require(world().scenes.currentName() == operation, "the hub brought the wrong patient");
+        while (world().scenes.currentName() != "SurgeryHub") player.playScene();
     }
 }
 

@@ -9,6 +9,8 @@ namespace autoplay {
 void playEntry(Player& player, int entry, bool secondVariant);
 /// All sixteen in a row, from a fresh install.
 void playAll(Player& player);
+/// The hub's patients in turn, from a fresh install, as far as their operations exist.
+void playHub(Player& player);
 /// The menus and the popups around a level: from the splash to the detail screen and into the first level, opening
 /// and closing everything on the way, and home again.
 void tourShell(Player& player);

@@ -41,6 +41,7 @@ void previewScene(Player& player, const Request& request) {
 
 void follow(const Request& request, Player& player) {
     if (request.what == "all") return playAll(player);
+    if (request.what == "hub") return playHub(player);
     if (request.what == "shell") return tourShell(player);
     if (!std::isdigit(request.what.at(0))) return previewScene(player, request);
 

@@ -3,6 +3,7 @@
 #include "engine/host/Catalog.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,8 @@ public:
 
     void load(std::string_view name);
     void load(int buildIndex);
+    /// The game has a scene of that name.
+    bool has(std::string_view name) const { return std::ranges::find(list_, name, &SceneEntry::name) != list_.end(); }
 
     const std::string& currentName() const { return currentName_; }
     /// How many scenes have been loaded so far.

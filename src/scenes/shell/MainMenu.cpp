@@ -2,6 +2,7 @@
 #include "game/shell/decor/SmallAnimations.h"
 #include "game/shell/sound/SoundController.h"
 #include "game/shell/start/MainMenuScript.h"
+#include "game/surgery/frame/Hub.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Motion.h"
@@ -63,6 +64,19 @@ void addBottomRow(Node& canvas, MainMenuScript& menu) {
     privacy.enable();
 }
 
+/// The second big button: the way into the surgery hub.
+void addHubButton(Node& canvas, Node& loading) {
+    constexpr Vec2 kHubAt{0, -120};
+    auto& door = canvas.add<Kelvora::HubDoor>();
+    door.loading = loading;
+    Button& hub =
+        addButton(canvas, {.name = "HubButton", .icon = "surgery/hub/hub_icon", .base = "big_blue", .scale = 1.2F});
+    hub.onClick(door, &Kelvora::HubDoor::OpenHub);
+    PositionTween& rise = slide(hub.node(), kHubAt + Vec2(0, kBelowScreen), kHubAt);
+    rise.delay = 0.3s;
+    rise.enable();
+}
+
 } // namespace
 
 void buildMainMenu(Node& root) {
@@ -76,6 +90,7 @@ void buildMainMenu(Node& root) {
     addWardCog(hud, "");
     menu.exit = addExitPopup(hud, true);
     menu.loading = addLoadingPanel(Canvas::create(root, "LoadingCanvas", kHudLayer));
+    addHubButton(canvas, *menu.loading);
 }
 
 } // namespace scenes

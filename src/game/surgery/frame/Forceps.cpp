@@ -2,6 +2,7 @@
 
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
@@ -110,6 +111,58 @@ Routine ForcepCollision::ForcepAnimation() {
     co_await wait(0.6s);
     toolsManager().ToolOut();
     surgerySound().particlesEffect();
+}
+
+ForcepHalf::Grips ForcepCollision_Blood::grips() const {
+    return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
+            .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},
+            .heldScale = 0.34F,
+            .turn = 85};
+}
+
+Routine ForcepCollision_Blood::ForcepAnimation() {
+    co_await wait(1s);
+    const TweenOptions opening{.time = 0.7s};
+    tween::moveToX(*f_top, 0.9F, opening);
+    tween::moveToX(*f_bottom, -0.95F, opening);
+    tween::scaleTo(*cut, Vec2(1, cut->scale.y), opening);
+    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene_2, Seconds(0.1s));
+    const Ref<Node> held = node().parent();
+    toolsManager().ToolOut();
+    toolsManager().PlayFinishParticles(*held, {0, 0});
+}
+
+ForcepHalf::Grips ForcepCollision_Stomach::grips() const {
+    return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
+            .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},
+            .heldScale = 0.34F};
+}
+
+void ForcepCollision_Stomach::spread(float x, float cutWidth) const {
+    const TweenOptions move{.time = 0.7s};
+    tween::moveToX(*f_top, x, move);
+    tween::moveToX(*f_bottom, -x, move);
+    tween::scaleTo(*cut, Vec2(cutWidth, cut->scale.y), move);
+}
+
+Routine ForcepCollision_Stomach::ForcepAnimation() {
+    co_await wait(1s);
+    spread(0.75F, 1);
+    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene, Seconds(0.1s));
+    toolsManager().ToolOut();
+    surgerySound().particlesEffect();
+    surgerySound().PlayCutOpen();
+    toolsManager().wellDoneParticles->play();
+    toolsManager().PlayFinishParticles(*forParticles, {0, 0});
+}
+
+Routine ForcepCollision_Stomach::ForcepBack() {
+    co_await wait(0.5s);
+    spread(0.65F, 0.2F);
+    co_await wait(0.7s);
+    tween::moveToX(*f_top, 6, {.time = 0.5s});
+    tween::moveToX(*f_bottom, -6, {.time = 0.5s});
+    surgerySound().PlayPopupWooshSound();
 }
 
 } // namespace game::Kelvora

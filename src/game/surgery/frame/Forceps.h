@@ -79,4 +79,30 @@ private:
     Routine ForcepAnimation() override;
 };
 
+/// The blood count's: the cut is pulled open and the view goes on into it.
+class ForcepCollision_Blood : public ForcepHalf {
+public:
+    Ref<Node> cut;
+
+private:
+    Grips grips() const override;
+    Routine ForcepAnimation() override;
+};
+
+/// The stomach's: the cut is pulled open and the view goes inside; when the needle comes, they close it and leave.
+class ForcepCollision_Stomach : public ForcepHalf {
+public:
+    Ref<Node> cut;
+    Ref<Node> forParticles;
+
+    Routine ForcepBack();
+
+private:
+    Grips grips() const override;
+    void beforeSecondPark() override { forParticles = node().parent(); }
+    Routine ForcepAnimation() override;
+    /// Moves the two holders to ±`x` and the cut to that width.
+    void spread(float x, float cutWidth) const;
+};
+
 } // namespace game::Kelvora

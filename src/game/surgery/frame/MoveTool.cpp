@@ -77,8 +77,10 @@ void MoveTool::onStart() {
 
 void MoveTool::onPress() {
     dragEvents::EyeiceEyeOn.raise();
-    pressRefused_ = !isArmed(node()) || canMove;
-    if (pressRefused_) return;
+    // On its way home after a miss the press is not taken, nor the drag that follows. A tool left in the hand
+    // between two stitches, which is not on its way home, drags on without being taken up anew.
+    pressRefused_ = isPending(&TrayDrag::ChangeImages);
+    if (!isArmed(node()) || canMove) return;
     cancel(&TrayDrag::ChangeImages);
     takeUp();
     setOwnCollider(false);

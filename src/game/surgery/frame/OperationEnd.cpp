@@ -4,8 +4,6 @@
 #include "game/shell/popups/Exit.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
-#include "game/shell/state/Progress.h"
-#include "game/shell/state/StaticVariables.h"
 
 #include <algorithm>
 
@@ -13,7 +11,6 @@ namespace game::Kelvora {
 namespace {
 
 constexpr int kMostLevelsPlayed = 12;
-constexpr float kTimeAfterLevel = 150;
 
 } // namespace
 
@@ -39,24 +36,13 @@ void advanceHub(HubPatient finished) {
     if (next > storedHubPatient()) MyUtils::SetInt(MyConstants::GAMEPLAY_NO, next);
 }
 
-void OperationWellDone::onEnable() {
-    if (!fromHub) applyUnlockRule();
-}
-
 void OperationWellDone::DoneClick() {
     if (std::exchange(clicked_, true)) return;
     Exit::stopAtLoading = true;
-    if (fromHub) {
-        advanceHub(patient);
-        countdown::time = countdown::kFullTime;
-    } else {
-        countdown::time = kTimeAfterLevel;
-        if (levelPosition() < kLastPosition) game::StaticVariables::cameAfterLevelEnd = true;
-    }
+    advanceHub(patient);
+    countdown::time = countdown::kFullTime;
     LoadingGO->show();
     after(0.1s, &OperationWellDone::loadNext);
 }
-
-void OperationWellDone::loadNext() { world().scenes.load(fromHub ? kLoadingScene : "SelectionScene"); }
 
 } // namespace game::Kelvora

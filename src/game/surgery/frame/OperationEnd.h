@@ -30,23 +30,19 @@ int storedHubPatient();
 /// or any patient once all eight have come.
 void advanceHub(HubPatient finished);
 
-/// The well-done panel of an operation. Entered from the level list its button goes on down the list, and showing it
-/// unlocks the next entry; entered from the hub the list is left alone and the button leads back to the hub.
+/// The well-done panel of an operation that the hub started. The level list's unlocks are left alone, and the
+/// button leads back to the hub through the loading scene, with a full timer for the next patient.
 class OperationWellDone : public Script {
 public:
     static constexpr const char* kLoadingScene = "LoadingScene";
 
     HubPatient patient = HubPatient::Eye;
-    /// Set as the scene is built, from `OperationRoute::takeHubVisit`.
-    bool fromHub = false;
     Required<Node> LoadingGO{"LoadingGO"};
 
-    /// The panel's button.
     void DoneClick();
 
 private:
-    void onEnable() override;
-    void loadNext();
+    void loadNext() { world().scenes.load(kLoadingScene); }
 
     bool clicked_ = false;
 };

@@ -30,8 +30,8 @@ Routine CharacterGetNaked::showFrames(Seconds between) {
     tween::fadeTo(*naked, 0, {.time = 0s});
     naked->show();
     tween::fadeTo(*naked, 1, {.time = 1s});
-    for (const auto& component : node().components())
-        if (auto* own = dynamic_cast<Visual*>(component.get())) own->crossFade(0, 1s);
+    // The frames and the gown lie beside the dressed patient, not on it, so it fades with all that it holds.
+    tween::fadeTo(node(), 0, {.time = 1s});
 }
 
 Routine CharacterGetNaked::PixelatedAnimation() {

@@ -25,8 +25,9 @@ void StepTool::toolBack(Seconds delay) const {
 void StepTool::parkOn(Collider& target, const Pose& pose, bool hidesHint) {
     lock(node());
     target.disable();
-    park(node(), target.node(), pose);
+    // Before the tool joins the target's children.
     if (hidesHint && target.node().childCount() > 0) target.node().child(0).hide();
+    park(node(), target.node(), pose);
 }
 
 } // namespace game::Kelvora

@@ -14,6 +14,12 @@ inline bool isArmed(const Node& node) { return node.tag != kUntagged; }
 inline void arm(Node& node) { node.tag = kMoveToolTag; }
 inline void lock(Node& node) { node.tag = kUntagged; }
 
+/// Targets are known by the name of their node.
+inline bool isNamed(const Collider& collider, std::string_view name) { return collider.node().name() == name; }
+inline void hideIfSet(const Ref<Node>& node) {
+    if (node) node->hide();
+}
+
 /// Where a tool comes to rest on its target, in the target's units.
 struct Pose {
     Vec2 at{0, 0};

@@ -21,9 +21,12 @@ void reportLevel(const char* stage) { world().host.analytics.record("LevelProgre
 
 } // namespace
 
+void ToolsManager::onCreate() {
+    if (!instance) instance = this;
+}
+
 void ToolsManager::onStart() {
     countdown::time = countdown::kFullTime;
-    if (!instance) instance = this;
     reportLevel("Started");
     if (AdsController::Instance) AdsController::Instance->Thread_ShowBanner();
     log::debug("An operation starts");
@@ -31,8 +34,9 @@ void ToolsManager::onStart() {
 
 void ToolsManager::FirstTool() {
     begun_ = true;
-    bottom_tray->position = {kTrayOut, 0};
+    bottom_tray->position = {kTrayOut, bottom_tray->position.y};
     bottom_tray->show();
+    if (auto* bar = bottom_tray->find<Visual>()) bar->enable();
     ToolIn();
 }
 

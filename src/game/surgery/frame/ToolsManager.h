@@ -38,6 +38,8 @@ public:
     bool hasBegun() const { return begun_; }
 
 private:
+    /// Before the tools start: the eye's first tool starts the tray as soon as it is there.
+    void onCreate() override;
     void onStart() override;
     Routine EnableTool();
     Routine showAd();

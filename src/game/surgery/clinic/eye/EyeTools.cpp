@@ -6,17 +6,12 @@
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
-namespace {
+namespace {} // namespace
 
-bool isNamed(const Collider& collider, std::string_view name) { return collider.node().name() == name; }
-
-void hideIfSet(const Ref<Node>& node) {
-    if (node) node->hide();
+void Eye_Ice::onStart() {
+    toolsManager().ensureStarted();
+    toolsManager().FirstTool();
 }
-
-} // namespace
-
-void Eye_Ice::onStart() { toolsManager().FirstTool(); }
 
 void Eye_Ice::onTriggerEnter(Collider& other) {
     if (!isNamed(other, "IceCollider")) return;

@@ -1,0 +1,241 @@
+#include "game/shell/state/MyConstants.h"
+#include "game/surgery/clinic/bloodcount/BloodTools.h"
+#include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "game/surgery/frame/Dropper.h"
+#include "game/surgery/frame/Forceps.h"
+#include "game/surgery/frame/Swabs.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/surgery/OperationRoom.h"
+#include "scenes/surgery/SurgeryScenes.h"
+
+namespace scenes {
+namespace {
+
+using namespace game::Kelvora;
+
+constexpr int kAmara = 6;
+constexpr Vec2 kMouth{0, 1.6F};
+constexpr float kPatientScale = 1.2F;
+constexpr Vec2 kHand{1.62F, -1.05F};
+constexpr Vec2 kClipSpot{1.3F, 0.2F};
+/// In the close-up of the arm: where the cut begins, and how far the blade travels down it.
+constexpr Vec2 kCutTop{0, 1.6F};
+constexpr float kCutTravel = 2.8F;
+constexpr float kHolderX = 0.25F;
+constexpr float kHolderY = 0.2F;
+/// Inside: the drops' targets, the clots, the dirt and the vein.
+constexpr std::array<Vec2, 2> kDrips{{{-1.2F, 1.6F}, {1.2F, 1.6F}}};
+constexpr Vec2 kClot1{-1, -0.2F};
+constexpr Vec2 kClot2{0.9F, -0.3F};
+constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
+constexpr Vec2 kVein{0, -0.1F};
+constexpr Vec2 kHandTrayIn{0, -3};
+
+const Sheet art{"surgery/blood/"};
+const Sheet stomachArt{"surgery/stomach/"};
+
+Collider& addTagged(Node& parent, std::string name, Vec2 at, Vec2 size, const char* tag) {
+    Collider& target = addSpriteTarget(parent, std::move(name), at, size);
+    target.node().tag = tag;
+    return target;
+}
+
+template <class Step>
+Step& addStepTool(OperationRoom& room, const SpriteToolLook& look, Collider& target) {
+    auto& drag = addDraggedTool(room, look);
+    addToolHint(room, drag.node(), target);
+    return drag.node().add<Step>();
+}
+
+void addHand(OperationRoom& room) {
+    Node& hand = room.character.addChild("Hand", kHand);
+    hand.add<Collider>(Vec2{1.2F, 1.2F});
+    hand.add<Blood_TapHand>();
+    addAmongSprites(hand, "TapHint", {0, 0}, kHintOrder, [](Node& inside) { addTapHint(inside, {0, 0}).show(); });
+}
+
+struct Arm {
+    Node& cut;
+    Collider& knife;
+    Node& right;
+    Node& left;
+    Collider& forcepRight;
+    Collider& forcepLeft;
+};
+
+Arm addArm(OperationRoom& room) {
+    art.add(room.zoom, "arm", {0, 0}, kPatientOrder);
+    Node& cut = art.add(room.zoom, "long_cut", kCutTop, kPatientOrder + 2, "Cut").node();
+    cut.scale = {0.25F, 0};
+    Collider& knife = addSpriteTarget(room.zoom, "KnifeCollider", kCutTop, {0.9F, 0.9F});
+    knife.node().addChild("Spot");
+    knife.node().addChild("Ring");
+    art.add(knife.node(), "long_mark", {0, 0}, kPatientOrder + 1, "Mark");
+    Node& right = room.zoom.addChild("RightHolder", {kHolderX, kHolderY});
+    Node& left = room.zoom.addChild("LeftHolder", {-kHolderX, kHolderY});
+    Collider& forcepRight = addSpriteTarget(right, "ForcepColl_right", {0, 0}, {1.5F, 1.4F});
+    right.child(0).addChild("Hint");
+    Collider& forcepLeft = addSpriteTarget(left, "ForcepColl_left", {0, 0}, {1.5F, 1.4F});
+    left.child(0).addChild("Hint");
+    return {cut, knife, right, left, forcepRight, forcepLeft};
+}
+
+void addScalpel(OperationRoom& room, Arm& arm) {
+    auto& knife = addStepTool<Blood_Knife>(room,
+                                           {.name = "Scalpel",
+                                            .trayArt = art("scalpel_tray"),
+                                            .handArt = art("scalpel"),
+                                            .hitSize = {0.9F, 1.8F},
+                                            .hitAt = {0.1F, 0.8F}},
+                                           arm.knife);
+    auto& blade = knife.node().child(0).add<DragKnife>();
+    blade.cut = arm.cut;
+    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
+                                    (kCutTop - Vec2(0, kCutTravel)) * kCanvasPerWorldUnit, "CutHint");
+}
+
+void addForceps(OperationRoom& room, Arm& arm) {
+    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = stomachArt("clamp_tray")});
+    auto& forceps = tool.add<Forceps>();
+    forceps.s = {0.34F, 0.34F};
+    tool.child(0).get<Collider>().disable();
+    const auto addHalf = [&](std::string name, float angle) -> Node& {
+        Node& half = stomachArt.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
+        half.angle = angle;
+        half.setScale(forceps.s.x);
+        half.hide();
+        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
+        auto& grip = half.add<ForcepCollision_Blood>();
+        grip.f_top = arm.right;
+        grip.f_bottom = arm.left;
+        grip.cut = arm.cut;
+        return half;
+    };
+    forceps.forcep_right = addHalf("forcep_right", 0);
+    forceps.forcep_left = addHalf("forcep_left", 180);
+    addToolHint(room, tool, arm.forcepRight);
+    addToolHint(room, tool, arm.forcepLeft, &arm.forcepRight);
+}
+
+struct Inside {
+    std::vector<Collider*> drips;
+    Collider& clot;
+    Collider& vein;
+    std::vector<Collider*> dirt;
+};
+
+Inside addInside(OperationRoom& room) {
+    art.add(room.zoom2, "vessel", {0, 0}, kPatientOrder);
+    std::vector<Collider*> drips;
+    for (std::size_t i = 0; i < kDrips.size(); ++i) {
+        Collider& drip =
+            addTagged(room.zoom2, fmt::format("Drip{}", i), kDrips.at(i), {0.8F, 0.8F}, "DropperColliderTag");
+        art.add(drip.node(), "spot", {0, 0}, kPatientOrder + 2, "Spot");
+        stomachArt.add(drip.node(), "dot", {0, 0.6F}, kPatientOrder + 3, "Dot");
+        drips.push_back(&drip);
+    }
+    Collider& clot = addTagged(room.zoom2, "purple1", kClot1, {0.8F, 0.8F}, "TweezerCollideTag");
+    clot.node().add<Sprite>(art("clot")).order = kPatientOrder + 3;
+    clot.node().addChild("Hint");
+    Collider& other = addTagged(room.zoom2, "purple2", kClot2, {0.8F, 0.8F}, "TweezerCollideTag");
+    other.node().add<Sprite>(art("clot")).order = kPatientOrder + 3;
+    other.node().addChild("Hint");
+    std::vector<Collider*> dirt;
+    for (std::size_t i = 0; i < kDirt.size(); ++i) {
+        Collider& spot =
+            addTagged(room.zoom2, fmt::format("Dirt{}", i), kDirt.at(i), {0.5F, 0.5F}, "CottonColliderTag");
+        spot.node().add<Sprite>(stomachArt("dirt")).order = kPatientOrder + 2;
+        spot.node().addChild("Hint");
+        dirt.push_back(&spot);
+    }
+    Collider& vein = addSpriteTarget(room.zoom2, "InjectionCollider", kVein, {0.8F, 0.8F});
+    vein.node().addChild("Hint");
+    return {drips, clot, vein, dirt};
+}
+
+void addDropper(OperationRoom& room, Inside& inside) {
+    auto& drops = addDropperTool<Blood_DropperClick>(room);
+    Node& tool = *drops.node().parent();
+    drops.total_collisions = static_cast<int>(inside.drips.size());
+    addToolHint(room, tool, *inside.drips.front());
+    addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
+}
+
+void addTweezer(OperationRoom& room, Inside& inside) {
+    auto& tweezer =
+        addStepTool<Stomach_Tweezer>(room, {.name = "Tweezer", .trayArt = art("tweezer_tray")}, inside.clot);
+    Sprite& open = art.add(tweezer.node().child(0), "tweezer", {0, 0}, kToolOrder + 20, "TweezerOpen");
+    tweezer.tweezer_open = open;
+    for (const char* name : {"tweezer_purple1", "tweezer_purple2"}) {
+        Node& held = art.add(open.node(), "tweezer_clot", {0, 0}, kToolOrder + 20, name).node();
+        held.add<Collider>(Vec2{0.8F, 0.8F});
+        held.hide();
+    }
+    Node& tray = stomachArt.add(room.zoom2, "hand_tray", {5, kHandTrayIn.y}, kToolOrder, "HandTray").node();
+    tray.add<Collider>(Vec2{2.8F, 1.2F}).disable();
+    art.add(tray, "clot", {-0.4F, 0.2F}, kToolOrder + 1).node().hide();
+    art.add(tray, "clot", {0.4F, 0.2F}, kToolOrder + 1).node().hide();
+    tray.add<Stomach_HandTray>()._tweezer = tweezer;
+}
+
+void addCotton(OperationRoom& room, Inside& inside) {
+    auto& cotton = addStepTool<Cotton>(room,
+                                       {.name = "Cotton",
+                                        .trayArt = stomachArt("cotton_tray"),
+                                        .handArt = stomachArt("cotton"),
+                                        .hitSize = {0.4F, 0.4F}},
+                                       *inside.dirt.front());
+    cotton.total_collisions = static_cast<int>(inside.dirt.size());
+}
+
+void addSyringe(OperationRoom& room, Inside& inside) {
+    auto& syringe = addStepTool<Blood_Injection>(
+        room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitAt = {-0.5F, 1}}, inside.vein);
+    Node& barrel = syringe.node().child(0);
+    syringe.inj1 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
+    syringe.inj2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
+    syringe.inj3 = art.add(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
+    ParticleStyle drops = risingBubbles();
+    drops.pictures = {art("blood_drop")};
+    drops.rate = 6;
+    Particles& blood = addSpriteEffect(room.zoom2, "BloodFlow", drops);
+    blood.node().position = kVein;
+    syringe.blood1 = blood;
+}
+
+void addMachine(OperationRoom& room) {
+    Collider& clip = addSpriteTarget(room.character, "MachineCollider", kClipSpot, {0.9F, 0.9F});
+    clip.node().addChild("Hint");
+    Sprite& blood = art.add(room.character, "blood_drop", kClipSpot + Vec2(-0.5F, 0.3F), kPatientOrder + 5, "blood");
+    blood.disable();
+    auto& machine = addStepTool<Blood_Machine>(
+        room, {.name = "Machine", .trayArt = art("machine_tray"), .handArt = art("machine"), .hitAt = {0, 1.53F}},
+        clip);
+    Node& screen = machine.node().child(0).addChild("Screen", {0, 0.36F});
+    screen.setScale(1 / kCanvasPerWorldUnit);
+    Text& count = addText(screen, {.text = "", .size = 64, .colour = rgb(0x8ff0a4), .name = "Count"});
+    count.order = kToolOrder + 21;
+    machine.count_text = count;
+    machine.node().get<MoveTool>().isLastTool = true;
+}
+
+} // namespace
+
+void buildBloodCount(Node& root) {
+    OperationRoom room =
+        addOperationRoom(root, {.patient = HubPatient::BloodCount, .playedFlag = Kelvora::MyConstants::BLOOD_PLAYED});
+    addGownedPatient(room.character, kAmara, "deep", kMouth, kPatientScale);
+    addHand(room);
+    Arm arm = addArm(room);
+    Inside inside = addInside(room);
+    addScalpel(room, arm);
+    addForceps(room, arm);
+    addDropper(room, inside);
+    addTweezer(room, inside);
+    addCotton(room, inside);
+    addSyringe(room, inside);
+    addMachine(room);
+}
+
+} // namespace scenes

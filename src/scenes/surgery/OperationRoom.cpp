@@ -1,0 +1,172 @@
+#include "scenes/surgery/OperationRoom.h"
+
+#include "game/shell/routing/Fade.h"
+#include "game/surgery/frame/PatientIntro.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Hud.h"
+#include "scenes/pieces/Popups.h"
+
+namespace scenes {
+namespace {
+
+Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
+
+Node& addView(Node& root, std::string name, bool shown) {
+    Node& view = root.addChild(std::move(name));
+    view.setShown(shown);
+    return view;
+}
+
+void addWellDone(OperationRoom& room, Node& canvas, const OperationLook& look) {
+    const WellDonePanel panel = addWellDonePanel(canvas);
+    if (Kelvora::OperationRoute::takeHubVisit()) {
+        auto& done = panel.panel.add<Kelvora::OperationWellDone>();
+        done.patient = look.patient;
+        done.LoadingGO = addLoadingPanel(canvas);
+        panel.next.onClick(done, &Kelvora::OperationWellDone::DoneClick);
+    } else {
+        addLevelListEnding(panel, canvas);
+    }
+    room.tray.WellDone = panel.animation;
+    room.tray.wellDoneParticles = panel.confetti;
+}
+
+} // namespace
+
+Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style) {
+    auto& effect = addIdleEffect(parent, std::move(name), {0, 0}, std::move(style));
+    effect.unit = 1 / kCanvasPerWorldUnit;
+    effect.order = kHintOrder;
+    return effect;
+}
+
+OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
+    addSprite(root, {.art = "surgery/theatre/room", .name = "Room", .order = kRoomOrder});
+    Node& character = addView(root, "CharacterView", true);
+    Node& zoom = addView(root, "ZoomView", false);
+    Node& zoom2 = addView(root, "ZoomView2", false);
+
+    Node& bar =
+        addSprite(root, {.art = "surgery/theatre/tray_bar", .at = kTrayBarAt, .name = "Tray", .order = kTrayOrder})
+            .node();
+    bar.get<Sprite>().disable();
+    auto& tray = root.addChild("Tools").add<Kelvora::ToolsManager>();
+    tray.bottom_tray = bar;
+    tray.nextGameplayPref = look.playedFlag;
+    tray.FinishParticles = addSpriteEffect(root, "FinishParticles", starBurst());
+
+    auto& views = root.addChild("Views").add<Kelvora::SwitchScene>();
+    views.CharaterScene = character;
+    views.ZoomScene = zoom;
+    views.ZoomScene2 = zoom2;
+    Node& hints = addAmongSprites(root, "Hints", {0, 0}, kHintOrder, [](Node&) {}).child(0);
+
+    addSprite(root, {.art = "surgery/theatre/curtain", .name = "SpriteFade", .order = kCurtainOrder})
+        .node()
+        .add<Kelvora::FadeSP>();
+    addSurgeryFade(root);
+    const LevelHud hud = addLevelHud(root, {.clock = true});
+    addSurgeryBar(hud.canvas);
+    OperationRoom room{root, tray, views, character, zoom, zoom2, hints};
+    addWellDone(room, hud.canvas, look);
+    return room;
+}
+
+Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
+    Node& tool = room.tray.bottom_tray->addChild(look.name, kRestingSpot);
+    tool.hide();
+    tool.isBody = true;
+    tool.angle = look.endAngle;
+    tool.add<Sprite>(look.trayArt).order = kTrayOrder + 1;
+    tool.add<Collider>(look.pressSize);
+    Node& inHand =
+        look.handArt.empty()
+            ? tool.addChild(look.name + "InHand")
+            : addSprite(tool, {.art = look.handArt, .name = look.name + "InHand", .order = kToolOrder + 20}).node();
+    inHand.setScale(look.handScale);
+    inHand.hide();
+    inHand.add<Collider>(look.hitSize, look.hitAt);
+    room.tray.tools.emplace_back(tool);
+    return tool;
+}
+
+Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name) const {
+    return addSprite(parent,
+                     {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
+}
+
+Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size) {
+    return parent.addChild(std::move(name), at).add<Collider>(size);
+}
+
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due) {
+    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
+    turn.tool = tool;
+    turn.hint = hint;
+    turn.due = std::move(due);
+    return turn;
+}
+
+void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
+    const Vec2 from = toCanvas(kTrayBarAt + kRestingSpot);
+    const Vec2 to = toCanvas(target.worldCentre());
+    const Ref<Collider> goal = target;
+    const Ref<Collider> first = after;
+    addTurnHint(
+        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
+        [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
+}
+
+Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
+    return addTapHint(room.hints, toCanvas(at), std::move(name));
+}
+
+namespace {
+
+SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Blinking blinking) {
+    std::optional<Face> face;
+    Node& patient = addAmongSprites(parent, "Patient", at, kPatientOrder, [&](Node& inside) {
+        addImage(inside, {.art = "surgery/theatre/pillow", .name = "Pillow"});
+        addImage(inside, {.art = body, .name = "Body"});
+        face.emplace(addHead(inside, scenes::patient(cast), {0, 0}, blinking));
+    });
+    patient.setScale(scale);
+    return {patient, *face};
+}
+
+} // namespace
+
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
+    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, Blinking::ByOthers);
+    seated.face.lids.node().add<Kelvora::CharEye_SP>().eyes = {"people/faces/lids_half", "people/faces/lids"};
+    return seated;
+}
+
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
+    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
+}
+
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt) {
+    constexpr std::array kPuffSizes{0.5F, 0.8F, 1.1F, 1.3F, 1.4F};
+    Node& patient = dressed.root;
+    patient.tag = "Player";
+    patient.add<Collider>(Vec2{3.2F, 4.4F} / patient.scale.x, Vec2{0, 0.3F} / patient.scale.x);
+    auto& change = patient.add<Kelvora::CharacterGetNaked>();
+    change.naked = gowned.root;
+    gowned.root.hide();
+    for (const float size : kPuffSizes) {
+        Sprite& puff = addSprite(room.character, {.art = "surgery/theatre/poof",
+                                                  .at = patient.position,
+                                                  .name = "Puff",
+                                                  .scale = size,
+                                                  .order = kPatientOrder + 30,
+                                                  .shown = false});
+        change.pixelated.emplace_back(puff.node());
+    }
+    change.hand_hint = addSpriteTapHint(room, tapAt, "PatientTapHint");
+    change.hand_hint->show();
+    change.undressed.add(room.tray, &Kelvora::ToolsManager::FirstTool);
+}
+
+} // namespace scenes

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/surgery/frame/Dropper.h"
+#include "game/surgery/frame/MoveTool.h"
+#include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/frame/TurnHint.h"
+#include "scenes/pieces/Cast.h"
+
+/// What every sprite operation is built from. Positions are in world units, y up, with the screen's middle at 0.
+namespace scenes {
+
+/// Sprites draw in these bands, back to front.
+inline constexpr int kRoomOrder = 0;
+inline constexpr int kPatientOrder = 10;
+inline constexpr int kToolOrder = 40;
+inline constexpr int kTrayOrder = 50;
+inline constexpr int kCurtainOrder = 70;
+inline constexpr int kHintOrder = 80;
+
+/// The tray's bar along the bottom of the screen, and where a tool rests on it.
+inline constexpr Vec2 kTrayBarAt{0, -4.1F};
+inline constexpr Vec2 kRestingSpot{0, 0.05F};
+
+struct OperationLook {
+    Kelvora::HubPatient patient;
+    std::string playedFlag;
+};
+
+struct OperationRoom {
+    Node& root;
+    Kelvora::ToolsManager& tray;
+    Kelvora::SwitchScene& views;
+    /// The views. The character view is shown, the close-ups hidden.
+    Node& character;
+    Node& zoom;
+    Node& zoom2;
+    /// Over the views, in canvas units among sprites: for hints.
+    Node& hints;
+};
+
+/// The room, its views, the tray, the fades, the step bar and the well-done panel.
+OperationRoom addOperationRoom(Node& root, const OperationLook& look);
+
+struct SpriteToolLook {
+    std::string name;
+    /// Its pictures in the tray and in the hand.
+    std::string trayArt;
+    /// Without one, the moving picture is a plain node for the scene to fill.
+    std::string handArt;
+    /// Its press box in the tray, and its hit box in the hand, in world units around the moving picture's pivot.
+    Vec2 pressSize{1.1F, 1.1F};
+    Vec2 hitSize{0.5F, 0.5F};
+    Vec2 hitAt{0, 0};
+    float handScale = 1;
+    float endAngle = 0;
+    float beginAngle = 0;
+};
+
+/// A tool on the tray, hidden until the tray brings it, with its two pictures and its press box. Its moving picture
+/// is its first child, and carries the hit box. Its step scripts go on the returned node.
+Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look);
+/// The same, with the shared drag tool.
+template <class Drag = Kelvora::MoveTool>
+Drag& addDraggedTool(OperationRoom& room, const SpriteToolLook& look) {
+    Node& tool = addSpriteTool(room, look);
+    auto& drag = tool.add<Drag>();
+    drag.returnPosition = kRestingSpot;
+    drag.begin_rot = look.beginAngle;
+    drag.end_rot = look.endAngle;
+    if constexpr (std::is_same_v<Drag, Kelvora::MoveTool>)
+        drag.movingCollider.emplace_back(tool.child(0).get<Collider>());
+    return drag;
+}
+
+/// The pictures of one operation's sheet.
+struct Sheet {
+    std::string folder;
+
+    std::string operator()(const std::string& picture) const { return folder + picture; }
+    /// A sprite of the sheet, named after its picture unless given a name.
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+};
+
+/// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
+/// picture and its drop.
+template <class Click>
+Click& addDropperTool(OperationRoom& room) {
+    const Sheet art{"surgery/eye/"};
+    Node& tool = addSpriteTool(room, {.name = "Dropper",
+                                      .trayArt = art("dropper_tray"),
+                                      .handArt = art("dropper"),
+                                      .hitSize = {0.8F, 2},
+                                      .hitAt = {-0.25F, -0.6F}});
+    tool.add<Kelvora::Dropper>().returnPosition = kRestingSpot;
+    Node& squeezer = tool.child(0);
+    squeezer.show();
+    squeezer.get<Sprite>().disable();
+    auto& drops = squeezer.add<Click>();
+    drops.dropper_pressed = art.add(squeezer, "dropper_pressed", {0, 0}, kToolOrder + 20).node();
+    drops.dropper_pressed->hide();
+    drops.dropPos = {-0.5F, -1.25F};
+    Node& drop = art.add(squeezer, "drop", drops.dropPos, kToolOrder + 19).node();
+    drop.setScale(0);
+    drops.drop = drop;
+    return drops;
+}
+
+/// A target among the sprites: an invisible box that a tool's hit box must meet.
+Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
+
+/// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
+void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
+/// Shows `hint` while `tool` waits to be used and `due` holds.
+Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
+/// A tapping hand at `at` in world units, hidden, for a script to show.
+Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
+
+/// A patient's head and shoulders on the pillow, facing the player, with the mouth at `at`. In the gown, the
+/// eyelids blink by the operation's script.
+struct SeatedPatient {
+    Node& root;
+    Face face;
+};
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale);
+/// The same patient in day clothes, as the operation finds them.
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale);
+
+/// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes.
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt);
+
+/// Plays when shown, among the sprites.
+Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style);
+
+} // namespace scenes

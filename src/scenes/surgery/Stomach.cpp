@@ -1,0 +1,357 @@
+#include "game/shell/state/MyConstants.h"
+#include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "game/surgery/clinic/stomach/StomachOpening.h"
+#include "game/surgery/frame/Forceps.h"
+#include "game/surgery/frame/Scalpel.h"
+#include "game/surgery/frame/Stitching.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/surgery/OperationRoom.h"
+#include "scenes/surgery/SurgeryScenes.h"
+
+namespace scenes {
+namespace {
+
+using namespace game::Kelvora;
+
+constexpr int kSam = 5;
+constexpr Vec2 kMouth{0, 2};
+constexpr float kPatientScale = 1;
+constexpr Vec2 kDrapeAt{0, 0.05F};
+constexpr float kDrapeScale = 0.75F;
+/// The top of the cut, which runs down from there.
+constexpr Vec2 kCutTop{0, 0.6F};
+constexpr float kCutLength = 1.05F;
+constexpr float kHolderX = 0.2F;
+constexpr float kHeldY = 0.05F;
+constexpr int kStitches = 3;
+/// The close-up's middle: the toy tummy, under its cover.
+constexpr Vec2 kInsideAt{0, 0.4F};
+constexpr std::array<Vec2, 2> kGerms{{{-0.8F, 1.2F}, {0.8F, 1.3F}}};
+constexpr std::array<Vec2, 2> kDirt{{{-1.4F, 0.2F}, {1.4F, 0.3F}}};
+constexpr Vec2 kPuddle{1.2F, -1.1F};
+constexpr Vec2 kFish{-1, -1};
+constexpr Vec2 kShell{-0.1F, -1.35F};
+constexpr std::array<float, 2> kLineX{-0.6F, 0.6F};
+constexpr int kKnifeLines = kLineX.size();
+constexpr Vec2 kHandTrayIn{0, -2.85F};
+constexpr float kHandTrayOut = 5;
+
+const Sheet art{"surgery/stomach/"};
+
+Node& addEmpty(Node& parent, std::string name) { return parent.addChild(std::move(name)); }
+
+/// A target whose first child is a dot that marks it.
+Collider& addMarkedTarget(Node& parent, std::string name, Vec2 at, Vec2 size,
+                          std::string tag = std::string(kUntagged)) {
+    Collider& target = addSpriteTarget(parent, std::move(name), at, size);
+    target.node().tag = std::move(tag);
+    return target;
+}
+
+struct Belly {
+    Node& cut;
+    Collider& knife;
+    Node& rightHolder;
+    Node& leftHolder;
+    Collider& forcepRight;
+    Collider& forcepLeft;
+};
+
+Belly addBelly(OperationRoom& room) {
+    art.add(room.character, "drape", kDrapeAt, kPatientOrder + 2).node().setScale(kDrapeScale);
+    Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
+    cut.scale = {0.2F, 0};
+    Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
+    art.add(knife.node(), "mark", {0, 0}, kPatientOrder + 3, "CutMark");
+    addEmpty(knife.node(), "Hint");
+    Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
+    Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
+    Collider& forcepRight = addSpriteTarget(right, "ForcepColl_right", {0, 0}, {1.5F, 1.2F});
+    addEmpty(forcepRight.node(), "Hint");
+    Collider& forcepLeft = addSpriteTarget(left, "ForcepColl_left", {0, 0}, {1.5F, 1.2F});
+    addEmpty(forcepLeft.node(), "Hint");
+    return {cut, knife, right, left, forcepRight, forcepLeft};
+}
+
+void addScalpel(OperationRoom& room, Belly& belly) {
+    auto& drag = addDraggedTool(room, {.name = "Scalpel",
+                                       .trayArt = art("scalpel_tray"),
+                                       .handArt = art("scalpel"),
+                                       .hitSize = {1.3F, 1.3F},
+                                       .hitAt = {-0.45F, 0.45F}});
+    drag.node().add<Knife>();
+    auto& blade = drag.node().child(0).add<DragKnife>();
+    blade.cut = belly.cut;
+    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
+                                    (kCutTop - Vec2(0, kCutLength)) * kCanvasPerWorldUnit, "CutHint");
+    addToolHint(room, drag.node(), belly.knife);
+}
+
+void addForceps(OperationRoom& room, Belly& belly) {
+    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("clamp_tray")});
+    auto& forceps = tool.add<Forceps>();
+    forceps.s = {0.34F, 0.34F};
+    tool.child(0).get<Collider>().disable();
+    const auto addHalf = [&](std::string name, float angle) -> Node& {
+        Node& half = art.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
+        half.angle = angle;
+        half.setScale(forceps.s.x);
+        half.hide();
+        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
+        auto& grip = half.add<ForcepCollision_Stomach>();
+        grip.f_top = belly.rightHolder;
+        grip.f_bottom = belly.leftHolder;
+        grip.cut = belly.cut;
+        return half;
+    };
+    forceps.forcep_right = addHalf("forcep_right", 0);
+    forceps.forcep_left = addHalf("forcep_left", 180);
+    addToolHint(room, tool, belly.forcepRight);
+    addToolHint(room, tool, belly.forcepLeft, &belly.forcepRight);
+}
+
+struct Inside {
+    Sprite& cover;
+    Node& lines;
+    Node& glueSpots;
+    Collider& tissueLeft;
+    Collider& tissueRight;
+    std::vector<Collider*> germs;
+    std::vector<Collider*> dirt;
+    Collider& puddle;
+    Collider& fish;
+};
+
+Inside addInside(OperationRoom& room) {
+    art.add(room.zoom, "inside", {0, 0}, kPatientOrder);
+    Node& inside = room.zoom.addChild("Inside", kInsideAt);
+    art.add(inside, "tummy", {0, 0}, kPatientOrder + 1);
+    std::vector<Collider*> germs;
+    for (std::size_t i = 0; i < kGerms.size(); ++i) {
+        Collider& germ =
+            addMarkedTarget(inside, fmt::format("Germ{}", i), kGerms.at(i), {0.8F, 0.8F}, "LaserColliderTag");
+        art.add(germ.node(), "germ", {0, 0}, kPatientOrder + 3);
+        art.add(germ.node(), "sore_spot", {0, 0}, kPatientOrder + 2);
+        germs.push_back(&germ);
+    }
+    std::vector<Collider*> dirt;
+    for (std::size_t i = 0; i < kDirt.size(); ++i) {
+        Collider& spot =
+            addMarkedTarget(inside, fmt::format("Dirt{}", i), kDirt.at(i), {0.5F, 0.5F}, "CottonColliderTag");
+        spot.node().add<Sprite>(art("dirt")).order = kPatientOrder + 2;
+        addEmpty(spot.node(), "Hint");
+        dirt.push_back(&spot);
+    }
+    Collider& puddle = addMarkedTarget(inside, "SuckerCollider", kPuddle, {0.9F, 0.8F});
+    art.add(puddle.node(), "puddle", {0, 0}, kPatientOrder + 2, "Liquid");
+    addEmpty(puddle.node(), "Hint");
+    Collider& fish = addMarkedTarget(inside, "fish", kFish, {0.9F, 0.7F}, "TweezerCollideTag");
+    fish.node().add<Sprite>(art("fish")).order = kPatientOrder + 3;
+    addEmpty(fish.node(), "Hint");
+    Collider& shell = addMarkedTarget(inside, "shell", kShell, {0.8F, 0.8F}, "TweezerCollideTag");
+    shell.node().add<Sprite>(art("shell")).order = kPatientOrder + 3;
+    addEmpty(shell.node(), "Hint");
+
+    Sprite& cover = art.add(inside, "cover", {0, 0}, kPatientOrder + 5);
+    Node& lines = inside.addChild("KnifeLines");
+    for (std::size_t i = 0; i < kLineX.size(); ++i) {
+        Collider& line =
+            addMarkedTarget(lines, fmt::format("Line{}", i), {kLineX.at(i), 0}, {0.3F, 1.8F}, "KnifeColliderTag");
+        line.node().add<Sprite>(art("line_cut")).order = kPatientOrder + 6;
+        line.node().get<Sprite>().disable();
+        art.add(line.node(), "line_mark", {0, 0}, kPatientOrder + 6, "Marking");
+    }
+    Node& glue = inside.addChild("GlueSpots");
+    int number = 0;
+    for (const float x : kLineX) {
+        const int count = x < 0 ? 7 : 6;
+        for (int i = 0; i < count; ++i) {
+            const float y = 0.8F - 1.6F * static_cast<float>(i) / static_cast<float>(count - 1);
+            Collider& spot =
+                addMarkedTarget(glue, fmt::format("Glue{}", number++), {x, y}, {0.35F, 0.35F}, "GlueColliderTag");
+            spot.node().add<Sprite>(art("glue_drop")).order = kPatientOrder + 7;
+            spot.node().get<Sprite>().disable();
+            art.add(spot.node(), "dot", {0, 0}, kPatientOrder + 7, "Dot").node().hide();
+        }
+    }
+    Collider& left = addMarkedTarget(inside, "tissue_left", {-1.1F, 0}, {1.6F, 2.6F});
+    art.add(left.node(), "tissue", {0, 0}, kPatientOrder + 8, "Membrane");
+    left.disable();
+    Collider& right = addMarkedTarget(inside, "tissue_right", {1.1F, 0}, {1.6F, 2.6F});
+    art.add(right.node(), "tissue", {0, 0}, kPatientOrder + 8, "Membrane");
+    right.disable();
+    return {cover, lines, glue, left, right, germs, dirt, puddle, fish};
+}
+
+void addStick(OperationRoom& room, Inside& inside) {
+    Node& tool = addSpriteTool(room, {.name = "Stick", .trayArt = art("stick_tray"), .handArt = art("stick")});
+    auto& stick = tool.add<Stomach_Stick>();
+    stick.returnPosition = kRestingSpot;
+    Node& held = tool.child(0);
+    held.get<Collider>().disable();
+    Sprite& hooked = art.add(held, "stick", {0, 0}, kToolOrder + 20, "StickInPos");
+    hooked.disable();
+    hooked.node().add<Collider>(Vec2{0.9F, 1.6F}, Vec2{0.3F, 1});
+    auto& tap = hooked.node().add<StickDrag>();
+    tap.tray_stick = tool;
+    tap.moving_tool = held;
+    stick.stick_inpos = hooked.node();
+    stick.colliders = {inside.tissueLeft, inside.tissueRight};
+    stick.sideHints = {inside.tissueLeft.node().child(0), inside.tissueRight.node().child(0)};
+    stick.dragHint =
+        addSpriteTapHint(room, inside.tissueLeft.node().worldPosition() + Vec2(0.8F, 1.3F), "StickTapHint");
+    const Vec2 from = (kTrayBarAt + kRestingSpot) * kCanvasPerWorldUnit;
+    const Ref<Stomach_Stick> watch = stick;
+    for (Collider* tissue : {&inside.tissueLeft, &inside.tissueRight}) {
+        const bool second = tissue == &inside.tissueRight;
+        Node& hint = addDragHint(room.hints, from, tissue->node().worldPosition() * kCanvasPerWorldUnit,
+                                 tissue->node().name() + "Hint");
+        addTurnHint(room, tool, hint, [watch, second] { return watch->leftDone == second; });
+    }
+}
+
+template <class Step>
+Step& addStepTool(OperationRoom& room, const SpriteToolLook& look, Collider& target) {
+    auto& drag = addDraggedTool(room, look);
+    addToolHint(room, drag.node(), target);
+    return drag.node().add<Step>();
+}
+
+/// A tool whose working end is its pivot: its picture hangs below.
+Node& addHeldBelow(Node& tool, const std::string& picture, float drop) {
+    return art.add(tool.child(0), picture, {0, -drop}, kToolOrder + 20).node();
+}
+
+void addKnife(OperationRoom& room, Inside& inside) {
+    auto& knife = addStepTool<Stomach_Knife>(room, {.name = "Knife", .trayArt = art("knife_tray")},
+                                             inside.lines.child(0).get<Collider>());
+    addHeldBelow(knife.node(), "knife", 1.02F);
+    knife.total_collision = kKnifeLines;
+    knife.stomach_full = inside.cover;
+    knife.knife_colliders = inside.lines;
+}
+
+void addLaser(OperationRoom& room, Inside& inside) {
+    auto& laser =
+        addStepTool<Stomach_Laser>(room, {.name = "Laser", .trayArt = art("laser_tray")}, *inside.germs.front());
+    addHeldBelow(laser.node(), "laser", 2.05F);
+    Sprite& beam = art.add(laser.node().child(0), "beam", {0, -0.88F}, kToolOrder + 21);
+    beam.disable();
+    laser.beam = beam;
+    laser.total_collisions = static_cast<int>(inside.germs.size());
+}
+
+void addSucker(OperationRoom& room, Inside& inside) {
+    auto& sucker = addStepTool<Stomach_Sucker>(
+        room, {.name = "Sucker", .trayArt = art("sucker_tray"), .hitAt = {-0.38F, 1}}, inside.puddle);
+    art.add(sucker.node().child(0), "sucker", {-0.38F, -0.25F}, kToolOrder + 20);
+    for (const char* name : {"Bulge1", "Bulge2"}) {
+        Node& bulge = art.add(sucker.node().child(0), "bulge", {-0.38F, 1}, kToolOrder + 21, name).node();
+        bulge.setScale(0);
+    }
+    sucker.bulge = sucker.node().child(0).descendant("Bulge1");
+    sucker.bulge2 = sucker.node().child(0).descendant("Bulge2");
+    sucker.node().add<AngleTween>(-4.F, 4.F, TweenTiming{.duration = 0.3s, .loop = Loop::PingPong}).disable();
+}
+
+void addTweezer(OperationRoom& room, Inside& inside) {
+    auto& tweezer =
+        addStepTool<Stomach_Tweezer>(room, {.name = "Tweezer", .trayArt = art("tweezer_tray")}, inside.fish);
+    Sprite& open = art.add(tweezer.node().child(0), "tweezer", {0, -1.17F}, kToolOrder + 20, "TweezerOpen");
+    tweezer.tweezer_open = open;
+    for (const auto& [name, picture] :
+         {std::pair{"fish_tweezer", "tweezer_fish"}, std::pair{"shell_tweezer", "tweezer_shell"}}) {
+        Node& held = art.add(open.node(), picture, {0, 0}, kToolOrder + 20, name).node();
+        held.add<Collider>(Vec2{0.8F, 0.8F}, Vec2{0, 1.25F});
+        held.hide();
+    }
+    Node& tray = art.add(room.zoom, "hand_tray", {kHandTrayOut, kHandTrayIn.y}, kToolOrder, "HandTray").node();
+    tray.add<Collider>(Vec2{2.8F, 1.2F}).disable();
+    art.add(tray, "fish", {-0.4F, 0.2F}, kToolOrder + 1).node().hide();
+    art.add(tray, "shell", {0.4F, 0.2F}, kToolOrder + 1).node().hide();
+    auto& hands = tray.add<Stomach_HandTray>();
+    hands._tweezer = tweezer;
+}
+
+void addCotton(OperationRoom& room, Inside& inside) {
+    Node& tool = addSpriteTool(
+        room, {.name = "Cotton", .trayArt = art("cotton_tray"), .handArt = art("cotton"), .hitSize = {0.4F, 0.4F}});
+    auto& cotton = tool.add<Stomach_Cotton>();
+    cotton.returnPosition = {0, 0.1F};
+    tool.child(0).position = cotton.returnPosition;
+    auto& rub = tool.child(0).add<Stomach_CottonCollision>();
+    rub.returnPosition = cotton.returnPosition;
+    rub.tray_cotton = tool;
+    rub.total_collisions = static_cast<int>(inside.dirt.size());
+    addToolHint(room, tool, *inside.dirt.front());
+}
+
+void addGlue(OperationRoom& room, Inside& inside) {
+    auto& glue = addStepTool<Stomach_Glue>(room, {.name = "Glue", .trayArt = art("glue_tray")},
+                                           inside.glueSpots.child(0).get<Collider>());
+    addHeldBelow(glue.node(), "glue", 0.94F);
+    glue.stomach_full = inside.cover;
+    glue.glue_colliders = inside.glueSpots;
+    glue.stomach_full->colour.a = 1;
+    for (const auto& spot : inside.glueSpots.children()) {
+        const Ref<Collider> box = spot->get<Collider>();
+        addTurnHint(room, glue.node(), spot->child(0), [box] { return box->isEnabled(); });
+    }
+    glue.node().get<MoveTool>().isSwitchScene = false;
+}
+
+void addNeedle(OperationRoom& room) {
+    auto& drag = addDraggedTool(
+        room, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .hitAt = {0, -0.33F}});
+    auto& needle = drag.node().add<Needle>();
+    needle.moving_tool = drag.node().child(0);
+    needle.total_collisions = kStitches;
+    drag.isSwitchScene = true;
+    Node& row = room.character.addChild("StitchPoints");
+    for (int i = 0; i < kStitches; ++i) {
+        const float y = kCutTop.y - kCutLength * (static_cast<float>(i) + 0.5F) / kStitches;
+        Collider& point = addMarkedTarget(row, fmt::format("Stitch{}", i), {0, y}, {0.5F, 0.3F}, "NeedleColliderTag");
+        art.add(point.node(), "stitch", {0, 0}, kPatientOrder + 4).node().hide();
+        Node& dot = art.add(point.node(), "dot", {0, 0}, kPatientOrder + 4, "Dot").node();
+        const Ref<Collider> box = point;
+        addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
+        if (i == 0) addToolHint(room, drag.node(), point);
+    }
+}
+
+void addBandage(OperationRoom& room) {
+    Collider& spot = addMarkedTarget(room.character, "BandageCollider", kCutTop, {0.9F, 0.9F});
+    addEmpty(spot.node(), "Spot");
+    art.add(spot.node(), "dot", {0, -0.5F}, kPatientOrder + 4, "Dot");
+    Node& strip = art.add(spot.node(), "bandage_strip", {0, 0}, kPatientOrder + 5, "Bandage").node();
+    strip.scale = {0.7F, 0.02F};
+    auto& bandage = addStepTool<Stomach_Bandage>(
+        room, {.name = "Roll", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")}, spot);
+    bandage.bandage = strip;
+    bandage.node().get<MoveTool>().isLastTool = true;
+}
+
+} // namespace
+
+void buildStomach(Node& root) {
+    OperationRoom room =
+        addOperationRoom(root, {.patient = HubPatient::Stomach, .playedFlag = Kelvora::MyConstants::STOMACH_PLAYED});
+    const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
+    const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
+    addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
+    Belly belly = addBelly(room);
+    Inside inside = addInside(room);
+    addScalpel(room, belly);
+    addForceps(room, belly);
+    addStick(room, inside);
+    addKnife(room, inside);
+    addLaser(room, inside);
+    addSucker(room, inside);
+    addTweezer(room, inside);
+    addCotton(room, inside);
+    addGlue(room, inside);
+    addNeedle(room);
+    addBandage(room);
+}
+
+} // namespace scenes

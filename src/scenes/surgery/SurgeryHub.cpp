@@ -1,0 +1,152 @@
+#include "game/surgery/frame/Hub.h"
+#include "game/surgery/frame/OperationEnd.h"
+#include "scenes/pieces/Cast.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Hud.h"
+#include "scenes/pieces/Motion.h"
+#include "scenes/pieces/Popups.h"
+#include "scenes/surgery/SurgeryScenes.h"
+
+namespace scenes {
+namespace {
+
+using namespace game::Kelvora;
+
+/// Who each of the hub's patients is, which operation they need and its icon.
+struct HubCase {
+    int cast;
+    const char* scene;
+    const char* icon;
+};
+
+constexpr std::array<HubCase, kHubPatients> kCases{{
+    {3, "Eye", "eye"},
+    {4, "Asthma", "asthma"},
+    {8, "Face", "face"},
+    {2, "Knee", "knee"},
+    {1, "Ribcage", "rib"},
+    {5, "Stomach", "stomach"},
+    {6, "BloodCount", "blood"},
+    {7, "Throat", "throat"},
+}};
+
+constexpr Vec2 kDoorsAt{0, -0.23F};
+constexpr float kDoorLeafX = 0.78F;
+constexpr Vec2 kAmbulanceFrom{8, -3.1F};
+constexpr Vec2 kStretcherAt{0, -1.55F};
+constexpr float kStretcherStartScale = 0;
+constexpr Vec2 kCardAt{0, 150};
+constexpr Vec2 kSideBarIn{-300, -40};
+constexpr Vec2 kSideBarOut{-640, -40};
+constexpr float kSideBarStep = 118;
+
+std::string art(const std::string& picture) { return "surgery/hub/" + picture; }
+
+Sprite& addHubSprite(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) {
+    return addSprite(parent, {.art = art(picture), .at = at, .name = name.empty() ? picture : name, .order = order});
+}
+
+void addEntrance(Node& root, SelectionAnimation& arrival) {
+    addHubSprite(root, "entrance", {0, 0}, 0, "Entrance");
+    Node& doors = root.addChild("Doors", kDoorsAt);
+    addHubSprite(doors, "door_leaf", {-kDoorLeafX, 0}, 1, "LeftDoor");
+    addHubSprite(doors, "door_leaf", {kDoorLeafX, 0}, 1, "RightDoor");
+    arrival.doors = doors;
+    for (const float side : {-1.F, 1.F}) addHubSprite(root, "door_light", {side * 1.9F, 2.35F}, 2, "DoorLamp");
+    arrival.light1 = addHubSprite(root, "door_light_glow", {-1.9F, 2.35F}, 3, "Light1");
+    arrival.light2 = addHubSprite(root, "door_light_glow", {1.9F, 2.35F}, 3, "Light2");
+    arrival.light2->disable();
+}
+
+void addAmbulance(Node& root, SelectionAnimation& arrival) {
+    Sprite& van = addHubSprite(root, "ambulance", kAmbulanceFrom, 20, "Ambulance");
+    for (const float x : {-0.78F, 0.81F}) {
+        Node& wheel = addHubSprite(van.node(), "wheel", {x, -0.28F}, 21, "Wheel").node();
+        wheel.add<AngleTween>(0.F, 360.F, TweenTiming{.duration = 0.6s, .loop = Loop::Repeat});
+    }
+    addHubSprite(van.node(), "beacon", {-0.35F, 1.72F}, 21, "Beacon").disable();
+    Sprite& open = addHubSprite(van.node(), "ambulance_open", {0, 0}, 20, "AmbulanceOpen");
+    open.disable();
+    arrival.ambulance = van.node();
+    arrival.ambulance_open = open;
+}
+
+SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
+    Node& stretcher = root.addChild("Strecher", kStretcherAt);
+    stretcher.add<Sprite>(art("stretcher")).order = 30;
+    stretcher.add<Collider>(Vec2{3.6F, 3.4F}, Vec2{0, 1.2F});
+    stretcher.setScale(kStretcherStartScale);
+    for (const HubCase& hubCase : kCases) {
+        Node& rider = addAmongSprites(stretcher, "Patient", {0, 0.05F}, 31, [&](Node& inside) {
+            addPortrait(inside, patient(hubCase.cast), {0, 170}, 300);
+            addImage(inside, {.art = art("blanket"), .at = {0, 20}});
+        });
+        rider.hide();
+    }
+    arrival.strecher = stretcher;
+    return stretcher.add<SelectionPopupClicked>();
+}
+
+void addCards(Node& canvas, SelectionManager& cards) {
+    for (int number = 0; number < kHubPatients; ++number) {
+        const HubCase& hubCase = kCases.at(number);
+        Node& card = addHidden(canvas, fmt::format("Card{}", number), kCardAt);
+        card.setScale(0);
+        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace"}).node();
+        addPortrait(face, patient(hubCase.cast), {0, 120}, 300);
+        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -130}, .scale = 1.3F});
+        addText(face, {.text = patient(hubCase.cast).name, .at = {0, -240}, .size = 52});
+        addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = {0, -330}})
+            .onClick(cards, &SelectionManager::PlayClicked, number);
+        addButton(card, {.name = "CloseCard", .icon = "close", .base = "small_red", .at = {190, 330}})
+            .onClick(cards, &SelectionManager::ClosePopup, number);
+        cards.zoomPopups.emplace_back(card);
+        cards.Scenes.emplace_back(hubCase.scene);
+    }
+}
+
+void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& cards) {
+    Node& bar = canvas.addChild("SideBar", kSideBarOut);
+    addImage(bar, {.art = art("side_bar")});
+    arrival.sideBar =
+        bar.add<PositionTween>(kSideBarOut, kSideBarIn, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack});
+    arrival.sideBar->disable();
+    for (int number = 0; number < kHubPatients; ++number) {
+        const Vec2 at{0, (3.5F - static_cast<float>(number)) * kSideBarStep};
+        Button& item = addButton(bar, {.name = fmt::format("Replay{}", number),
+                                       .icon = std::string("ui/levels/") + kCases.at(number).icon,
+                                       .base = "small_blue",
+                                       .at = at,
+                                       .scale = 0.95F});
+        item.onClick(cards, &SelectionManager::LoadSpecificGP, number);
+        item.node().hide();
+        arrival.sideBarItems.emplace_back(item.node());
+    }
+}
+
+} // namespace
+
+void buildSurgeryHub(Node& root) {
+    auto& arrival = root.addChild("Arrival").add<SelectionAnimation>();
+    auto& cards = root.addChild("Cards").add<SelectionManager>();
+    addEntrance(root, arrival);
+    addAmbulance(root, arrival);
+    SelectionPopupClicked& tap = addStretcher(root, arrival);
+    tap.sm = cards;
+
+    Node& canvas = Canvas::create(root, "Hud", kHudLayer);
+    addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}});
+    arrival.timerText = addText(canvas, {.text = "", .at = {40, kTopRowY}, .size = 56, .name = "Timer"});
+    addSideBar(canvas, arrival, cards);
+    addCards(canvas, cards);
+    auto& door = canvas.add<HubDoor>();
+    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})
+        .onClick(door, &HubDoor::BackToMenu);
+    addRatePopup(canvas);
+    Node& loading = addLoadingPanel(canvas);
+    cards.LoadingScreen = loading;
+    door.loading = loading;
+    addSurgeryFade(root);
+}
+
+} // namespace scenes

@@ -1,0 +1,96 @@
+#include "fixtures/Fixtures.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
+#include "game/surgery/frame/Hub.h"
+#include "game/surgery/frame/MoveTool.h"
+#include "game/surgery/frame/OperationEnd.h"
+
+namespace support {
+namespace {
+
+using namespace game::Kelvora;
+using Keys = game::Kelvora::MyConstants;
+
+class SurgeryFrame : public RealGame {};
+
+TEST_F(SurgeryFrame, TheFirstCompletionOfEachOperationCountsOnceAndTheCountStopsAtTwelve) {
+    launch();
+    recordOperationPlayed(Keys::EYE_PLAYED);
+    recordOperationPlayed(Keys::EYE_PLAYED);
+    EXPECT_EQ(MyUtils::GetInt(Keys::LEVELS_PLAYED), 1);
+    MyUtils::SetInt(Keys::LEVELS_PLAYED, 12);
+    recordOperationPlayed(Keys::ASTHMA_PLAYED);
+    EXPECT_EQ(MyUtils::GetInt(Keys::LEVELS_PLAYED), 12);
+    EXPECT_TRUE(MyUtils::GetBool(Keys::ASTHMA_PLAYED));
+}
+
+TEST_F(SurgeryFrame, TheHubBringsTheNextPatientNeverAnEarlierOneAndAnyOnceAllHaveCome) {
+    launch();
+    advanceHub(HubPatient::Eye);
+    EXPECT_TRUE(MyUtils::GetBool(Keys::IS_PLAYED_ONCE));
+    EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1);
+    MyUtils::SetInt(Keys::GAMEPLAY_NO, 5);
+    advanceHub(HubPatient::Asthma);
+    EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 5);
+    EXPECT_FALSE(MyUtils::GetBool(Keys::ALL_GP_PLAYED));
+    advanceHub(HubPatient::Throat);
+    EXPECT_TRUE(MyUtils::GetBool(Keys::ALL_GP_PLAYED));
+}
+
+TEST_F(SurgeryFrame, AStoredPatientOutOfRangeIsReadAsTheNearestOne) {
+    launch();
+    for (const auto& [stored, read] : {std::pair{-3, 0}, {0, 0}, {7, 7}, {12, 7}}) {
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, stored);
+        EXPECT_EQ(storedHubPatient(), read) << stored;
+    }
+}
+
+TEST_F(SurgeryFrame, TheCountdownReadsAsMinutesAndSeconds) {
+    for (const auto& [seconds, text] :
+         {std::pair{60, "1M "}, {59, "59S"}, {1, "1S"}, {3725, "1H 2M"}, {90061, "1D 1H"}})
+        EXPECT_EQ(SelectionAnimation::SecToString(seconds), text) << seconds;
+}
+
+TEST_F(SurgeryFrame, AnOperationFromTheHubLeadsBackThroughTheLoadingSceneWithTheNextPatientDue) {
+    launch();
+    OperationRoute::cameFromHub = true;
+    world().scenes.load("Eye");
+    run(0.1s);
+    EXPECT_FALSE(OperationRoute::cameFromHub);
+    const int unlocked = MyUtils::GetInt(game::MyConstants::UnlockedCharacters);
+    auto& ending = getNode("WellDone").descendant("WellDonePanel").get<OperationWellDone>();
+    ending.DoneClick();
+    runToScene("LoadingScene");
+    EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1);
+    EXPECT_TRUE(MyUtils::GetBool(Keys::IS_PLAYED_ONCE));
+    EXPECT_EQ(MyUtils::GetInt(game::MyConstants::UnlockedCharacters), unlocked);
+}
+
+TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
+    open("Eye");
+    run(2s);
+    auto& ice = *Ref<MoveTool>(findNode("Ice")->find<MoveTool>());
+    ASSERT_TRUE(isArmed(ice.node()));
+    drag(at("Ice"), autoplay::point({-250, 100}));
+    // Pressed again while it glides home.
+    hand.press(*at("Ice").position());
+    hand.moveTo({-200, 200});
+    run(0.5s);
+    EXPECT_FALSE(ice.moving_tool->isShown());
+    EXPECT_FALSE(ice.canMove);
+    hand.lift();
+    run(0.5s);
+    drag(at("Ice"), at("IceCollider"));
+    run(0.1s);
+    EXPECT_FALSE(isArmed(ice.node()));
+    EXPECT_EQ(ice.node().parent()->name(), "IceCollider");
+}
+
+TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {
+    launch();
+    EXPECT_TRUE(world().scenes.has("SurgeryHub"));
+    EXPECT_FALSE(world().scenes.has("NoSuchScene"));
+}
+
+} // namespace
+} // namespace support
