@@ -23,6 +23,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {17, "Asthma", buildAsthma},
         {21, "Stomach", buildStomach},
         {22, "BloodCount", buildBloodCount},
+        {23, "Throat", buildThroat},
         {24, "LoadingScene", buildLoadingScene},
         {25, "SurgeryHub", buildSurgeryHub},
     };

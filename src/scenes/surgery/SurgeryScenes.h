@@ -9,5 +9,6 @@ void buildEye(engine::Node& root);
 void buildAsthma(engine::Node& root);
 void buildStomach(engine::Node& root);
 void buildBloodCount(engine::Node& root);
+void buildThroat(engine::Node& root);
 
 } // namespace scenes
