@@ -135,8 +135,8 @@ void buildSurgeryHub(Node& root) {
     tap.sm = cards;
 
     Node& canvas = Canvas::create(root, "Hud", kHudLayer);
-    addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}});
-    arrival.timerText = addText(canvas, {.text = "", .at = {40, kTopRowY}, .size = 56, .name = "Timer"});
+    Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}, .name = "TimerPlate"}).node();
+    arrival.timerText = addText(plate, {.text = "", .size = 56, .name = "Timer"});
     addSideBar(canvas, arrival, cards);
     addCards(canvas, cards);
     auto& door = canvas.add<HubDoor>();

@@ -4,8 +4,6 @@
 
 namespace game::Kelvora {
 
-bool Dropper::keepsScale() { return world().scenes.currentName() == "BloodCount"; }
-
 void Dropper::onStart() {
     TrayDrag::onStart();
     movingCollider().disable();

@@ -22,7 +22,6 @@ private:
 
     void hangOver(Collider& target, Vec2 at);
     Collider& movingCollider() const { return moving_tool->get<Collider>(); }
-    static bool keepsScale();
 };
 
 } // namespace game::Kelvora

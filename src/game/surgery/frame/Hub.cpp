@@ -39,6 +39,8 @@ void SelectionAnimation::onStart() {
         startTimer = true;
         LoadSideBarItems(storedHubPatient());
     }
+    // The timer's plate is only there while there is a countdown to show.
+    timerText->node().parent()->setShown(startTimer);
     amb_light = ambulance->child(2).find<Visual>();
     start(&SelectionAnimation::AmbulanceLightAnimation);
     start(&SelectionAnimation::DoorLightAnimation);

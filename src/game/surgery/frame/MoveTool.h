@@ -42,6 +42,8 @@ protected:
     void showHints(bool shown) const;
     void glideHome() const;
     void setOwnCollider(bool on) const;
+    /// The blood count's pictures in the hand keep their size.
+    static bool keepsScale() { return world().scenes.currentName() == "BloodCount"; }
 };
 
 /// The drag of most sprite tools. Its presses and releases turn the patient's eyes, and its hit colliders are on

@@ -26,6 +26,8 @@ void Blood_DropperClick::onPress() {
 }
 
 void Blood_DropperClick::onRelease() {
+    // Only a release that ends a squeeze; the dropper may meanwhile have gone back to the tray.
+    if (!dropper_pressed->isShown()) return;
     ownPicture().enable();
     dropper_pressed->hide();
 }

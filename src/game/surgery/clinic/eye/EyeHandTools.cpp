@@ -152,6 +152,8 @@ void Eye_DropperClick::onPress() {
 }
 
 void Eye_DropperClick::onRelease() {
+    // Only a release that ends a squeeze; the dropper may meanwhile have gone back to the tray.
+    if (!dropper_pressed->isShown()) return;
     ownPicture().enable();
     dropper_pressed->hide();
 }

@@ -15,8 +15,6 @@ Pose injectionPose(const Node& spot) {
 
 } // namespace
 
-bool Thorat_Injection::keepsScale() { return world().scenes.currentName() == "BloodCount"; }
-
 void Thorat_Injection::onStart() {
     TrayDrag::onStart();
     pictureBox().disable();

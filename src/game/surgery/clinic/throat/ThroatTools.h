@@ -20,7 +20,6 @@ private:
     void takeUp() override;
     void letGo() override;
     void onTriggerEnter(Collider& other) override;
-    static bool keepsScale();
 };
 
 /// The syringe picture: a tap empties it into the spot under it, which shrinks away; after the second spot the step
