@@ -171,11 +171,13 @@ void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const 
         change.undressed.add(room.tray, &Kelvora::ToolsManager::FirstTool);
         return;
     }
+    // The patient is seen in the gown for a moment before the view closes in.
+    static constexpr Seconds kGownShown = 1s;
     Kelvora::SwitchScene& views = room.views;
     Kelvora::ToolsManager& tray = room.tray;
     change.undressed.add(views, [&views, &tray] {
-        views.start(&Kelvora::SwitchScene::SwitchToZoomScene, Seconds(0s));
-        tray.after(Kelvora::SwitchScene::kSpriteFadeCovers, &Kelvora::ToolsManager::FirstTool);
+        views.start(&Kelvora::SwitchScene::SwitchToZoomScene, Seconds(kGownShown));
+        tray.after(kGownShown + Kelvora::SwitchScene::kSpriteFadeCovers, &Kelvora::ToolsManager::FirstTool);
     });
 }
 
