@@ -46,9 +46,10 @@ void Thorat_Injection::onTriggerEnter(Collider& other) {
     syringe.get<Collider>().enable();
     arm(syringe);
     node().position = returnPosition;
+    // Tip on the swelling, barrel out to that side, below the cheek.
     const bool first = other.node().name() == "1";
-    tween::moveTo(syringe, first ? Vec2{0.7F, -2.25F} : Vec2{-1, -2}, {.time = 0.1s});
-    tween::rotateTo(syringe, first ? -13.F : -60.F, {.time = 0.1s, .space = Space::World});
+    tween::moveTo(syringe, first ? Vec2{-1.52F, -1.81F} : Vec2{1.52F, -1.81F}, {.time = 0.1s});
+    tween::rotateTo(syringe, first ? -71.8F : 8.2F, {.time = 0.1s, .space = Space::World});
     if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
     if (pressHint) pressHint->show();
 }
