@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Steps.h"
+#include "game/surgery/clinic/stomach/StomachClosing.h"
 #include "game/surgery/frame/ToolsManager.h"
 
 /// What the step tables of the sprite operations share.
@@ -42,6 +43,42 @@ inline void eachTarget(std::vector<Step>& steps, const std::string& tool, const 
         steps.push_back(
             {tool + " " + target, rubs ? rub(at(tool), at(target)) : drag(at(tool), at(target)), switchedOff(target)});
     }
+}
+
+/// The tweezer takes out the two loose things, `first` and `second`, one at a time into the hand tray. They may lie
+/// close together, and a clumsy or a mashing finger may take either first: the game takes them in any order.
+inline void tweezeBoth(std::vector<Step>& steps, const std::string& first, const std::string& second, int doneAfter) {
+    // The hand tray shows pictures of the same names once they are in it.
+    const auto find = [](const std::string& name, const std::function<bool(const Node&)>& which) {
+        Node* found = nullptr;
+        world().tree.root().visitShown([&](Node& node) {
+            if (!found && node.name() == name && which(node)) found = &node;
+        });
+        return found;
+    };
+    const auto inTweezer = [](const Node& node) { return node.parent() && node.parent()->name() == "Tweezer"; };
+    const auto isLoose = [](const Node& node) { return node.find<Collider>() && node.get<Collider>().isEnabled(); };
+    const std::vector<std::string> things{first, second};
+    const auto held = [things, find, inTweezer] {
+        return static_cast<int>(
+            std::ranges::count_if(things, [&](const std::string& thing) { return find(thing, inTweezer) != nullptr; }));
+    };
+    const Spot loose{[things, find, isLoose]() -> Node* {
+        for (const std::string& thing : things)
+            if (Node* node = find(thing, isLoose)) return node;
+        return nullptr;
+    }};
+    const Condition trayIn = [] { return findNode("HandTray") && findNode("HandTray")->position.x < 0.05F; };
+    const auto dropped = [](int count) {
+        return whenScript<game::Kelvora::Stomach_HandTray>(
+            [count](const game::Kelvora::Stomach_HandTray& tray) { return tray.tweezed >= count; });
+    };
+    steps.insert(steps.end(), {
+                                  {"take one out", drag(at("Tweezer"), loose), [held] { return held() >= 1; }},
+                                  {"drop it", drag(at("Tweezer"), at("HandTray")), dropped(1), trayIn},
+                                  {"take the other", drag(at("Tweezer"), loose), [held] { return held() >= 2; }},
+                                  {"drop that", drag(at("Tweezer"), at("HandTray")), stepsDone(doneAfter), trayIn},
+                              });
 }
 
 /// The last tool's step opens the panel, and its button leaves the scene.
