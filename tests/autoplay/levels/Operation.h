@@ -45,6 +45,20 @@ inline void eachTarget(std::vector<Step>& steps, const std::string& tool, const 
     }
 }
 
+/// Once it has taken one thing, the tweezer comes to the finger wherever it comes down, even where a tap has left
+/// it under a button or an ad: the finger comes down just beside the other thing and slides onto it.
+inline Gesture fetch(Spot thing) {
+    static constexpr Vec2 kBeside{0, 150};
+    return {point({0, 0}), [thing](const Attempt& attempt) {
+                const auto goal = thing.position();
+                if (!goal) return;
+                attempt.hand.press(*goal + kBeside);
+                attempt.hand.moveTo(attempt.aim(*goal));
+                attempt.hand.wait(0.1s);
+                attempt.hand.lift();
+            }};
+}
+
 /// The tweezer takes out the two loose things, `first` and `second`, one at a time into the hand tray. They may lie
 /// close together, and a clumsy or a mashing finger may take either first: the game takes them in any order.
 inline void tweezeBoth(std::vector<Step>& steps, const std::string& first, const std::string& second, int doneAfter) {
@@ -76,7 +90,7 @@ inline void tweezeBoth(std::vector<Step>& steps, const std::string& first, const
     steps.insert(steps.end(), {
                                   {"take one out", drag(at("Tweezer"), loose), [held] { return held() >= 1; }},
                                   {"drop it", drag(at("Tweezer"), at("HandTray")), dropped(1), trayIn},
-                                  {"take the other", drag(at("Tweezer"), loose), [held] { return held() >= 2; }},
+                                  {"take the other", fetch(loose), [held] { return held() >= 2; }},
                                   {"drop that", drag(at("Tweezer"), at("HandTray")), stepsDone(doneAfter), trayIn},
                               });
 }
