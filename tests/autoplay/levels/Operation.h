@@ -87,10 +87,16 @@ inline void tweezeBoth(std::vector<Step>& steps, const std::string& first, const
         return whenScript<game::Kelvora::Stomach_HandTray>(
             [count](const game::Kelvora::Stomach_HandTray& tray) { return tray.tweezed >= count; });
     };
+    // Its start can be touched even under the pause panel, which must be closed first.
+    const Condition gameRuns = [] { return world().clock.timeScale > 0 && !world().isAppPaused(); };
+    // Held, or already in the hand tray: a storm may have done it, and the tweezer is put away after the second.
+    const auto takenOut = [held, dropped](int count) {
+        return [held, done = dropped(count), count] { return held() >= count || done(); };
+    };
     steps.insert(steps.end(), {
-                                  {"take one out", drag(at("Tweezer"), loose), [held] { return held() >= 1; }},
+                                  {"take one out", drag(at("Tweezer"), loose), takenOut(1)},
                                   {"drop it", drag(at("Tweezer"), at("HandTray")), dropped(1), trayIn},
-                                  {"take the other", fetch(loose), [held] { return held() >= 2; }},
+                                  {"take the other", fetch(loose), takenOut(2), gameRuns},
                                   {"drop that", drag(at("Tweezer"), at("HandTray")), stepsDone(doneAfter), trayIn},
                               });
 }
