@@ -52,9 +52,10 @@ void addEntrance(Node& root, SelectionAnimation& arrival) {
     addHubSprite(doors, "door_leaf", {-kDoorLeafX, 0}, 1, "LeftDoor");
     addHubSprite(doors, "door_leaf", {kDoorLeafX, 0}, 1, "RightDoor");
     arrival.doors = doors;
-    for (const float side : {-1.F, 1.F}) addHubSprite(root, "door_light", {side * 1.9F, 2.35F}, 2, "DoorLamp");
-    arrival.light1 = addHubSprite(root, "door_light_glow", {-1.9F, 2.35F}, 3, "Light1");
-    arrival.light2 = addHubSprite(root, "door_light_glow", {1.9F, 2.35F}, 3, "Light2");
+    addHubSprite(root, "entrance_front", {0, 0}, 2, "EntranceFront");
+    for (const float side : {-1.F, 1.F}) addHubSprite(root, "door_light", {side * 1.9F, 2.35F}, 3, "DoorLamp");
+    arrival.light1 = addHubSprite(root, "door_light_glow", {-1.9F, 2.35F}, 4, "Light1");
+    arrival.light2 = addHubSprite(root, "door_light_glow", {1.9F, 2.35F}, 4, "Light2");
     arrival.light2->disable();
 }
 

@@ -14,10 +14,6 @@ Condition dropsGiven(int targets) {
 }
 
 std::vector<Step> bloodCount() {
-    const Condition trayIn = [] { return findNode("HandTray") && findNode("HandTray")->position.x < 0.05F; };
-    const auto dropped = [](int count) {
-        return whenScript<Stomach_HandTray>([count](const Stomach_HandTray& tray) { return tray.tweezed >= count; });
-    };
     std::vector<Step> steps{
         {"the hand", tap(at("Hand")), whenScript<ToolsManager>([](const auto& tray) { return tray.hasBegun(); })},
         {"scalpel", drag(at("Scalpel"), at("KnifeCollider")), parkedOn("ScalpelInHand", "KnifeCollider")},
@@ -29,11 +25,8 @@ std::vector<Step> bloodCount() {
         {"drops", tap(at("DropperInHand")), dropsGiven(1)},
         {"dropper again", drag(at("Dropper"), at("Drip1")), parkedOn("DropperInHand", "Drip1")},
         {"more drops", tap(at("DropperInHand")), stepsDone(3)},
-        {"first clot", drag(at("Tweezer"), at("purple1")), parkedOn("purple1", "Tweezer")},
-        {"drop it", drag(at("Tweezer"), at("HandTray")), dropped(1), trayIn},
-        {"second clot", drag(at("Tweezer"), at("purple2")), parkedOn("purple2", "Tweezer")},
-        {"drop that", drag(at("Tweezer"), at("HandTray")), stepsDone(4), trayIn},
     };
+    tweezeBoth(steps, "purple1", "purple2", 4);
     eachTarget(steps, "Cotton", "Dirt", 2, true);
     steps.insert(steps.end(), {
                                   {"syringe", drag(at("Syringe"), at("InjectionCollider")), stepsDone(6)},

@@ -27,17 +27,8 @@ std::vector<Step> stomach() {
         const std::string germ = "Germ" + std::to_string(i);
         steps.push_back({"laser on " + germ, hold(at("Laser"), at(germ)), switchedOff(germ)});
     }
-    const Condition trayIn = [] { return findNode("HandTray") && findNode("HandTray")->position.x < 0.05F; };
-    steps.insert(
-        steps.end(),
-        {
-            {"sucker", drag(at("Sucker"), at("SuckerCollider")), stepsDone(6)},
-            {"fish", drag(at("Tweezer"), at("fish")), parkedOn("fish", "Tweezer")},
-            {"drop the fish", drag(at("Tweezer"), at("HandTray")),
-             whenScript<Stomach_HandTray>([](const Stomach_HandTray& tray) { return tray.tweezed >= 1; }), trayIn},
-            {"shell", drag(at("Tweezer"), at("shell")), parkedOn("shell", "Tweezer")},
-            {"drop the shell", drag(at("Tweezer"), at("HandTray")), stepsDone(7), trayIn},
-        });
+    steps.push_back({"sucker", drag(at("Sucker"), at("SuckerCollider")), stepsDone(6)});
+    tweezeBoth(steps, "fish", "shell", 7);
     eachTarget(steps, "Cotton", "Dirt", 2, true);
     eachTarget(steps, "Glue", "Glue", Stomach_Glue::kSpots);
     eachTarget(steps, "Needle", "Stitch", 3);

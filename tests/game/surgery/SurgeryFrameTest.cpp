@@ -1,9 +1,12 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
+#include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/ToolsManager.h"
 
 namespace support {
 namespace {
@@ -84,6 +87,44 @@ TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     run(0.1s);
     EXPECT_FALSE(isArmed(ice.node()));
     EXPECT_EQ(ice.node().parent()->name(), "IceCollider");
+}
+
+TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
+    open("BloodCount");
+    tap(at("Hand"));
+    run(3s);
+    // Straight on to the dropper.
+    ToolsManager& tray = *ToolsManager::instance;
+    const auto isDropper = [](const Ref<Node>& tool) { return tool->name() == "Dropper"; };
+    tray.tool_no = static_cast<int>(std::ranges::find_if(tray.tools, isDropper) - tray.tools.begin()) - 1;
+    tray.ToolOut();
+    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene_2, Seconds(0s));
+    run(3s);
+    auto& dropper = *Ref<Dropper>(getNode("Dropper").find<Dropper>());
+    drag(at("Dropper"), at("Drip0"));
+    run(0.2s);
+    ASSERT_EQ(dropper.moving_tool->parent()->name(), "Drip0");
+    // The second spot right on its way home, as it can be on some screens.
+    Node& second = getNode("Drip1");
+    const Vec2 spot = second.worldPosition();
+    second.setWorldPosition((getNode("Drip0").worldPosition() + dropper.node().worldPosition()) / 2.0F);
+    tap(at("DropperInHand"));
+    run(2s);
+    tap(at("DropperInHand"));
+    // A finger already on the dropper while it comes home, then dragged over the spot: no press took it up.
+    hand.press(*at("Dropper").position());
+    run(4s);
+    EXPECT_EQ(dropper.moving_tool->parent(), &dropper.node());
+    second.setWorldPosition(spot);
+    hand.moveTo(*at("Drip1").position());
+    hand.lift();
+    run(0.5s);
+    EXPECT_EQ(dropper.moving_tool->parent(), &dropper.node());
+    EXPECT_TRUE(second.get<Collider>().isEnabled());
+    drag(at("Dropper"), at("Drip1"));
+    run(0.2s);
+    ASSERT_EQ(dropper.moving_tool->parent()->name(), "Drip1");
+    EXPECT_TRUE(at("DropperInHand").isTouchable());
 }
 
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {

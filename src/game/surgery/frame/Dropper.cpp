@@ -20,6 +20,7 @@ void Dropper::takeUp() {
 }
 
 void Dropper::letGo() {
+    canMove = false;
     tween::moveTo(node(), returnPosition, {.time = kGlideTime});
     after(kSwapDelay, &TrayDrag::ChangeImages);
     showHints(false);
@@ -35,6 +36,8 @@ void Dropper::ChangeImages() {
 }
 
 void Dropper::onTriggerEnter(Collider& other) {
+    // Only in the hand: a drag that no press took up, or the tray box at home, leaves the targets alone.
+    if (!canMove) return;
     const std::string& scene = world().scenes.currentName();
     if (other.node().name() == "pearl" && scene == "Eye") {
         hangOver(other, {0.5F, 1.5F});
@@ -52,6 +55,7 @@ void Dropper::onTriggerEnter(Collider& other) {
 
 void Dropper::hangOver(Collider& target, Vec2 at) {
     lock(node());
+    canMove = false;
     target.disable();
     moving_tool->setParent(target.node());
     tween::moveTo(*moving_tool, at, {.time = 0.05s});

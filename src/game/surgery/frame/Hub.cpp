@@ -80,8 +80,10 @@ Routine SelectionAnimation::MoveBarOut() {
 Routine SelectionAnimation::AmbulanceAnimation() {
     co_await wait(0.5s);
     const TweenOptions opening{.time = 1s, .ease = Ease::Linear};
-    tween::moveToX(doors->child(0), -3, opening);
-    tween::moveToX(doors->child(1), 3, opening);
+    // Open, each leaf lies wholly behind the front wall, even on the widest screens.
+    constexpr float kDoorOpenX = 2.5F;
+    tween::moveToX(doors->child(0), -kDoorOpenX, opening);
+    tween::moveToX(doors->child(1), kDoorOpenX, opening);
     co_await wait(1.3s);
     surgerySound().PlayAmbSiren();
     tween::moveToX(*ambulance, 0, {.time = 0.5s, .ease = Ease::OutBack});

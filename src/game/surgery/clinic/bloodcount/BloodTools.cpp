@@ -57,6 +57,9 @@ Routine Blood_DropperClick::PutDrop() {
 Routine Blood_DropperClick::DropperBack() {
     co_await wait(1s);
     Dropper& tray = dropper();
+    // Its box is off on the way home, so that it can't take a spot that it passes, and stays off until the dropper
+    // is taken up again, so that the press goes to the dropper.
+    node().get<Collider>().disable();
     park(node(), tray.node(), {});
     co_await wait(0.25s);
     if (tray.tray_img) tray.tray_img->enable();
@@ -65,8 +68,6 @@ Routine Blood_DropperClick::DropperBack() {
         ToolsManager::instance->after(1s, &ToolsManager::ToolOut);
         co_return;
     }
-    // Its box is off until the dropper is taken up again, so that the press goes to the dropper.
-    node().get<Collider>().disable();
     arm(tray.node());
     drop_no = 0;
 }
