@@ -53,13 +53,14 @@ void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, 
 }
 
 /// The dressed patient, who changes into a gown at the first tap; then the tray brings the first tool. Returns the
-/// patient's smile, which is put away until the end.
-Node& addPatient(Node& view, ToolsManager_2& tray) {
+/// patient's face: its smile is put away until the end, and its lids blink until the scalpel puts the patient to sleep.
+Face addPatient(Node& view, ToolsManager_2& tray) {
     addImage(view, {.art = knee("theatre")});
     addImage(view, {.art = knee("table"), .at = {0, -40}});
     Node& pillow = view.addChild("Pillow", {0, 300});
     pillow.setScale(0.6F);
-    const Face face = addHead(pillow, patient(5), {0, 0});
+    const Face face = addHead(pillow, patient(5), {0, 0}, Blinking::ByOthers);
+    face.lids.node().add<CharEye_Can>().eyesLocation = rib("eyes_closed");
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
     Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
@@ -76,12 +77,13 @@ Node& addPatient(Node& view, ToolsManager_2& tray) {
     change.hand_hint->show();
     makeTouchable(dressed, {400, 600}).tapped.add(change, &CharacterGetNaked::PointerClick);
     change.undressed.add(tray, [&tray] { tray.BringTray(); });
-    return face.smile.node();
+    return face;
 }
 
-G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder) {
+G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder, const Face& face) {
     auto& knife = addCanvasTool<G2_D_Knife>(
         theatre.bar, {.name = "Scalpel", .trayArt = knee("scalpel_tray"), .handArt = knee("scalpel")});
+    knife._eye = face.lids.node().get<CharEye_Can>();
     Node& cutLine = cutHolder.addChild("CutLine", kChest);
     Image& cut = addImage(cutLine, {.art = rib("cut"), .name = "Cut"});
     cut.setFill(0);
@@ -296,9 +298,10 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
     return shock;
 }
 
-G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets) {
+G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets, const Face& face) {
     auto& needle = addCanvasTool<G2_D_Needle>(
         theatre.bar, {.name = "Needle", .trayArt = knee("needle_tray"), .handArt = knee("needle"), .reach = {40, 60}});
+    needle.eye = face.lids.node();
     std::vector<Vec2> points;
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
     addStitchPoints(theatre.chest, theatre.hints, needle, points,
@@ -355,7 +358,7 @@ void buildRibcage(Node& root) {
     fitOutTray(tray, {root, room.hud, room.trays});
 
     Node& patientView = room.patient;
-    Node& smile = addPatient(patientView, tray);
+    const Face face = addPatient(patientView, tray);
     Node& chest = patientView.addChild("Chest");
     Node& cutHolder = chest.addChild("CutHolder");
     Image& wound = addImage(cutHolder, {.art = rib("wound"), .at = kChest, .name = "OpenWound"});
@@ -373,7 +376,7 @@ void buildRibcage(Node& root) {
     G2_D_Clip& clip = addClip(theatre, clipWaiting);
     const auto [screws, drill] = addFixings(theatre, clipWaiting);
     tray.tools = {
-        addScalpel(theatre, cutHolder).node(),
+        addScalpel(theatre, cutHolder, face).node(),
         addRetractor(theatre, wound).node(),
         stick.node(),
         addSaw(theatre).node(),
@@ -384,14 +387,14 @@ void buildRibcage(Node& root) {
         stick.node(),
         addTube(theatre, patientView).node(),
         addShock(theatre, patientView).node(),
-        addNeedle(theatre, bandageTargets).node(),
+        addNeedle(theatre, bandageTargets, face).node(),
         addBottle(theatre).node(),
         addCotton(theatre).node(),
         addBandage(theatre, bandageTargets).node(),
     };
     // The patient smiles once the bandage is back in the tray, its work done.
     auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
-    happy.hint = smile;
+    happy.hint = face.smile.node();
     const Ref<Node> bandage = tray.tools.back();
     const Ref<Node> bar = tray.tray.get();
     happy.waiting = [bandage, bar] {
