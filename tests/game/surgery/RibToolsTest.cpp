@@ -1,5 +1,6 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/surgery/frame/PatientIntro.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "scenes/pieces/Basics.h"
@@ -121,6 +122,20 @@ TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBring
     the<RibSugery_Manager>().ZoomRib();
     EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(2).get(); }).count(), 2.1, 0.05);
     EXPECT_TRUE(findNode("CloseUp"));
+}
+
+TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes) {
+    open("Ribcage");
+    Image& lids = the<CharEye_Can>().node().get<Image>();
+    runUntil([&] { return lids.isLive(); }, 4s);
+    runUntil([&] { return !lids.isLive(); }, 1s);
+
+    the<ToolsManager_2>().BringTray();
+    runUntil([&] { return the<G2_D_Knife>().node().isActive() && lids.isLive(); }, 3s);
+    for (int check = 0; check < 8; ++check) {
+        run(0.5s);
+        ASSERT_TRUE(lids.isLive()) << "after " << (check + 1) * 0.5 << " s";
+    }
 }
 
 } // namespace
