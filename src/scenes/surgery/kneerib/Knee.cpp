@@ -187,9 +187,9 @@ G1_D_Stick& addStick(const Theatre& theatre, Node& tissue) {
         addImage(stick.node().child(0), {.art = art("stick_placed"), .name = "StickPlaced", .shown = false}).node();
     makeTouchable(placed, {260, 320}).dragged.add(stick, &G1_D_Stick::JhilriDrag);
     stick.hints = {ringAt(theatre, spot, "StickHint")};
-    const Vec2 grip = spot - Vec2(0, 70);
-    stick.pressHint = addStrokeHint(theatre.hints, onScreen(grip), onScreen(grip - Vec2(135, 0)), "StickOutHint");
-    stick.backHint = addStrokeHint(theatre.hints, onScreen(grip - Vec2(135, 0)), onScreen(grip), "StickBackHint");
+    // Out to the left on the first pass; the syringe turns it round for the way back.
+    stick.pressHint =
+        addSlideHint(stick.node(), {0, -70}, G1_D_Stick::kPlaced.x - G1_D_Stick::kPushedOut.x, "StickSlideHint").node();
     hintWhileWaiting(theatre, stick, spot);
     return stick;
 }
@@ -301,7 +301,7 @@ G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
     syringe.pressHint->bringToFront();
     makeTouchable(inHand, {200, 300}).pressed.add(syringe, &G1_D_Injection::InjectPatient);
     syringe.stickInPosition = stick.node().child(0).child(0);
-    syringe.stickHintRef = stick.backHint;
+    syringe.stickHintRef = stick.pressHint->get<DragHintRect>();
     return syringe;
 }
 

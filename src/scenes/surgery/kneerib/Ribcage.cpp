@@ -32,6 +32,8 @@ constexpr std::array<float, 4> kStitchXs{-45, -15, 15, 45};
 /// The middle rib, which is cut on both sides and mended with a plate.
 constexpr float kRibY = 0;
 constexpr float kCutX = 120;
+/// About how far the stick pushes a tissue aside, or back.
+constexpr float kStickPush = 190;
 
 std::string rib(const std::string& name) { return "surgery/rib/" + name; }
 std::string knee(const std::string& name) { return "surgery/knee/" + name; }
@@ -162,7 +164,8 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
         ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
                       heldAndArmed(stick, [target] { return target && target->isLive(); }));
     }
-    stick.dragHint = addStrokeHint(theatre.hints, onScreen({0, 60}), onScreen({150, 60}), "StickDragHint");
+    // It turns with the stick, which is mirrored on the targets where it pushes to the right.
+    stick.dragHint = addSlideHint(stick.node(), {0, 0}, kStickPush, "StickSlideHint").node();
     hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
     return stick;
 }
