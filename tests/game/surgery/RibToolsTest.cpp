@@ -138,5 +138,33 @@ TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes)
     }
 }
 
+TEST_F(Ribcage, TheSawsRingsGoWithTheCutAndAPressAfterItShowsOnlyTheSideStillToCut) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    tray.tool_no = 3;
+    the<RibSugery_Manager>().ZoomRib();
+    auto& saw = tray.tools.at(3)->get<G2_D_Grinder>();
+    runUntil([&] { return tray.curr_tool.get() == &saw.node() && saw.isArmed() && at("Saw").isTouchable(); });
+
+    hand.press(*at("Saw").position());
+    hand.moveTo(hand.position() + Vec2(0, 40));
+    run(0.1s);
+    EXPECT_TRUE(findNode("LeftCutHint"));
+    EXPECT_TRUE(findNode("RightCutHint"));
+    hand.moveTo(*at("grinderColl_left").position());
+    runUntil([&] { return !saw.isArmed(); }, 1s);
+    EXPECT_FALSE(findNode("LeftCutHint")) << "the cut is under way";
+    EXPECT_FALSE(findNode("RightCutHint"));
+    hand.lift();
+
+    runUntil([&] { return saw.isArmed() && at("Saw").isTouchable(); }, 5s);
+    hand.press(*at("Saw").position());
+    hand.moveTo(hand.position() + Vec2(0, 40));
+    run(0.1s);
+    EXPECT_FALSE(findNode("LeftCutHint")) << "that side is cut";
+    EXPECT_TRUE(findNode("RightCutHint"));
+    hand.lift();
+}
+
 } // namespace
 } // namespace support

@@ -180,8 +180,8 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
         const Vec2 spot{side * kCutX, kRibY + 57};
         addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
                 side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
-        // The saw leaves its hints up after a cut, so these rings show only while it is held.
-        ringWhileHeld(theatre, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint", heldAndArmed(saw));
+        (side < 0 ? saw.hint_left : saw.hint_right) =
+            addRingHint(theatre.hints, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint");
     }
     hintWhileWaiting(theatre, saw, onScreen({-kCutX, kRibY + 57}));
     return saw;
