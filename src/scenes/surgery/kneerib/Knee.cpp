@@ -226,11 +226,8 @@ G1_D_Grinder& addSaw(const Theatre& theatre, const Bones& bones) {
     addSite(wound, "GrinderCollider_lower", lowerSpot, {40, -55});
     saw.coll_upper = addSite(wound, "GrinderCollider_upper", upperSpot, {-48, -30});
     saw.coll_upper->disable();
-    const Ref<G1_D_Grinder> cutting = saw;
-    ringWhileHeld(theatre, lowerSpot, "LowerCutHint",
-                  heldAndArmed(saw, [cutting] { return !cutting->isLowerCollided; }));
-    ringWhileHeld(theatre, upperSpot, "UpperCutHint",
-                  heldAndArmed(saw, [cutting] { return cutting->isLowerCollided; }));
+    saw.hint_lower = ringAt(theatre, lowerSpot, "LowerCutHint");
+    saw.hint_upper = ringAt(theatre, upperSpot, "UpperCutHint");
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, boneDust());
     const Ref<G1_D_Grinder> held = saw;
     hintWhileWaiting(theatre, saw, lowerSpot, [held] { return !held->isLowerCollided; });
@@ -362,7 +359,7 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
         .node()
         .scale = {1, 0.05F};
     bandage.bandage_onChar = onKnee;
-    ringWhileHeld(theatre, spot, "BandageHint", heldAndArmed(bandage));
+    bandage.hints = {ringAt(theatre, spot, "BandageHint")};
     hintWhileWaiting(theatre, bandage, spot);
     return bandage;
 }

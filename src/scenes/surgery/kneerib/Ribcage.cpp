@@ -344,7 +344,7 @@ G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     Node& strip = addImage(target, {.art = rib("bandage_strip"), .at = {70, 0}, .name = "Strip", .angle = 90}).node();
     strip.scale = {1, 0.05F};
     addImage(target, {.art = knee("stitch_mark"), .at = {70, 18}, .name = "Mark"}).disable();
-    ringWhileHeld(theatre, start, "BandageHint", heldAndArmed(bandage));
+    bandage.hints = {addRingHint(theatre.hints, start, "BandageHint")};
     hintWhileWaiting(theatre, bandage, start);
     return bandage;
 }
