@@ -1,6 +1,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
 #include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "scenes/pieces/Basics.h"
@@ -122,6 +123,20 @@ TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBring
     the<RibSugery_Manager>().ZoomRib();
     EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(2).get(); }).count(), 2.1, 0.05);
     EXPECT_TRUE(findNode("CloseUp"));
+}
+
+TEST_F(Ribcage, AfterTheSticksSecondPassTheForcepsClosingBringsTheNeedle) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    tray.tool_no = 1;
+    tray.BringTray();
+    Node& half = tray.tools.at(1)->descendant("forcep_top");
+    half.show();
+    run(1s);
+    tray.tool_no = 9;
+    half.get<G2_D_ForcepCollision>().StrecherBack();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(9).get(); }).count(), 4.6, 0.05);
+    EXPECT_EQ(tray.curr_tool->tag, UiToolTray::kArmed);
 }
 
 TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes) {
