@@ -418,6 +418,8 @@ void buildKnee(Node& root) {
     };
     // The cotton's target is the stain that the bottle leaves.
     addStain(theatre);
+    // The bandage wraps over the stitches and the stain, and the roll with it.
+    bandageTargets.bringToFront();
 }
 
 } // namespace scenes

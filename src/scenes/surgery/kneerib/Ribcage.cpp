@@ -336,7 +336,7 @@ G2_D_Cotton& addCotton(const RibTheatre& theatre) {
 
 G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     auto& bandage = addCanvasTool<G2_D_Bandage>(
-        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = rib("bandage_roll")});
+        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = knee("bandage_roll")});
     const Vec2 start = kChest - Vec2(78, 0);
     Node& target = targets.addChild("RibBandage", start - Vec2(70, 18));
     target.tag = G2_D_Bandage::kTargetTag;
