@@ -310,7 +310,7 @@ G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets, const Fa
     addStitchPoints(theatre.chest, theatre.hints, needle, points,
                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
     needle.bandage_colliders = bandageTargets;
-    ringWhileHeld(theatre, kChest, "StitchHint", heldAndArmed(needle));
+    needle.hints = {addRingHint(theatre.hints, kChest, "StitchHint")};
     hintWhileWaiting(theatre, needle, kChest + Vec2(kStitchXs.front(), 0));
     return needle;
 }
