@@ -40,7 +40,7 @@ soak: all
 
 # The speed table, in the display there is, else on a virtual one, else with no display at all.
 bench: all
-	@if [ -n "$$DISPLAY" ]; then build/bin/bench; \
+	@export LP_NUM_THREADS=$(JOBS); if [ -n "$$DISPLAY" ]; then build/bin/bench; \
 	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1600x24" build/bin/bench; \
 	else SDL_VIDEODRIVER=offscreen build/bin/bench; fi
 

@@ -3,6 +3,7 @@
 #include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/surgery/SurgeryScenes.h"
+#include "scenes/surgery/clinic/FaceScene.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 #include "scenes/ward/WardScenes.h"
 
@@ -28,6 +29,7 @@ engine::SceneList sceneList(const Variants& variants) {
         {15, "FinalScreen_BD", buildBloodDrawFinal},
         {16, "Eye", buildEye},
         {17, "Asthma", buildAsthma},
+        {18, "Face", buildFace},
         {19, "Knee", buildKnee},
         {20, "Ribcage", buildRibcage},
         {21, "Stomach", buildStomach},

@@ -90,7 +90,12 @@ void Player::playStep(const Step& step, const Condition& isDone, bool stormy) {
     for (int attempts = 0; !isDone();) {
         if (frames_ > deadline) {
             shoot("stuck");
-            throw std::runtime_error(attempts == 0 ? "it never became possible" : "it was tried but never done");
+            std::string failure = attempts == 0 ? "it never became possible" : "it was tried but never done";
+            // What most often stands behind a stuck step.
+            if (world().clock.timeScale != 1)
+                failure += fmt::format(" (the time scale is {})", world().clock.timeScale);
+            if (world().isAppPaused()) failure += " (the game is paused)";
+            throw std::runtime_error(failure);
         }
         if (!isReady(step)) {
             clearInterruption();

@@ -57,6 +57,13 @@ double statusMb(const std::string& key) {
 /// So that the next peak is that of what follows.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+/// Waits until the frame has really been drawn: without it a frame's time is only that of handing it over.
+void finishDrawing() {
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) finish();
+}
+
 bool offscreen() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && std::string_view(driver) == "offscreen";
@@ -104,6 +111,7 @@ Json measureFloor() {
         SDL_Surface* surface = IMG_Load(file.c_str());
         SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
+        if (!made) throw std::runtime_error(fmt::format("{} can't be shown: {}", file.string(), SDL_GetError()));
         return made;
     };
     SDL_Texture* background = texture(backgroundFile);
@@ -116,6 +124,7 @@ Json measureFloor() {
             SDL_RenderCopyEx(renderer, sprite, nullptr, &place, (i + frame) % 360, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(renderer);
+        finishDrawing();
     };
     drawFrame(0);
     const double firstPicture = nowMs();
@@ -136,6 +145,7 @@ Json measureStart() {
     game.step();
     game.draw(window.renderer());
     window.present();
+    finishDrawing();
     return {{"first_picture", nowMs()}};
 }
 
@@ -212,6 +222,7 @@ Json measurePlay() {
                     const auto drawBegan = Clock::now();
                     game.draw(window.renderer());
                     window.present();
+                    finishDrawing();
                     auto& [sum, count] = frameTimes[world().scenes.currentName()];
                     if (!changed) sum += msSince(drawBegan), ++count;
                     if (const double held = msSince(stepBegan); changed && held > longestHold)

@@ -67,9 +67,11 @@ void CollisionCheck::onTriggerEnter(Collider& other) {
         if (step.target != node().name() || step.entering != entering.name()) continue;
         // The belt gliding home across its target has not been put on.
         if (step.run == &CollisionCheck::placeBelt && tween::isRunning(entering)) return;
-        // Any other instrument met on its way home is placed here, so its flight ends.
-        tween::stop(entering);
-        if (entering.name() == "injection") tween::stop(*entering.parent());
+        // Any other instrument met on its way home is placed here, so its flight ends; a swab only rubs in passing.
+        if (step.run != &CollisionCheck::rubSwab) {
+            tween::stop(entering);
+            if (entering.name() == "injection") tween::stop(*entering.parent());
+        }
         (this->*step.run)(entering);
         return;
     }

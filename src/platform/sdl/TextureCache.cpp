@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
+#include <malloc.h>
 #include <thread>
 #include <unordered_set>
 
@@ -13,6 +14,9 @@ namespace platform {
 using engine::PictureInfo;
 
 namespace {
+
+/// Pixels this large are given back to the system as soon as they are freed.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 Surface decode(const PictureInfo& picture) { return Surface(IMG_Load(picture.file.c_str())); }
 
@@ -30,6 +34,14 @@ std::vector<Surface> decodeAll(const std::vector<const PictureInfo*>& pictures) 
 }
 
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
+    // Each scene frees the pictures of the last and decodes its own, some of them megabytes each. Left to itself the
+    // allocator raises the size that it maps on its own to that of the largest block freed so far, after which
+    // pictures come from the heap and what a scene frees is seldom given back, so that memory grows from scene to
+    // scene. A fixed size keeps them out of the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
 
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
     std::unordered_set<std::string_view> wanted;

@@ -11,7 +11,7 @@ namespace platform {
 /// The pictures that are loaded, by file.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
 
     /// Frees all others first, then decodes the new ones side by side.
     void keepOnly(std::span<const engine::PictureInfo* const> pictures);

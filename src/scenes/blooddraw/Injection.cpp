@@ -20,7 +20,8 @@ void addMedicine(const Room& room, Node& bar) {
     Node& syringe = addSyringe(holder, room.tools,
                                {.name = "movingInjection2",
                                 .at = {241, 33},
-                                .scale = 0.75F,
+                                // Small enough to stand upright beside the arm, its plunger drawn out, on screen.
+                                .scale = 0.55F,
                                 .fluid = "blooddraw/syringe/medicine_fluid",
                                 .plungerDrag = &game::TouchTools::injectionFillingDrag2});
     syringe.hide();

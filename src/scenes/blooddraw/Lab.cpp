@@ -1,6 +1,8 @@
+#include "game/blooddraw/SlideDrips.h"
 #include "scenes/blooddraw/BloodDrawScenes.h"
 #include "scenes/blooddraw/Syringe.h"
 #include "scenes/pieces/Buttons.h"
+#include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Motion.h"
 #include "scenes/pieces/Popups.h"
 
@@ -14,6 +16,19 @@ constexpr Vec2 kStageAt{-120, -400};
 constexpr Vec2 kSlideAt{-132, 28};
 constexpr Vec2 kAnalyserAt{175, 215};
 constexpr Vec2 kFingertip{100, -60};
+/// How far above the slide the needle's tip is while it empties.
+constexpr float kDripHeight = 128;
+
+ParticleStyle blooddrops() {
+    return {.pictures = {"blooddraw/lab/blood_spot"},
+            .rate = 6,
+            .area = {4, 0},
+            .direction = {268, 272},
+            .speed = {70, 90},
+            .life = {0.55F, 0.6F},
+            .size = {0.22F, 0.26F},
+            .gravity = {0, -420}};
+}
 
 void addBench(const Room& room) {
     Node& bench = room.stage.addChild("Bench");
@@ -36,6 +51,12 @@ void addSlide(const Room& room, Node& holder) {
     Image& blood = addImage(glass.node(), {.art = "blooddraw/lab/blood_spot", .name = "blood"});
     blood.node().setScale(0);
     blood.node().add<Collider>(Vec2(90, 70));
+
+    // The syringe drips from above the slide, where it is held while it empties.
+    Particles& drops = addEffect(glass.node(), "Drops", {0, kDripHeight}, blooddrops());
+    drops.playOnEnable = false;
+    drops.node().show();
+    drops.node().add<game::SlideDrips>().spot = blood.node();
 }
 
 void addResults(const Room& room) {

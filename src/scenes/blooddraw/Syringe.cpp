@@ -1,18 +1,24 @@
 #include "scenes/blooddraw/Syringe.h"
 
+#include <algorithm>
+
 namespace scenes::blooddraw {
 namespace {
 
 /// The plunger, from pushed in to drawn out, and the barrel's middle, below the tip.
 constexpr float kPushedIn = 63;
 constexpr float kBarrelMiddle = -170;
+constexpr float kLeastTouch = 120;
+/// How far along the syringe a press still takes the plunger, in canvas units.
+constexpr float kPlungerReach = 165;
 
 } // namespace
 
 Node& addSyringe(Node& parent, game::TouchTools& tools, const SyringeLook& look) {
     // The syringe itself keeps a scale of 1, since its bump and its pulse scale it to fixed sizes; its pictures are
     // sized inside it.
-    Image& grip = addTouchArea(parent, look.name, look.at, {130 * look.scale, 300 * look.scale});
+    // However small it is drawn, a finger can take it.
+    Image& grip = addTouchArea(parent, look.name, look.at, {std::max(130 * look.scale, kLeastTouch), 300 * look.scale});
     grip.touchArea = Rect::around({0, -150 * look.scale}, grip.size.value());
     grip.size.reset();
     Node& syringe = grip.node();
@@ -29,7 +35,8 @@ Node& addSyringe(Node& parent, game::TouchTools& tools, const SyringeLook& look)
     addImage(barrel, {.art = "blooddraw/syringe/barrel"});
     Image& plunger = addImage(barrel, {.art = "blooddraw/syringe/plunger", .at = {0, kPushedIn}, .name = "plunger"});
     plunger.acceptsTouches = true;
-    plunger.touchArea = Rect::around(kPlungerGrip, {140, 220});
+    plunger.touchArea =
+        Rect::around(kPlungerGrip, Vec2(std::max(140 * look.scale, kLeastTouch), kPlungerReach) / look.scale);
     auto& drags = plunger.node().add<TouchEvents>();
     drags.dragged.add(tools, look.plungerDrag, Ref<Node>(plunger.node()));
     drags.dragged.add(tools, &game::TouchTools::Drag, Ref<Node>(syringe));

@@ -147,7 +147,8 @@ SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
     return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
 }
 
-void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt) {
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,
+                       bool thenCloseUp) {
     constexpr std::array kPuffSizes{0.5F, 0.8F, 1.1F, 1.3F, 1.4F};
     Node& patient = dressed.root;
     patient.tag = "Player";
@@ -166,7 +167,18 @@ void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const 
     }
     change.hand_hint = addSpriteTapHint(room, tapAt, "PatientTapHint");
     change.hand_hint->show();
-    change.undressed.add(room.tray, &Kelvora::ToolsManager::FirstTool);
+    if (!thenCloseUp) {
+        change.undressed.add(room.tray, &Kelvora::ToolsManager::FirstTool);
+        return;
+    }
+    // The patient is seen in the gown for a moment before the view closes in.
+    static constexpr Seconds kGownShown = 1s;
+    Kelvora::SwitchScene& views = room.views;
+    Kelvora::ToolsManager& tray = room.tray;
+    change.undressed.add(views, [&views, &tray] {
+        views.start(&Kelvora::SwitchScene::SwitchToZoomScene, Seconds(kGownShown));
+        tray.after(kGownShown + Kelvora::SwitchScene::kSpriteFadeCovers, &Kelvora::ToolsManager::FirstTool);
+    });
 }
 
 } // namespace scenes

@@ -127,8 +127,10 @@ SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, 
 /// The same patient in day clothes, as the operation finds them.
 SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale);
 
-/// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes.
-void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt);
+/// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes. With
+/// `thenCloseUp`, the view first closes in on the first close-up, and the tray comes once it is there.
+void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,
+                       bool thenCloseUp = false);
 
 /// Plays when shown, among the sprites.
 Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style);

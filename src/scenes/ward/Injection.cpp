@@ -117,7 +117,10 @@ void addSyringeInside(Syringe& syringe) {
         addImage(look, {.art = "ward/injection/syringe_plunger", .at = {0, Syringe::kPushedIn}, .name = "Plunger"})
             .node();
     syringe.injectionHandle = plunger;
-    Image& thumb = addTouchArea(plunger, "Thumb", kThumbRest, {150, 150});
+    // The stroke hints start where the thumb is when the plunger wakes, and the thumb travels from there. Its area
+    // reaches a full travel either way, so that a finger that goes back to where the hand points still works it.
+    constexpr float kTravel = Syringe::kPushedIn - Syringe::kPulledOut;
+    Image& thumb = addTouchArea(plunger, "Thumb", kThumbRest, {150, 150 + 2 * kTravel});
     thumb.acceptsTouches = false;
     thumb.node().add<TouchEvents>().dragged.add(syringe, &Syringe::fillingDrag);
     syringe.handleTouch = thumb;

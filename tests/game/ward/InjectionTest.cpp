@@ -97,6 +97,26 @@ TEST_F(Injection, NinetySevenUpwardMovesFillTheSyringeAndDownwardOnesDoNothing) 
     EXPECT_NEAR(syringe().fluidFill->scale.y, 0.97, 1e-3);
 }
 
+TEST_F(Injection, StrokesFromWhereTheHintsStartWorkThePlungerAllTheWay) {
+    const auto strokeFromTheStart = [this](const std::function<bool()>& working) {
+        const auto start = *at("Thumb").position();
+        for (int strokes = 0; strokes < 30 && working(); ++strokes) {
+            hand.press(start);
+            for (int i = 0; i < 20; ++i) hand.moveTo(hand.position() + Vec2(0, 6));
+            hand.lift();
+        }
+    };
+    dipIntoBottle();
+    strokeFromTheStart([this] { return syringe().fillMedicineBool; });
+    ASSERT_FALSE(syringe().fillMedicineBool);
+
+    runUntil([&] { return syringe().toolRaycast->acceptsTouches; });
+    drag(at("Syringe"), at("InjectionColl"));
+    runUntil([&] { return syringe().injectionHandleBool; });
+    strokeFromTheStart([this] { return syringe().insertBool; });
+    EXPECT_TRUE(syringe().toolFinishBool);
+}
+
 TEST_F(Injection, AFilledSyringeDroppedOffTargetWaitsBesideTheArm) {
     fill();
     drag(at("Syringe"), autoplay::point({300, -120}));

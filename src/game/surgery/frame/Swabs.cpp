@@ -49,7 +49,8 @@ void Cotton::onTriggerEnter(Collider& other) {
 void Cotton_2::onStart() { _moveTool = node().find<MoveTool_2>(); }
 
 void Cotton_2::onTriggerEnter(Collider& other) {
-    if (other.tag() != "CottonColliderTag" || !other.isEnabled()) return;
+    // Only spots drawn on a canvas are this swab's; a sprite spot waits for the sprite swab.
+    if (other.tag() != "CottonColliderTag" || !other.isEnabled() || other.node().find<Sprite>()) return;
     Image& spot = other.node().get<Image>();
     if (spot.colour.a >= 0) {
         spot.colour.a -= 0.1F;

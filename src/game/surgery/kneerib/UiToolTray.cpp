@@ -31,13 +31,17 @@ void UiToolTray::onStart() {
 }
 
 void UiToolTray::BringTray() {
+    bringCurrent();
+    start(&UiToolTray::EnableTool);
+}
+
+void UiToolTray::bringCurrent() {
     if (hidesPrevious(tool_no)) tools.at(tool_no - 1)->hide();
     curr_tool = tools.at(tool_no);
     curr_tool->show();
     curr_tool->tag = kArmed;
     sound().PlayToolArrivalSound();
     slideTray(kTrayInX, kSlideTime, Ease::OutBack);
-    start(&UiToolTray::EnableTool);
 }
 
 Routine UiToolTray::EnableTool() {

@@ -54,6 +54,8 @@ protected:
     /// The step just handed back brings the next tool by itself.
     virtual bool bringsNext(int finished) const = 0;
     virtual bool hidesPrevious(int toolNo) const { return toolNo > 0; }
+    /// Shows and arms the current tool, puts the one before away, and slides the tray in with it.
+    void bringCurrent();
 
     void slideTray(float x, Seconds time, Ease ease) const;
     void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }

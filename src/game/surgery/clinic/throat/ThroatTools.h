@@ -4,14 +4,16 @@
 
 namespace game::Kelvora {
 
-/// The throat's syringe in the tray: dragged to an injection point, it leaves its syringe there for a tap, and comes
-/// back for the second point.
+/// The throat's syringe in the tray. It carries its own drag: taken to a swollen spot, it leaves its syringe picture
+/// there, ready for a tap, and goes back to its place in the tray.
 class Thorat_Injection : public TrayDrag {
 public:
     Ref<Node> inj_obj;
     Ref<Node> pressHint;
 
     void ChangeImages() override;
+    /// The syringe picture, which takes the tap once it is parked.
+    Collider& pictureBox() const { return moving_tool->get<Collider>(); }
 
 private:
     void onStart() override;
@@ -20,9 +22,13 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-/// The syringe itself, which injects when tapped.
+/// The syringe picture: a tap empties it into the spot under it, which shrinks away; after the second spot the step
+/// is done.
 class Thorat_InjectionClick : public Script, public PressHandler {
 public:
+    /// After this many injections the tray takes the syringe back.
+    static constexpr int kSpots = 2;
+
     int current_collision = 0;
     Required<Visual> injection_1{"injection_1"};
     Required<Visual> injection_2{"injection_2"};
@@ -33,9 +39,9 @@ private:
     void onPress() override;
     Routine Inject();
     Routine InjectionBack();
-    Thorat_Injection& injection() const { return node().parent()->get<Thorat_Injection>(); }
+    Thorat_Injection& injection() const { return *_injection; }
 
-    Ref<Thorat_Injection> tray_;
+    Ref<Thorat_Injection> _injection;
 };
 
 } // namespace game::Kelvora

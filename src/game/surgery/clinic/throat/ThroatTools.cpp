@@ -1,14 +1,23 @@
-#include "game/surgery/clinic/throat/ThroatInjection.h"
+#include "game/surgery/clinic/throat/ThroatTools.h"
 
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
+namespace {
+
+/// Where the syringe rests on a spot, so that its needle meets it: the spot named "1" is reached from the right.
+Pose injectionPose(const Node& spot) {
+    if (spot.name() == "1") return {.at = {0.7F, -2.25F}, .time = 0.1s, .angle = -13, .turnTime = 0.1s};
+    return {.at = {-1, -2}, .time = 0.1s, .angle = -60, .turnTime = 0.1s};
+}
+
+} // namespace
 
 void Thorat_Injection::onStart() {
     TrayDrag::onStart();
-    moving_tool->get<Collider>().disable();
+    pictureBox().disable();
 }
 
 void Thorat_Injection::takeUp() {
@@ -25,7 +34,7 @@ void Thorat_Injection::letGo() {
     tween::moveTo(node(), returnPosition, {.time = kGlideTime});
     after(kSwapDelay, &TrayDrag::ChangeImages);
     showHints(false);
-    moving_tool->get<Collider>().disable();
+    pictureBox().disable();
     setOwnCollider(false);
 }
 
@@ -37,24 +46,25 @@ void Thorat_Injection::ChangeImages() {
 }
 
 void Thorat_Injection::onTriggerEnter(Collider& other) {
-    if (other.tag() != "InjectionColliderTag" || !isArmed(node())) return;
+    if (other.tag() != "InjectionColliderTag" || !other.isEnabled()) return;
     other.disable();
     lock(node());
-    Node& syringe = *moving_tool;
-    syringe.setParent(other.node());
-    inj_obj = other.node().child(0);
-    syringe.get<Collider>().enable();
-    arm(syringe);
+    Node& spot = other.node();
+    moving_tool->setParent(spot);
+    inj_obj = spot.child(0);
+    pictureBox().enable();
+    arm(*moving_tool);
     node().position = returnPosition;
-    const bool first = other.node().name() == "1";
-    tween::moveTo(syringe, first ? Vec2{0.7F, -2.25F} : Vec2{-1, -2}, {.time = 0.1s});
-    tween::rotateTo(syringe, first ? -13.F : -60.F, {.time = 0.1s, .space = Space::World});
-    if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
+    const Pose pose = injectionPose(spot);
+    tween::moveTo(*moving_tool, pose.at, {.time = pose.time});
+    tween::rotateTo(*moving_tool, *pose.angle, {.time = pose.turnTime, .space = Space::World});
+    if (auto* hint = spot.child(1).find<Visual>()) hint->disable();
+    showHints(false);
     if (pressHint) pressHint->show();
 }
 
 void Thorat_InjectionClick::onCreate() {
-    tray_ = injection();
+    _injection = node().parent()->find<Thorat_Injection>();
     injection_2->colour.a = 0;
     injection_3->colour.a = 0;
 }
@@ -63,13 +73,13 @@ void Thorat_InjectionClick::onPress() {
     if (!isArmed(node())) return;
     lock(node());
     start(&Thorat_InjectionClick::Inject);
-    hideIfSet(tray_->pressHint);
+    hideIfSet(injection().pressHint);
 }
 
 Routine Thorat_InjectionClick::Inject() {
     const TweenOptions fade{.time = 0.5s, .ease = Ease::Linear};
     ++current_collision;
-    const Ref<Node> swelling = tray_->inj_obj;
+    const Ref<Node> swelling = injection().inj_obj;
     surgerySound().PlayInjectionInsertSound();
     co_await wait(0.1s);
     tween::fadeTo(injection_1->node(), 0, fade);
@@ -78,27 +88,25 @@ Routine Thorat_InjectionClick::Inject() {
     tween::fadeTo(injection_2->node(), 0, fade);
     tween::fadeTo(injection_3->node(), 1, fade);
     co_await wait(0.3s);
-    tween::scaleTo(*swelling, 0, {.time = 0.5s, .ease = Ease::Linear});
+    tween::scaleTo(*swelling, 0, fade);
     ToolsManager::instance->PlayFinishParticles(*swelling->parent(), {0, 0});
     start(&Thorat_InjectionClick::InjectionBack);
 }
 
 Routine Thorat_InjectionClick::InjectionBack() {
     co_await wait(1s);
-    node().setParent(tray_->node());
-    tween::moveTo(node(), {0, 0}, {.time = 0.25s});
-    tween::rotateTo(node(), 0, {.time = 0.25s});
+    Thorat_Injection& tray = injection();
+    park(node(), tray.node(), {.at = {0, 0}, .angle = 0});
     co_await wait(0.25s);
-    if (tray_->tray_img) tray_->tray_img->enable();
-    if (current_collision == 2) {
+    if (tray.tray_img) tray.tray_img->enable();
+    if (current_collision == kSpots) {
         ToolsManager::instance->ToolOut();
     } else {
-        arm(tray_->node());
+        arm(tray.node());
         injection_1->colour.a = 1;
         injection_2->colour.a = 0;
         injection_3->colour.a = 0;
     }
-    // Last, since this script rides on the syringe and stops with it.
     node().hide();
 }
 

@@ -1,0 +1,93 @@
+#include "fixtures/Fixtures.h"
+#include "game/surgery/clinic/throat/ThroatTools.h"
+#include "game/surgery/frame/Swabs.h"
+#include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/ToolsManager.h"
+
+namespace support {
+namespace {
+
+using namespace game::Kelvora;
+
+/// From the finger to the syringe's needle, in canvas units.
+constexpr Vec2 kToNeedle{-154, 250};
+
+/// The close-up of the open mouth as the torch leaves it, with one tool of the tray out and armed.
+class Throat : public RealGame {
+protected:
+    Node& bringOut(const std::string& tool) {
+        open("Throat");
+        run(0.1s);
+        getNode("Views").get<SwitchScene>().ZoomScene->show();
+        getNode("Mouth").descendant("Lit").show();
+        Node& out = getNode("Tray").descendant(tool);
+        out.show();
+        run(0.1s);
+        arm(out);
+        return out;
+    }
+};
+
+TEST_F(Throat, EachTonsilTakesTheSyringeInItsOwnPoseAndTheSecondInjectionHandsBack) {
+    auto& syringe = bringOut("Syringe").get<Thorat_Injection>();
+    Node& picture = *syringe.moving_tool;
+    for (const auto& [spot, at_, angle, injections] :
+         {std::tuple{"1", Vec2{0.7F, -2.25F}, -13.F, 1}, {"2", Vec2{-1, -2}, -60.F, 2}}) {
+        drag(at("Syringe"), at(spot, -kToNeedle));
+        run(0.3s);
+        ASSERT_EQ(picture.parent()->name(), spot);
+        EXPECT_NEAR(picture.position.x, at_.x, 1e-3F) << spot;
+        EXPECT_NEAR(picture.position.y, at_.y, 1e-3F) << spot;
+        EXPECT_NEAR(picture.worldAngle(), angle, 1e-2F) << spot;
+        EXPECT_FALSE(isArmed(syringe.node()));
+        tap(at("SyringeInHand"));
+        run(0.3s);
+        // A second tap while it injects is not another injection.
+        tap(at("SyringeInHand"));
+        auto& click = picture.get<Thorat_InjectionClick>();
+        EXPECT_EQ(click.current_collision, injections);
+        run(2.5s);
+        EXPECT_EQ(picture.parent(), &syringe.node()) << spot;
+    }
+    EXPECT_EQ(the<ToolsManager>().tool_no, 1);
+}
+
+TEST_F(Throat, AfterTheFirstInjectionTheSyringeIsFullAndReadyForTheOtherTonsil) {
+    auto& syringe = bringOut("Syringe").get<Thorat_Injection>();
+    drag(at("Syringe"), at("1", -kToNeedle));
+    run(0.3s);
+    tap(at("SyringeInHand"));
+    run(2.5s);
+    EXPECT_TRUE(isArmed(syringe.node()));
+    EXPECT_TRUE(syringe.tray_img->isEnabled());
+    auto& click = syringe.moving_tool->get<Thorat_InjectionClick>();
+    EXPECT_FLOAT_EQ(click.injection_1->colour.a, 1);
+    EXPECT_FLOAT_EQ(click.injection_3->colour.a, 0);
+    EXPECT_FLOAT_EQ(getNode("1").descendant("Swelling").scale.x, 0);
+    // Taken up again just after a miss, it stays in the hand.
+    drag(at("Syringe"), autoplay::point({0, -100}));
+    hand.press(*at("Syringe").position());
+    hand.moveTo({-50, -50});
+    run(0.5s);
+    EXPECT_TRUE(syringe.moving_tool->isShown());
+    hand.lift();
+}
+
+TEST_F(Throat, TheCottonBudLeavesTheSpritesSpotsToTheMedicineSwab) {
+    bringOut("Swab");
+    const auto rubOver = [this](const std::string& spot) {
+        hand.press(*at("Swab").position());
+        const Vec2 middle = *at(spot).position();
+        for (int pass = 0; pass < 6; ++pass) hand.moveTo(middle + Vec2(pass % 2 == 0 ? 80.F : -80.F, 0));
+        hand.lift();
+        run(0.5s);
+    };
+    rubOver("Coating0");
+    EXPECT_FLOAT_EQ(getNode("Coating0").get<Sprite>().colour.a, 1);
+    EXPECT_EQ(the<Cotton_2>().current_collision, 0);
+    rubOver("Germ0");
+    EXPECT_LT(getNode("Germ0").get<Image>().colour.a, 0.6F);
+}
+
+} // namespace
+} // namespace support
