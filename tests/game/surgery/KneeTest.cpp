@@ -119,7 +119,8 @@ TEST_F(Knee, OnlyTheStickAndTheImplantPartsStayWhenTheNextToolComes) {
 TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     playToTheSyringe();
     ToolsManager_knee& knee = tray();
-    EXPECT_TRUE(findNode("StickBackHint"));
+    ASSERT_TRUE(findNode("StickSlideHint"));
+    EXPECT_FALSE(findNode("StickSlideHint")->get<DragHintRect>().isRightToLeft) << "the way back is to the right";
     run(3s);
     EXPECT_NE(knee.curr_tool.get(), knee.tools.at(10).get());
 
@@ -130,7 +131,7 @@ TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     hand.lift();
     EXPECT_NEAR(taken.count(), 1.35, 0.1);
     EXPECT_EQ(knee.tools.at(10)->tag, UiToolTray::kArmed);
-    EXPECT_FALSE(findNode("StickBackHint"));
+    EXPECT_FALSE(findNode("StickSlideHint"));
 }
 
 TEST_F(Knee, AToolTakenAgainJustAfterAMissStaysInTheHand) {

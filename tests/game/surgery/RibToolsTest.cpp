@@ -1,5 +1,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "scenes/pieces/Basics.h"
@@ -121,6 +123,62 @@ TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBring
     the<RibSugery_Manager>().ZoomRib();
     EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(2).get(); }).count(), 2.1, 0.05);
     EXPECT_TRUE(findNode("CloseUp"));
+}
+
+TEST_F(Ribcage, AfterTheSticksSecondPassTheForcepsClosingBringsTheNeedle) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    tray.tool_no = 1;
+    tray.BringTray();
+    Node& half = tray.tools.at(1)->descendant("forcep_top");
+    half.show();
+    run(1s);
+    tray.tool_no = 9;
+    half.get<G2_D_ForcepCollision>().StrecherBack();
+    EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(9).get(); }).count(), 4.6, 0.05);
+    EXPECT_EQ(tray.curr_tool->tag, UiToolTray::kArmed);
+}
+
+TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes) {
+    open("Ribcage");
+    Image& lids = the<CharEye_Can>().node().get<Image>();
+    runUntil([&] { return lids.isLive(); }, 4s);
+    runUntil([&] { return !lids.isLive(); }, 1s);
+
+    the<ToolsManager_2>().BringTray();
+    runUntil([&] { return the<G2_D_Knife>().node().isActive() && lids.isLive(); }, 3s);
+    for (int check = 0; check < 8; ++check) {
+        run(0.5s);
+        ASSERT_TRUE(lids.isLive()) << "after " << (check + 1) * 0.5 << " s";
+    }
+}
+
+TEST_F(Ribcage, TheSawsRingsGoWithTheCutAndAPressAfterItShowsOnlyTheSideStillToCut) {
+    open("Ribcage");
+    auto& tray = the<ToolsManager_2>();
+    tray.tool_no = 3;
+    the<RibSugery_Manager>().ZoomRib();
+    auto& saw = tray.tools.at(3)->get<G2_D_Grinder>();
+    runUntil([&] { return tray.curr_tool.get() == &saw.node() && saw.isArmed() && at("Saw").isTouchable(); });
+
+    hand.press(*at("Saw").position());
+    hand.moveTo(hand.position() + Vec2(0, 40));
+    run(0.1s);
+    EXPECT_TRUE(findNode("LeftCutHint"));
+    EXPECT_TRUE(findNode("RightCutHint"));
+    hand.moveTo(*at("grinderColl_left").position());
+    runUntil([&] { return !saw.isArmed(); }, 1s);
+    EXPECT_FALSE(findNode("LeftCutHint")) << "the cut is under way";
+    EXPECT_FALSE(findNode("RightCutHint"));
+    hand.lift();
+
+    runUntil([&] { return saw.isArmed() && at("Saw").isTouchable(); }, 5s);
+    hand.press(*at("Saw").position());
+    hand.moveTo(hand.position() + Vec2(0, 40));
+    run(0.1s);
+    EXPECT_FALSE(findNode("LeftCutHint")) << "that side is cut";
+    EXPECT_TRUE(findNode("RightCutHint"));
+    hand.lift();
 }
 
 } // namespace

@@ -133,7 +133,10 @@ Routine G1_D_Injection::InjectionAnim_E() {
     backToTray();
     if (collision_no == 2) {
         stickInPosition->tag = UiToolTray::kArmed;
-        if (stickHintRef) stickHintRef->show();
+        if (stickHintRef) {
+            stickHintRef->isRightToLeft = false;
+            stickHintRef->node().show();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/frame/DragHint.h"
 #include "game/surgery/kneerib/UiStepTool.h"
 
 namespace game::Kelvora {
@@ -59,8 +60,8 @@ public:
     Required<Image> injection_2{"injection_2"};
     Required<Image> injection_3{"injection_3"};
     Required<Node> stickInPosition{"stickInPosition"};
-    /// The stick's hint for its second drag.
-    Ref<Node> stickHintRef;
+    /// The stick's drag hint, shown again for its second drag, the other way.
+    Ref<DragHintRect> stickHintRef;
 
     void InjectPatient();
     void ChangeImages() override;

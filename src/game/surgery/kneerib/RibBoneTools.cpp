@@ -76,6 +76,8 @@ void G2_D_Tweezer::TweezerBack() {
 void G2_D_Grinder::onStart() {
     UiStepTool::onStart();
     cutter = moving_tool->child(0).get<Image>();
+    hints = {hint_left, hint_right};
+    uncut_ = hints;
 }
 
 void G2_D_Grinder::onHit(Collider& target) {
@@ -89,6 +91,8 @@ void G2_D_Grinder::onHit(Collider& target) {
     start(&G2_D_Grinder::GrinderAnimation);
     boneParticles->play();
     ++collision_no;
+    const Node* cut = (left ? hint_left : hint_right).get();
+    std::erase_if(uncut_, [cut](const Ref<Node>& hint) { return hint.get() == cut; });
     unmark(target.node());
 }
 

@@ -37,15 +37,21 @@ public:
     Ref<Image> cutter;
     int collision_no = 0;
     Required<Particles> boneParticles{"boneParticles"};
+    /// The rings on the two cuts; a press shows those still to be cut.
+    Ref<Node> hint_left;
+    Ref<Node> hint_right;
 
     void CutterAnimation();
 
 private:
     void onStart() override;
+    std::vector<Ref<Node>> pressHints() const override { return uncut_; }
     void onHit(Collider& target) override;
     Routine CutterAnimation_E();
     Routine GrinderAnimation();
     void GrinderBack();
+
+    std::vector<Ref<Node>> uncut_;
 };
 
 /// The rib screws: a hit shows the screw that the site holds, pops it, and puts the screws straight back in the tray.

@@ -41,15 +41,14 @@ void G1_D_Stick::push(Vec2 stickTo, Vec2 tissueTo) const {
     tween::moveTo(*tissue, tissueTo, linear);
     stick_inpos->tag = std::string(kUntagged);
     sound().PlayRemoveVeins();
-    for (const Ref<Node>& shown : {pressHint, backHint})
-        if (shown) shown->hide();
+    if (pressHint) pressHint->hide();
 }
 
 void G1_D_Stick::JhilriDrag() {
     if (stick_inpos->tag == kUntagged) return;
     if (!isTissueRemoved) {
         isTissueRemoved = true;
-        push({-165, kPlaced.y}, {-130, 0});
+        push(kPushedOut, {-130, 0});
         _toolsmanager->TrayBack();
         return;
     }

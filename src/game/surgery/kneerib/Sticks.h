@@ -11,6 +11,8 @@ class G1_D_ForcepCollision;
 class G1_D_Stick : public UiStepTool {
 public:
     static constexpr Vec2 kPlaced{-30, 130};
+    /// Where the first pass pushes it, with the tissue.
+    static constexpr Vec2 kPushedOut{-165, kPlaced.y};
 
     G1_D_Stick();
 
@@ -19,10 +21,8 @@ public:
     Required<Node> tissue{"tissue"};
     bool isTissueRemoved = false;
     Ref<G1_D_ForcepCollision> _forceps;
-    /// Shows the first pass's stroke on the placed stick.
+    /// The drag hint on the placed stick, for both passes: the syringe turns it round and shows it again.
     Ref<Node> pressHint;
-    /// Shows the second pass's stroke; the syringe shows it.
-    Ref<Node> backHint;
 
     void JhilriDrag();
 

@@ -41,6 +41,12 @@ void UiStepTool::EndDrag() {
     after(rules_.changeImagesAfter, &UiStepTool::ChangeImages);
 }
 
+void UiStepTool::onTriggerEnter(Collider& other) {
+    onHit(other);
+    // A tool that took its target locks itself: the hints that the press showed have done their work.
+    if (!isArmed()) showHints(hints, false);
+}
+
 void UiStepTool::ChangeImages() {
     tray_img->enable();
     moving_tool->hide();

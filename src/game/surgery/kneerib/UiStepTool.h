@@ -49,7 +49,7 @@ protected:
     explicit UiStepTool(HandRules rules) : rules_(rules) {}
 
     void onStart() override;
-    void onTriggerEnter(Collider& other) override { onHit(other); }
+    void onTriggerEnter(Collider& other) override;
 
     virtual void onHit(Collider& target) = 0;
     /// What a press shows; the release hides all `hints`.

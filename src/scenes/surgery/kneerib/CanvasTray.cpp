@@ -19,6 +19,12 @@ ParticleStyle toolSparkles() {
     return style;
 }
 
+/// How far the slide hint's hand goes, right to left, at the hint's own scale; and the size that it holds the hand at.
+constexpr float kSlideHintReach = 88.5F;
+constexpr float kSlideHintHand = 0.4F;
+/// The hand's picture on screen, as large as the other hints' hands.
+constexpr float kSlideHandOnScreen = 0.8F;
+
 } // namespace
 
 Node& addCanvasToolNode(Node& tray, const CanvasToolLook& look) {
@@ -163,6 +169,18 @@ void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bo
     auto& hint = hints.addChild(tool.name() + "Waiting").add<Kelvora::ToolHint>();
     hint.hint = addDragHint(hints, kCanvasTrayAt + tool.position, target, tool.name() + "Hint");
     hint.waiting = waiting;
+}
+
+Kelvora::DragHintRect& addSlideHint(Node& tool, Vec2 at, float reach, std::string name) {
+    Node& hint = addHidden(tool, std::move(name), at);
+    const float scale = reach / kSlideHintReach;
+    hint.setScale(scale);
+    auto& slide = hint.add<Kelvora::DragHintRect>();
+    slide.circle = addImage(hint, {.art = "ui/hud/ripple", .scale = 0}).node();
+    Node& hand = hint.addChild("Hand");
+    addHand(hand, {0, 0}).node().setScale(kSlideHandOnScreen / (kSlideHintHand * scale));
+    slide.hand = hand;
+    return slide;
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/frame/DragHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/Needles.h"
@@ -82,6 +83,10 @@ std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool
 
 /// A ring on a target for as long as `held` holds. For the tools that leave their own hints up after a hit.
 void ringWhileHeld(Node& hints, Vec2 at, const std::string& name, std::function<bool()> held);
+
+/// A hand that presses on a placed tool and slides it sideways, right to left unless told otherwise, `reach` far.
+/// It belongs to the tool's node, so that it moves and turns with the tool.
+Kelvora::DragHintRect& addSlideHint(Node& tool, Vec2 at, float reach, std::string name);
 
 /// The scalpel's picture in the hand takes the strokes of its cut over `area`, the easier for small fingers. Until
 /// the scalpel is parked, a press on it is a press on the scalpel.

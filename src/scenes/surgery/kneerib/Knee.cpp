@@ -187,9 +187,9 @@ G1_D_Stick& addStick(const Theatre& theatre, Node& tissue) {
         addImage(stick.node().child(0), {.art = art("stick_placed"), .name = "StickPlaced", .shown = false}).node();
     makeTouchable(placed, {260, 320}).dragged.add(stick, &G1_D_Stick::JhilriDrag);
     stick.hints = {ringAt(theatre, spot, "StickHint")};
-    const Vec2 grip = spot - Vec2(0, 70);
-    stick.pressHint = addStrokeHint(theatre.hints, onScreen(grip), onScreen(grip - Vec2(135, 0)), "StickOutHint");
-    stick.backHint = addStrokeHint(theatre.hints, onScreen(grip - Vec2(135, 0)), onScreen(grip), "StickBackHint");
+    // Out to the left on the first pass; the syringe turns it round for the way back.
+    stick.pressHint =
+        addSlideHint(stick.node(), {0, -70}, G1_D_Stick::kPlaced.x - G1_D_Stick::kPushedOut.x, "StickSlideHint").node();
     hintWhileWaiting(theatre, stick, spot);
     return stick;
 }
@@ -226,11 +226,8 @@ G1_D_Grinder& addSaw(const Theatre& theatre, const Bones& bones) {
     addSite(wound, "GrinderCollider_lower", lowerSpot, {40, -55});
     saw.coll_upper = addSite(wound, "GrinderCollider_upper", upperSpot, {-48, -30});
     saw.coll_upper->disable();
-    const Ref<G1_D_Grinder> cutting = saw;
-    ringWhileHeld(theatre, lowerSpot, "LowerCutHint",
-                  heldAndArmed(saw, [cutting] { return !cutting->isLowerCollided; }));
-    ringWhileHeld(theatre, upperSpot, "UpperCutHint",
-                  heldAndArmed(saw, [cutting] { return cutting->isLowerCollided; }));
+    saw.hint_lower = ringAt(theatre, lowerSpot, "LowerCutHint");
+    saw.hint_upper = ringAt(theatre, upperSpot, "UpperCutHint");
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, boneDust());
     const Ref<G1_D_Grinder> held = saw;
     hintWhileWaiting(theatre, saw, lowerSpot, [held] { return !held->isLowerCollided; });
@@ -301,7 +298,7 @@ G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
     syringe.pressHint->bringToFront();
     makeTouchable(inHand, {200, 300}).pressed.add(syringe, &G1_D_Injection::InjectPatient);
     syringe.stickInPosition = stick.node().child(0).child(0);
-    syringe.stickHintRef = stick.backHint;
+    syringe.stickHintRef = stick.pressHint->get<DragHintRect>();
     return syringe;
 }
 
@@ -362,7 +359,7 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
         .node()
         .scale = {1, 0.05F};
     bandage.bandage_onChar = onKnee;
-    ringWhileHeld(theatre, spot, "BandageHint", heldAndArmed(bandage));
+    bandage.hints = {ringAt(theatre, spot, "BandageHint")};
     hintWhileWaiting(theatre, bandage, spot);
     return bandage;
 }
@@ -421,6 +418,8 @@ void buildKnee(Node& root) {
     };
     // The cotton's target is the stain that the bottle leaves.
     addStain(theatre);
+    // The bandage wraps over the stitches and the stain, and the roll with it.
+    bandageTargets.bringToFront();
 }
 
 } // namespace scenes

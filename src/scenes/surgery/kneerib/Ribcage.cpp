@@ -32,6 +32,8 @@ constexpr std::array<float, 4> kStitchXs{-45, -15, 15, 45};
 /// The middle rib, which is cut on both sides and mended with a plate.
 constexpr float kRibY = 0;
 constexpr float kCutX = 120;
+/// About how far the stick pushes a tissue aside, or back.
+constexpr float kStickPush = 190;
 
 std::string rib(const std::string& name) { return "surgery/rib/" + name; }
 std::string knee(const std::string& name) { return "surgery/knee/" + name; }
@@ -53,13 +55,14 @@ void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, 
 }
 
 /// The dressed patient, who changes into a gown at the first tap; then the tray brings the first tool. Returns the
-/// patient's smile, which is put away until the end.
-Node& addPatient(Node& view, ToolsManager_2& tray) {
+/// patient's face: its smile is put away until the end, and its lids blink until the scalpel puts the patient to sleep.
+Face addPatient(Node& view, ToolsManager_2& tray) {
     addImage(view, {.art = knee("theatre")});
     addImage(view, {.art = knee("table"), .at = {0, -40}});
     Node& pillow = view.addChild("Pillow", {0, 300});
     pillow.setScale(0.6F);
-    const Face face = addHead(pillow, patient(5), {0, 0});
+    const Face face = addHead(pillow, patient(5), {0, 0}, Blinking::ByOthers);
+    face.lids.node().add<CharEye_Can>().eyesLocation = rib("eyes_closed");
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
     Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
@@ -76,12 +79,13 @@ Node& addPatient(Node& view, ToolsManager_2& tray) {
     change.hand_hint->show();
     makeTouchable(dressed, {400, 600}).tapped.add(change, &CharacterGetNaked::PointerClick);
     change.undressed.add(tray, [&tray] { tray.BringTray(); });
-    return face.smile.node();
+    return face;
 }
 
-G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder) {
+G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder, const Face& face) {
     auto& knife = addCanvasTool<G2_D_Knife>(
         theatre.bar, {.name = "Scalpel", .trayArt = knee("scalpel_tray"), .handArt = knee("scalpel")});
+    knife._eye = face.lids.node().get<CharEye_Can>();
     Node& cutLine = cutHolder.addChild("CutLine", kChest);
     Image& cut = addImage(cutLine, {.art = rib("cut"), .name = "Cut"});
     cut.setFill(0);
@@ -160,7 +164,8 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
         ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
                       heldAndArmed(stick, [target] { return target && target->isLive(); }));
     }
-    stick.dragHint = addStrokeHint(theatre.hints, onScreen({0, 60}), onScreen({150, 60}), "StickDragHint");
+    // It turns with the stick, which is mirrored on the targets where it pushes to the right.
+    stick.dragHint = addSlideHint(stick.node(), {0, 0}, kStickPush, "StickSlideHint").node();
     hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
     return stick;
 }
@@ -175,8 +180,8 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
         const Vec2 spot{side * kCutX, kRibY + 57};
         addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
                 side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
-        // The saw leaves its hints up after a cut, so these rings show only while it is held.
-        ringWhileHeld(theatre, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint", heldAndArmed(saw));
+        (side < 0 ? saw.hint_left : saw.hint_right) =
+            addRingHint(theatre.hints, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint");
     }
     hintWhileWaiting(theatre, saw, onScreen({-kCutX, kRibY + 57}));
     return saw;
@@ -296,15 +301,16 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
     return shock;
 }
 
-G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets) {
+G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets, const Face& face) {
     auto& needle = addCanvasTool<G2_D_Needle>(
         theatre.bar, {.name = "Needle", .trayArt = knee("needle_tray"), .handArt = knee("needle"), .reach = {40, 60}});
+    needle.eye = face.lids.node();
     std::vector<Vec2> points;
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
     addStitchPoints(theatre.chest, theatre.hints, needle, points,
                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
     needle.bandage_colliders = bandageTargets;
-    ringWhileHeld(theatre, kChest, "StitchHint", heldAndArmed(needle));
+    needle.hints = {addRingHint(theatre.hints, kChest, "StitchHint")};
     hintWhileWaiting(theatre, needle, kChest + Vec2(kStitchXs.front(), 0));
     return needle;
 }
@@ -338,7 +344,7 @@ G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     Node& strip = addImage(target, {.art = rib("bandage_strip"), .at = {70, 0}, .name = "Strip", .angle = 90}).node();
     strip.scale = {1, 0.05F};
     addImage(target, {.art = knee("stitch_mark"), .at = {70, 18}, .name = "Mark"}).disable();
-    ringWhileHeld(theatre, start, "BandageHint", heldAndArmed(bandage));
+    bandage.hints = {addRingHint(theatre.hints, start, "BandageHint")};
     hintWhileWaiting(theatre, bandage, start);
     return bandage;
 }
@@ -355,7 +361,7 @@ void buildRibcage(Node& root) {
     fitOutTray(tray, {root, room.hud, room.trays});
 
     Node& patientView = room.patient;
-    Node& smile = addPatient(patientView, tray);
+    const Face face = addPatient(patientView, tray);
     Node& chest = patientView.addChild("Chest");
     Node& cutHolder = chest.addChild("CutHolder");
     Image& wound = addImage(cutHolder, {.art = rib("wound"), .at = kChest, .name = "OpenWound"});
@@ -373,7 +379,7 @@ void buildRibcage(Node& root) {
     G2_D_Clip& clip = addClip(theatre, clipWaiting);
     const auto [screws, drill] = addFixings(theatre, clipWaiting);
     tray.tools = {
-        addScalpel(theatre, cutHolder).node(),
+        addScalpel(theatre, cutHolder, face).node(),
         addRetractor(theatre, wound).node(),
         stick.node(),
         addSaw(theatre).node(),
@@ -384,14 +390,14 @@ void buildRibcage(Node& root) {
         stick.node(),
         addTube(theatre, patientView).node(),
         addShock(theatre, patientView).node(),
-        addNeedle(theatre, bandageTargets).node(),
+        addNeedle(theatre, bandageTargets, face).node(),
         addBottle(theatre).node(),
         addCotton(theatre).node(),
         addBandage(theatre, bandageTargets).node(),
     };
     // The patient smiles once the bandage is back in the tray, its work done.
     auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
-    happy.hint = smile;
+    happy.hint = face.smile.node();
     const Ref<Node> bandage = tray.tools.back();
     const Ref<Node> bar = tray.tray.get();
     happy.waiting = [bandage, bar] {
