@@ -175,8 +175,10 @@ void leaveMidway(Player& player, const Detour& detour) {
         }
     }
     player.letGo();
-    player.navigate(
-        {{"back to the list", tap(wayHome(), 1s), [] { return world().scenes.currentName() == "SelectionScene"; }}});
+    // The level may go on to its next scene just as the way home is taken: then the way home is taken from there.
+    while (world().scenes.currentName() != "SelectionScene")
+        player.navigate({{"back to the list", tap(wayHome(), 1s),
+                          [] { return world().scenes.currentName() == "SelectionScene"; }}});
     const std::vector<int> playable = playableEntries(detour.entry);
     choose(player, playable.at(static_cast<std::size_t>(detour.next * static_cast<float>(playable.size()))));
     while (world().scenes.currentName() != "SelectionScene") player.playScene();

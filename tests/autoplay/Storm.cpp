@@ -20,7 +20,13 @@ void visitBackground() {
 } // namespace
 
 void Storm::rage(Seconds time, const Condition& mustStop) {
-    const float usualSpeed = hand_.speed;
+    // A level left midway unwinds out of here: the steps after it must still be played at the usual speed, or a
+    // quick stroke jumps over its target between two frames.
+    const struct UsualSpeed {
+        Hand& hand;
+        float speed;
+        ~UsualSpeed() { hand.speed = speed; }
+    } usual{hand_, hand_.speed};
     // Counted in its own pauses, since the game's clocks stand still while an ad covers it.
     for (Seconds spent = 0s; spent < time && !mustStop();) {
         hand_.speed = chance_.between(1200, 9000);
@@ -29,7 +35,6 @@ void Storm::rage(Seconds time, const Condition& mustStop) {
         hand_.wait(pause);
         spent += pause;
     }
-    hand_.speed = usualSpeed;
 }
 
 void Storm::doSomething() {
