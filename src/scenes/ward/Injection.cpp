@@ -32,6 +32,9 @@ constexpr Vec2 kBottleAt{-200, -13};
 constexpr Vec2 kRubReach{70, 70};
 constexpr Vec2 kRubSpot{60, 60};
 
+/// From the armrest's middle down to the top of the cupboard under it, which stands on the room's floor.
+constexpr float kStandBelowArmrest = 60;
+
 /// How big each patient's arm is drawn. An open hand must stay on the narrowest screen.
 constexpr std::array<float, kWardPatients> kArmScales{0.8F, 0.9F, 0.86F, 0.9F, 0.88F};
 
@@ -74,7 +77,9 @@ Node& addArms(const Room& room, TapOnHandScript& hand) {
         Node& patient = addHidden(room.patients, "Patient" + std::to_string(number));
         Node& ownSmile = addSitter(patient, number);
         if (number == StaticVariables::CharacterSelect) smile = &ownSmile;
-        addImage(patient, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
+        const float armrestY = injectionSite().y - 70;
+        addImage(patient, {.art = "ward/injection/armrest_stand", .at = {0, armrestY - kStandBelowArmrest}});
+        addImage(patient, {.art = "ward/injection/armrest", .at = {0, armrestY}});
         Node& arm = patient.addChild("ArmRest", injectionSite());
         arm.setScale(kArmScales.at(number - 1));
         addImage(arm, {.art = armArt(number), .name = "Arm"});
