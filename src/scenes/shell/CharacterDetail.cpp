@@ -2,6 +2,7 @@
 #include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
 #include "scenes/pieces/Cast.h"
+#include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Motion.h"
 #include "scenes/shell/ShellScenes.h"
@@ -31,7 +32,12 @@ void addChart(Node& canvas, DetailSceneManager& detail) {
     // The baby has no diagnosis, only its check-up.
     addDiagnosis(chart, "BabyNote", "ui/popup/happy_star", "Baby check-up")
         .setShown(StaticVariables::CharacterSelect == 1);
-    addNextButton(chart, {196, -92}).onClick(detail, &DetailSceneManager::nextScene);
+    constexpr Vec2 kOnwardAt{196, -92};
+    addNextButton(chart, kOnwardAt).onClick(detail, &DetailSceneManager::nextScene);
+    // The hand waits for the chart to settle before it points the way on.
+    Node& hint = addTapHint(chart, kOnwardAt + Vec2(30, -30), "NextHint");
+    hint.show();
+    popIn(hint, 1.4s);
 }
 
 } // namespace

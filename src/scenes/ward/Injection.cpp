@@ -1,5 +1,6 @@
 #include "game/shell/state/Progress.h"
 #include "game/shell/state/StaticVariables.h"
+#include "game/ward/FaceAnimations.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/hints/HintScripts.h"
 #include "game/ward/injection/GamePlay4Manager.h"
@@ -31,6 +32,9 @@ constexpr Vec2 kBottleAt{-200, -13};
 constexpr Vec2 kRubReach{70, 70};
 constexpr Vec2 kRubSpot{60, 60};
 
+/// From the armrest's middle down to the top of the cupboard under it, which stands on the room's floor.
+constexpr float kStandBelowArmrest = 60;
+
 /// How big each patient's arm is drawn. An open hand must stay on the narrowest screen.
 constexpr std::array<float, kWardPatients> kArmScales{0.8F, 0.9F, 0.86F, 0.9F, 0.88F};
 
@@ -45,9 +49,11 @@ struct Room {
     Node& trays;
     Node& hand;
     Node& hints;
+    CharacterAnimation& faces;
 };
 
-/// The patient sits behind the armrest, seen down to where their arm lies on it. Returns their smile.
+/// The patient sits behind the armrest, seen down to where their arm lies on it. Their blinks and their wince
+/// come from the room's face animation. Returns their smile.
 Node& addSitter(Node& patient, int number) {
     constexpr Vec2 kMouthAt{120, 352};
     constexpr float kScale = 0.56F;
@@ -56,7 +62,11 @@ Node& addSitter(Node& patient, int number) {
     sitter.add<ClipRect>(Rect{{-kWidestView.x / 2, armTop}, kWidestView / 2.F});
     Node& figure = sitter.addChild("Figure", kMouthAt);
     figure.setScale(kScale);
-    return addFigure(figure, scenes::patient(number), {0, 0}).smile.node();
+    const Figure person = addFigure(figure, scenes::patient(number), {0, 0}, Blinking::ByOthers);
+    // The wince waits, switched off, where the face animation looks for it.
+    person.pain.disable();
+    person.pain.node().show();
+    return person.smile.node();
 }
 
 /// The patient's arm on the armrest, with a hand whose fist can be clenched. Returns the smile of the patient who
@@ -67,7 +77,9 @@ Node& addArms(const Room& room, TapOnHandScript& hand) {
         Node& patient = addHidden(room.patients, "Patient" + std::to_string(number));
         Node& ownSmile = addSitter(patient, number);
         if (number == StaticVariables::CharacterSelect) smile = &ownSmile;
-        addImage(patient, {.art = "ward/injection/armrest", .at = {0, injectionSite().y - 70}});
+        const float armrestY = injectionSite().y - 70;
+        addImage(patient, {.art = "ward/injection/armrest_stand", .at = {0, armrestY - kStandBelowArmrest}});
+        addImage(patient, {.art = "ward/injection/armrest", .at = {0, armrestY}});
         Node& arm = patient.addChild("ArmRest", injectionSite());
         arm.setScale(kArmScales.at(number - 1));
         addImage(arm, {.art = armArt(number), .name = "Arm"});
@@ -80,6 +92,7 @@ Node& addArms(const Room& room, TapOnHandScript& hand) {
             .add<TouchEvents>()
             .pressed.add(hand, &TapOnHandScript::TapHandFunction);
         room.manager.CharacterObjects.emplace_back(patient);
+        room.faces.Character.emplace_back(patient);
     }
     return *smile;
 }
@@ -162,6 +175,7 @@ Syringe& addSyringe(const Room& room, Node& tray) {
     puncture.node().add<Collider>(Vec2(90, 90));
     syringe.injectionRedPoint = puncture;
     room.manager.injectionTool = syringe;
+    syringe.needleIn.add(room.faces, &CharacterAnimation::PainAnimation);
     return syringe;
 }
 
@@ -218,7 +232,8 @@ void buildInjection(Node& root) {
                     canvas.addChild("Skin"),
                     canvas.addChild("Trays"),
                     canvas.addChild("Hand"),
-                    canvas.addChild("Hints")};
+                    canvas.addChild("Hints"),
+                    root.addChild("Faces").add<CharacterAnimation>()};
     auto& hand = root.addChild("HandTaps").add<TapOnHandScript>();
     Node& smile = addArms(room, hand);
     addVeinTaps(room, hand);

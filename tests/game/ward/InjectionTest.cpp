@@ -134,6 +134,20 @@ TEST_F(Injection, TheInjectionEmptiesTheSyringeAndArmsTheCottonASecondLater) {
     EXPECT_EQ(getNode("InjectionRedPoint").get<Image>().colour.a, 1);
 }
 
+TEST_F(Injection, ThePatientWincesAWhileAfterTheNeedleGoesIn) {
+    fill();
+    drag(at("Syringe"), at("InjectionColl"));
+    runUntil([&] { return syringe().insertBool; });
+    const auto wincing = [] { return getNode("Pain").get<Image>().isLive(); };
+    run(2.4s);
+    EXPECT_FALSE(wincing());
+    run(0.2s);
+    EXPECT_TRUE(wincing());
+    EXPECT_EQ(getNode("Pain").parent(), getNode("Smile").parent());
+    run(2.5s);
+    EXPECT_FALSE(wincing());
+}
+
 TEST_F(Injection, ThePlasterTakesOnlyThePunctureAndEndsTheScene) {
     rubAndPutOnThePlaster();
 

@@ -61,6 +61,7 @@ Routine InjectionToolScript::injectionCollDone() {
     injectionRedPoint->colour.a = 0;
     injectionRedPoint->node().show();
     tween::fadeTo(injectionRedPoint->node(), 1, {.time = 3s});
+    needleIn.raise();
     setPlungerLive(true);
     insertBool = true;
     show(hint4, true);

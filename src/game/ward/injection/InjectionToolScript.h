@@ -32,6 +32,8 @@ public:
     Required<Image> injectionRedPoint{"injectionRedPoint"};
     Required<Collider> injectionColl{"injectionColl"};
     Ref<Node> nextToolHint;
+    /// Raised when the needle goes into the arm, for the patient's face to answer.
+    Signal needleIn;
 
     bool injectionHandleBool = false;
     bool fillMedicineBool = false;
