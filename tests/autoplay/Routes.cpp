@@ -91,8 +91,10 @@ void startEntry(Player& player, int entry, bool secondVariant) {
     }
 }
 
-/// The buttons on the way back to the level list: a popup's own before the one that opens it.
-constexpr std::array kWayHome{"HomeButton", "CogHomeButton", "PauseButton", "CogButton", "SettingButton", "PlayButton"};
+/// The buttons on the way back to the level list: a popup's own before the one that opens it. Last, the button that
+/// closes a step's popup, which may come up over the pause button while the way home is under way.
+constexpr std::array kWayHome{"HomeButton",    "CogHomeButton", "PauseButton", "CogButton",
+                              "SettingButton", "PlayButton",    "NextButton"};
 /// How often a scene with no way home is looked at again.
 constexpr Seconds kWayHomeLookout = 1s;
 
