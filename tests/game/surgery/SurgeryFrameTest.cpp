@@ -1,4 +1,5 @@
 #include "fixtures/Fixtures.h"
+#include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/surgery/frame/Dropper.h"
@@ -125,6 +126,44 @@ TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
     run(0.2s);
     ASSERT_EQ(dropper.moving_tool->parent()->name(), "Drip1");
     EXPECT_TRUE(at("DropperInHand").isTouchable());
+}
+
+TEST_F(SurgeryFrame, TheHubGreetsAFirstALaterAndALastVisitEachInItsWay) {
+    struct Visit {
+        const char* name;
+        bool playedOnce;
+        bool allPlayed;
+        int replays;
+    };
+    for (const Visit& visit : {Visit{"first", false, false, 0}, Visit{"later", true, false, 3},
+                               Visit{"after all", true, true, kHubPatients}}) {
+        launch();
+        MyUtils::SetBool(Keys::IS_PLAYED_ONCE, visit.playedOnce);
+        MyUtils::SetBool(Keys::ALL_GP_PLAYED, visit.allPlayed);
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
+        world().scenes.load("SurgeryHub");
+        run(4s);
+        int replays = 0;
+        for (int number = 0; number < kHubPatients; ++number)
+            if (findNode(fmt::format("Replay{}", number))) ++replays;
+        EXPECT_EQ(replays, visit.replays) << visit.name;
+        // A countdown to the next patient, and the rate popup up, only on a visit after the first.
+        EXPECT_EQ(findNode("TimerPlate") != nullptr, visit.playedOnce) << visit.name;
+        if (visit.playedOnce) {
+            EXPECT_FALSE(getNode("Timer").get<Text>().text.empty()) << visit.name;
+        }
+        const float popupY = getNode("RateMount").child(0).position.y;
+        EXPECT_EQ(popupY > RatePopup::kHiddenY / 2, visit.playedOnce) << visit.name;
+        // After all, the next patient is any of them.
+        if (visit.allPlayed) {
+            EXPECT_GE(MyUtils::GetInt(Keys::GAMEPLAY_NO), 0);
+            EXPECT_LT(MyUtils::GetInt(Keys::GAMEPLAY_NO), kHubPatients);
+        }
+        // On the first visit the patient comes at once; later, the side bar offers the ones played.
+        if (!visit.playedOnce) {
+            EXPECT_GT(getNode("Strecher").scale.x, 0.9F) << visit.name;
+        }
+    }
 }
 
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {
