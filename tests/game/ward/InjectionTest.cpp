@@ -143,7 +143,8 @@ TEST_F(Injection, ThePatientWincesAWhileAfterTheNeedleGoesIn) {
     EXPECT_FALSE(wincing());
     run(0.2s);
     EXPECT_TRUE(wincing());
-    EXPECT_EQ(getNode("Pain").parent(), getNode("Smile").parent());
+    // On the face of the patient who is sitting there, beside that face's own smile.
+    EXPECT_NO_THROW((void)getNode("Pain").parent()->descendant("Smile"));
     run(2.5s);
     EXPECT_FALSE(wincing());
 }
