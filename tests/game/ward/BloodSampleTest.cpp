@@ -110,6 +110,28 @@ TEST_F(BloodSample, TheFistClosesFrameByFrameAndOnlyOnce) {
     EXPECT_FALSE(findNode("TapHere"));
 }
 
+// Only the sample's own scene opens the hand and brings the cotton after the reverse tap; the reverse arming has no
+// once-guard, so each arming takes one more tap.
+TEST_F(BloodSample, AReverseTapElsewhereOnlyFadesTheVeinsAndEachReverseArmingTakesOneTap) {
+    veinsOut();
+    auto& script = the<TapOnHandScript>();
+    script.gamplayNum = CottonRubTool::kInjectionScene;
+    const auto fist = script.SprChar.at(2).at(4);
+    for (int arming = 0; arming < 2; ++arming) {
+        script.TapOnHandEnableReverse();
+        EXPECT_TRUE(findNode("TapHere")) << arming;
+        tap(at("HandTap"));
+        EXPECT_FALSE(findNode("TapHere")) << arming;
+        EXPECT_FALSE(script.handPressEnable) << arming;
+    }
+    run(2.1s);
+    EXPECT_EQ(opacity("Veins"), 0);
+    EXPECT_EQ(opacity("cottonMedicine"), 0);
+    EXPECT_EQ(script.CharacterImg.at(2)->picture, fist);
+    EXPECT_FALSE(touchable("Cotton"));
+    EXPECT_FALSE(findNode("CottonHint"));
+}
+
 TEST_F(BloodSample, ThirteenEntriesCompleteTheSwab) {
     veinsOut();
     auto& swab = the<CottonTool>();

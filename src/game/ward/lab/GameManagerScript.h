@@ -12,7 +12,7 @@ class InjectionTool;
 /// for the reagent rack once the syringe is filled, and shows the result when the third drop has fallen.
 class GameManagerScript : public Script {
 public:
-    /// From the first drop of the result to the popup.
+    /// From the result tubes to the popup: the clock comes in, runs and slides away.
     static constexpr Seconds kPopupAfter = 7.1s;
 
     Required<Node> bloodTestTube1{"bloodTestTube1"};

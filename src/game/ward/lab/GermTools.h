@@ -84,7 +84,7 @@ public:
     Required<Node> BloodParticleTesting{"BloodParticleTesting"};
     Required<GamePlay3Manager> _gameManager3{"_gameManager3"};
     Required<Node> DropperHint{"DropperHint"};
-    /// The picture in the tray look that takes the tap.
+    /// The bulb of the dropper in the hand, which takes the tap once the dropper sits on its germ.
     Required<Image> tapArea{"tapArea"};
 
     void dropperPointerDown();
