@@ -30,6 +30,7 @@ constexpr Vec2 kClot1{-1, -0.2F};
 constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
 constexpr Vec2 kVein{0, -0.1F};
+constexpr Vec2 kBloodRunFromVein{0.25F, -0.5F};
 constexpr Vec2 kHandTrayIn{0, -3};
 
 const Sheet art{"surgery/blood/"};
@@ -202,6 +203,11 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     Particles& blood = addSpriteEffect(room.zoom2, "BloodFlow", drops);
     blood.node().position = kVein;
     syringe.blood1 = blood;
+    // A thinner run between the vein and the needle's tip, where the syringe parks.
+    drops.rate = 3;
+    Particles& run = addSpriteEffect(room.zoom2, "BloodRun", drops);
+    run.node().position = kVein + kBloodRunFromVein;
+    syringe.blood2 = run;
 }
 
 void addMachine(OperationRoom& room) {

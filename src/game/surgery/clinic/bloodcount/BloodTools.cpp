@@ -93,6 +93,7 @@ Routine Blood_Injection::InjectionAnimation(Ref<Node> target) {
     tween::fadeTo(inj3->node(), 1, fade);
     surgerySound().PlayBloodFlow();
     blood1->play();
+    blood2->play();
     toolBack(2s);
     findComponent<SwitchScene>()->start(&SwitchScene::SwitchToCharScene_2, Seconds(3s));
     surgerySound().particlesEffect();

@@ -47,7 +47,9 @@ public:
     Required<Visual> inj1{"inj1"};
     Required<Visual> inj2{"inj2"};
     Required<Visual> inj3{"inj3"};
+    /// The blood welling up from the vein, and the blood running into the barrel.
     Required<Particles> blood1{"blood1"};
+    Required<Particles> blood2{"blood2"};
 
 private:
     void onTriggerEnter(Collider& other) override;
