@@ -88,7 +88,7 @@ void Medicine::MedicineBack() {
     handBack(0.3s);
 }
 
-void Cotton::onHit(Collider& target) {
+void StainCotton::onHit(Collider& target) {
     if (target.node().name() != "medicine") return;
     ++collision_no;
     sound().PlayCottonBudrubbingSound();
@@ -98,10 +98,10 @@ void Cotton::onHit(Collider& target) {
     trigger().disable();
     tween::scaleTo(target.node(), 1.2F, linear(0.2s));
     showHints(hints, false);
-    start(&Cotton::CottonBack, Ref<Node>(target.node()));
+    start(&StainCotton::CottonBack, Ref<Node>(target.node()));
 }
 
-Routine Cotton::CottonBack(Ref<Node> medicine) {
+Routine StainCotton::CottonBack(Ref<Node> medicine) {
     co_await wait(0.2s);
     finishParticles(*medicine);
     Image& stain = medicine->get<Image>();

@@ -46,21 +46,21 @@ public:
 };
 
 /// A cotton swab rubbed over the antiseptic stain: every entry into it counts, and the fifteenth ends the step.
-class Cotton : public UiStepTool {
+class StainCotton : public UiStepTool {
 public:
     static constexpr int kRubs = 15;
 
     int collision_no = 0;
 
-    Cotton() : UiStepTool({}) {}
+    StainCotton() : UiStepTool({}) {}
 
 private:
     void onHit(Collider& target) override;
     Routine CottonBack(Ref<Node> medicine);
 };
 
-class G1_D_Cotton : public Cotton {};
-class G2_D_Cotton : public Cotton {};
+class G1_D_Cotton : public StainCotton {};
+class G2_D_Cotton : public StainCotton {};
 
 /// The knee's bandage: it wraps the wound as it slides down it, and ends the operation.
 class G1_D_Bandage : public UiStepTool {
