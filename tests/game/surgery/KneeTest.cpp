@@ -174,6 +174,15 @@ TEST_F(Knee, TheCutTakesOneStepForEachDownwardDragEventHoweverFar) {
     EXPECT_EQ(tray().tool_no, 1);
 }
 
+TEST_F(Knee, TheKneeZoomsInOnceSoATapAfterTheEndLeavesTheTrayOut) {
+    openKnee();
+    tray().GameplayEnd();
+    run(1.5s);
+    if (at("Knee").isTouchable()) tap(at("Knee"));
+    run(2.5s);
+    EXPECT_FLOAT_EQ(tray().tray->position.x, UiToolTray::kTrayOutX);
+}
+
 TEST_F(Knee, FromTheHubTheDoneButtonGoesBackThroughTheLoadingSceneWithAFullTimer) {
     openKnee(true);
     tray().GameplayEnd();

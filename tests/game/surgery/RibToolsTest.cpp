@@ -4,6 +4,7 @@
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
+#include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Basics.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
@@ -91,6 +92,44 @@ TEST_F(RibFixings, ScrewsInEitherOrderThenTheDrillTurnsEachAndTheClipGoesUnderTh
     carry("Clip", "ClipCollider");
     EXPECT_TRUE(findNode("ClipPicture"));
     runUntil([this] { return tray().tool_no == 3; });
+}
+
+TEST_F(RibFixings, TheRibMarkerWaitsHalfASecondThenDrawsToTheRightAndHandsBackToTheRibTray) {
+    open([](Node& root) {
+        Node& canvas = Canvas::create(root);
+        auto& tray = root.addChild("Operation").add<ToolsManager_2>();
+        fitOutTray(tray, {root, canvas, canvas});
+        auto& marker = addCanvasTool<G2_D_Marker>(
+            *tray.tray, {.name = "Marker", .trayArt = "surgery/knee/needle_tray", .handArt = "surgery/knee/needle"});
+        Image& line = addImage(canvas, {.art = "surgery/knee/cut", .at = {0, 0}});
+        line.fillFrom = FillFrom::Left;
+        line.setFill(0);
+        marker.line = line;
+        addSite(canvas, "MarkerCollider", {0, 200}, {-148, 70});
+        makeTouchable(marker.node().child(0), {300, 300}).dragged.add(marker, &G2_D_Marker::Marker_Drag);
+        tray.tools = {marker.node(),
+                      addCanvasToolNode(*tray.tray, {.name = "Spare", .trayArt = "surgery/knee/cotton_tray"})};
+    });
+    tray().BringTray();
+    drag(at("Marker"), at("MarkerCollider"));
+    auto& marker = the<G2_D_Marker>();
+    // Parked, but not yet ready to draw.
+    hand.press(*at("MarkerInHand").position());
+    for (int event = 0; event < 3; ++event) hand.moveTo(hand.position() + Vec2(2, 0));
+    hand.lift();
+    EXPECT_EQ(marker.line->fill(), 0);
+    run(0.6s);
+    EXPECT_NEAR(marker.node().worldAngle(), 140, 0.01);
+    hand.press(*at("MarkerInHand").position());
+    // A stroke the wrong way counts nothing, and makes the next event the first of this stroke.
+    hand.moveTo(hand.position() - Vec2(30, 0));
+    int events = 0;
+    for (; marker.line->fill() < 1 && events < 200; ++events) hand.moveTo(hand.position() + Vec2(2, 0));
+    hand.lift();
+    EXPECT_EQ(events, 143);
+    run(1s);
+    EXPECT_EQ(tray().tool_no, 1);
+    EXPECT_EQ(marker.node().parent(), tray().tray.get());
 }
 
 class Ribcage : public RealGame {};

@@ -34,6 +34,8 @@ void KneeSurgery_Manager::onStart() { _toolsManager = findComponent<ToolsManager
 
 void KneeSurgery_Manager::ZoomKnee(Node& knee) {
     if (knee.tag == kUntagged) return;
+    // The knee zooms in once: tapped again, or once more after the operation, it would serve the tray anew.
+    knee.tag = std::string(kUntagged);
     knee.child(0).hide();
     start(&KneeSurgery_Manager::ZoomKnee_E);
 }

@@ -38,7 +38,7 @@ public:
 
     Ref<ToolsManager_knee> _toolsManager;
 
-    /// Only while `knee` is armed; it never changes the knee's tag.
+    /// Only while `knee` is armed, which it takes back.
     void ZoomKnee(Node& knee);
     void SwitchToCharScene() { start(&KneeSurgery_Manager::zoomOut); }
 

@@ -107,6 +107,7 @@ Routine FE_FSurgery_Manager::GameplayEnd_E() {
     wellDoneParticles->play();
     wellDone->AnimatePanel();
     askAds(&AdsController::Thread_ShowBigBanner);
+    log::debug("The face operation is done");
     start(&FE_FSurgery_Manager::CallAd);
 }
 
@@ -123,6 +124,7 @@ void FE_FSurgery_Manager::DoneClick() {
     MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kNextHubPatient);
     backToTheHub();
     askAds(&AdsController::Thread_ShowBanner);
+    log::debug("The face operation's done button goes on to the next patient");
     start(&FE_FSurgery_Manager::ChangeScene);
 }
 
