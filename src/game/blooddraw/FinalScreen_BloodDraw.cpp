@@ -87,11 +87,7 @@ void LevelCompletedReport::send() {
 }
 
 Routine LevelCompletedReport::delayADD() {
-    try {
-        reportPatientLevel("Completed");
-    } catch (const std::exception& error) {
-        log::debug("analytics failed: {}", error.what());
-    }
+    reportPatientLevel("Completed");
     co_await wait(1s);
     if (AdsController::Instance) AdsController::Instance->Thread_ShowInterstitial();
     node().destroy();

@@ -24,7 +24,12 @@ void applyUnlockRule() {
 void reportPatientLevel(const std::string& stage) {
     const std::string level = fmt::format("LevelsCharacter{}", StaticVariables::CharacterSelectAsli);
     log::debug("LevelProgression ___ {} ___ {}", stage, level);
-    world().host.analytics.record("LevelProgression", stage, level);
+    try {
+        world().host.analytics.record("LevelProgression", stage, level);
+    } catch (const std::exception& error) {
+        // Analytics never stands in the way of the game.
+        log::debug("analytics failed: {}", error.what());
+    }
 }
 
 } // namespace game

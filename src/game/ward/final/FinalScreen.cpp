@@ -74,12 +74,7 @@ Routine FinalScreen::TextComplete() {
 void FinalScreen::CharacterUnlocking() { applyUnlockRule(); }
 
 Routine FinalScreen::delayADD() {
-    try {
-        reportPatientLevel("Completed");
-    } catch (const std::exception& error) {
-        // Analytics never stands in the way of the game.
-        log::debug("analytics failed: {}", error.what());
-    }
+    reportPatientLevel("Completed");
     co_await wait(1s);
     if (AdsController::Instance) AdsController::Instance->Thread_ShowInterstitial();
 }
