@@ -1,5 +1,6 @@
 // The automatic player: starts the real game with no window, and plays it through pointer events alone.
 
+#include "autoplay/Ear.h"
 #include "autoplay/Routes.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/Progress.h"
@@ -80,6 +81,8 @@ bool run(const Request& request) {
                    {.size = size, .seed = request.manner.seed, .variants = {.carousel = request.carousel}});
     Player player(game, request.manner, album ? &*album : nullptr);
     player.afterFrame = [&outside] { outside.ads.settle(); };
+    Ear ear;
+    player.onFrame = [&] { ear.listen(world().audio, world().clock.realTime()); };
 
     bool finished = false;
     try {

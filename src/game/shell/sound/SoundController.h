@@ -45,7 +45,8 @@ public:
     void PlayTestTubeinBag() { play(_TesttubeBag); }
     void PlayAntiBacterial() { play(_dropper); }
     void DoneEffectSound() { play(_doneEffectSound); }
-    void PlayInjFill() { play(_InjFill); }
+    /// Called on every step of the plunger: a playing fill goes on rather than restarting into a buzz.
+    void PlayInjFill() { keepPlaying(_InjFill); }
     void PlayBPMeterPop() { play(_BPMeterPop); }
     void PlayTempAlert() { play(_TempAlert); }
 

@@ -21,6 +21,10 @@ void SoundController::play(const Source& source) {
     if (effectsOn()) source->play();
 }
 
+void SoundController::keepPlaying(const Source& source) {
+    if (effectsOn()) source->keepPlaying();
+}
+
 void SoundController::playOneShot(const Source& source) {
     if (effectsOn()) source->playOneShot(source->clip);
 }

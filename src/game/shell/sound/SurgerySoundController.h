@@ -77,7 +77,8 @@ public:
     void PlayPlayBtnPopUp() { play(playBtnPopUp); }
     void PlayRateUsPopUp() { play(rateUsPopUp); }
     void PlayAmbulanceSelectionScreen() { play(ambulanceSelectionScreen); }
-    void PlayBodyCuttingSound() { play(CuttingBody); }
+    /// Called on every step of the blade: a playing cut goes on rather than restarting into a buzz.
+    void PlayBodyCuttingSound() { keepPlaying(CuttingBody); }
     void PlayCutOpen() { play(cutOpen); }
     void PlayForcepAttach() { play(forcepAttach); }
     void PlayDryerSound() { play(dryer); }
@@ -135,6 +136,7 @@ private:
     void onCreate() override;
 
     static void play(const Source& source);
+    static void keepPlaying(const Source& source);
     static void playOneShot(const Source& source);
     static void changeTune(const Source& from, const Source& to);
 };
