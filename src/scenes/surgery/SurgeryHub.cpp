@@ -35,7 +35,10 @@ constexpr float kDoorLeafX = 0.78F;
 constexpr Vec2 kAmbulanceFrom{8, -3.1F};
 constexpr Vec2 kStretcherAt{0, -1.55F};
 constexpr float kStretcherStartScale = 0;
-constexpr Vec2 kCardAt{0, 150};
+/// The card is a popup: it keeps to the upper part of the screen, clear of the big banner at the bottom and of the
+/// banner at the top, so it stands a little smaller. Its close button keeps its full size.
+constexpr Vec2 kCardAt{0, 215};
+constexpr float kCardScale = 0.8F;
 constexpr Vec2 kSideBarIn{-300, -40};
 constexpr Vec2 kSideBarOut{-640, -40};
 constexpr float kSideBarStep = 118;
@@ -91,15 +94,19 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
 void addCards(Node& canvas, SelectionManager& cards) {
     for (int number = 0; number < kHubPatients; ++number) {
         const HubCase& hubCase = kCases.at(number);
-        Node& card = addHidden(canvas, fmt::format("Card{}", number), kCardAt);
+        Node& mount = canvas.addChild(fmt::format("CardMount{}", number), kCardAt);
+        mount.setScale(kCardScale);
+        Node& card = addHidden(mount, fmt::format("Card{}", number));
         card.setScale(0);
         Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace"}).node();
         addPortrait(face, patient(hubCase.cast), {0, 120}, 300);
         addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -130}, .scale = 1.3F});
-        addText(face, {.text = patient(hubCase.cast).name, .at = {0, -240}, .size = 52});
+        addText(face, {.text = patient(hubCase.cast).name, .at = {0, -222}, .size = 48});
         addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = {0, -330}})
             .onClick(cards, &SelectionManager::PlayClicked, number);
-        addButton(card, {.name = "CloseCard", .icon = "close", .base = "small_red", .at = {190, 330}})
+        addButton(
+            card,
+            {.name = "CloseCard", .icon = "close", .base = "small_red", .at = {190, 330}, .scale = 1 / kCardScale})
             .onClick(cards, &SelectionManager::ClosePopup, number);
         cards.zoomPopups.emplace_back(card);
         cards.Scenes.emplace_back(hubCase.scene);
