@@ -40,7 +40,7 @@ Detour detourFor(const Request& request, int entry) {
             .next = chance.between(0, 1)};
 }
 
-// TEMPORARY: one scene on its own, while the levels around it are still missing.
+// One scene on its own, by name, as the chosen ward patient: quick to run while a scene is being made.
 void previewScene(Player& player, const Request& request) {
     openMenu(player);
     StaticVariables::CharacterSelect = request.patient;
@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
     try {
         Request request;
         CLI::App cli("Plays Sunny Hospital by itself");
-        cli.add_option("what", request.what, "An entry of the level list (1 to 16), all, hub, or shell")->required();
+        cli.add_option("what", request.what,
+                       "An entry of the level list (1 to 16), all, hub, shell, or a scene by name")
+            ->required();
         cli.add_option("--size", request.size, "The screen's size")->type_name("WxH");
         cli.add_option("--seed", request.manner.seed, "For the game's chance and the player's");
         cli.add_flag("--second-variant", request.secondVariant, "A ward patient's wrist and blood-group scenes");
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
                "The selection screen: list or carousel")
             ->check(CLI::IsMember({"list", "carousel"}));
         cli.add_flag("--offline", request.offline, "Play with no network, and so with no ads");
-        cli.add_option("--patient", request.patient, "TEMPORARY");
+        cli.add_option("--patient", request.patient, "The ward patient, 1 to 5, for a scene played by name");
         CLI11_PARSE(cli, argc, argv);
         log::setVerbose(request.verbose);
         return run(request) ? 0 : 1;
