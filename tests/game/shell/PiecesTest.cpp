@@ -96,6 +96,20 @@ TEST_F(Pieces, ThePupilsFollowADraggedToolAsFarAsTheyMayAndComeBack) {
     hand.lift();
 }
 
+TEST_F(Pieces, TheIrisGoesWhereThePointerIsWithinItsLimits) {
+    moveIrish* iris = nullptr;
+    build([&](Node& canvas) { iris = &canvas.addChild("Iris").add<moveIrish>(); });
+    iris->xmax = iris->ymax = 1;
+    // A world unit is 128 canvas units.
+    for (const auto& [pointer, place] : {std::pair{Vec2(0, 0), Vec2(0, 0)}, std::pair{Vec2(-64, -128), Vec2(-0.5, -1)},
+                                         std::pair{Vec2(360, 640), Vec2(1, 1)}}) {
+        hand.press(pointer);
+        step();
+        EXPECT_EQ(iris->node().position, place);
+        hand.lift();
+    }
+}
+
 TEST_F(Pieces, EffectsPlayByNumberAfterTheirDelay) {
     build([](Node& canvas) { scenes::addSoundEffects(canvas); });
     auto& effects = the<SoundEffectPlay>();

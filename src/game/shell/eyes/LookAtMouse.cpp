@@ -36,12 +36,6 @@ void LookAtMouse::onFrame() {
 
 } // namespace Kelvora
 
-void moveIrish::onFrame() {
-    const View& view = world().view;
-    const Vec2 pixel = view.canvasToScreen(world().pointer.canvasPosition());
-    const Rect seen = view.visibleWorld();
-    const Vec2 point = seen.min + seen.size() * Vec2(pixel.x, view.screenSize.y - pixel.y);
-    node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(point);
-}
+void moveIrish::onFrame() { node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(world().pointer.worldPosition()); }
 
 } // namespace game

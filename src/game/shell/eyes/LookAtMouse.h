@@ -29,7 +29,7 @@ private:
 
 } // namespace Kelvora
 
-/// Places its node by the pointer's pixel position read as a share of the view, within limits.
+/// Places its node where the pointer is, within limits.
 class moveIrish : public Script {
 public:
     float speed = 2;
