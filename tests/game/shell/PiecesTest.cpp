@@ -93,6 +93,17 @@ TEST_F(Pieces, ThePupilsFollowADraggedToolAsFarAsTheyMayAndComeBack) {
     dragEvents::thermoEyeOff.raise();
     run(2s);
     EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0, 1e-3);
+
+    // A face that was put away during a drag, as a view changes, comes back at rest and follows the next drag.
+    dragEvents::EyeiceEyeOn.raise();
+    pupils[0]->hide();
+    dragEvents::EyeiceEyeOff.raise();
+    pupils[0]->show();
+    run(2s);
+    EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0, 1e-3);
+    dragEvents::EyeiceEyeOn.raise();
+    run(2s);
+    EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0.2F, 1e-3);
     hand.lift();
 }
 

@@ -18,7 +18,7 @@ public:
     void mouseMovementOff() { activeEye = false; }
 
 private:
-    void onCreate() override;
+    void onEnable() override;
     void onDisable() override;
     void onStart() override { _origin = node().position; }
     void onFrame() override;
