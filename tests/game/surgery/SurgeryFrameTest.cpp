@@ -8,6 +8,7 @@
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace support {
 namespace {
@@ -68,6 +69,25 @@ TEST_F(SurgeryFrame, AnOperationFromTheHubLeadsBackThroughTheLoadingSceneWithThe
     EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1);
     EXPECT_TRUE(MyUtils::GetBool(Keys::IS_PLAYED_ONCE));
     EXPECT_EQ(MyUtils::GetInt(game::MyConstants::UnlockedCharacters), unlocked);
+}
+
+TEST_F(SurgeryFrame, AReplayFromTheSideBarLeavesTheAmbulanceWithTheLatestPatient) {
+    // The operations that name the patient after them, replayed once the hub has come to the last one.
+    for (const char* operation : {"Face", "Knee", "Ribcage"}) {
+        launch();
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, kHubPatients - 1);
+        OperationRoute::cameFromHub = true;
+        world().scenes.load(operation);
+        runToScene(operation);
+        run(0.1s);
+        the<UiToolTray>().GameplayEnd();
+        runUntil([] { return at("NextButton").isTouchable(); });
+        // The panel has grown to its full size.
+        run(1s);
+        tap(at("NextButton"));
+        runToScene("LoadingScene");
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), kHubPatients - 1) << operation;
+    }
 }
 
 TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
