@@ -16,7 +16,7 @@ constexpr Vec2 kFaceAt{-250, 230};
 /// The belt takes taps a little beyond its strap, for small fingers.
 const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
 
-void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(Ref<Node>)) {
+void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(const Ref<Node>&)) {
     image.acceptsTouches = true;
     image.touchArea = kBeltTaps;
     image.node().add<TouchEvents>().tapped.add(tools, handler, Ref<Node>(image.node()));
@@ -62,7 +62,7 @@ void addArm(const Room& room) {
 
     // Narrow, so that each stroke of a rub leaves it and comes back.
     auto& swabbed = addDropTarget(arm, "CottonMedicine", kElbowAt, {60, 170});
-    Image& stain = swabbed.node().add<Image>(Picture("blooddraw/arm/stain"));
+    auto& stain = swabbed.node().add<Image>(Picture("blooddraw/arm/stain"));
     stain.disable();
     swabbed.node().add<game::HintObjectReference>().hintObject = addRubHint(arm, kElbowAt, "RubHint");
 
@@ -72,7 +72,7 @@ void addArm(const Room& room) {
     onTap(loose, room.tools, &game::TouchTools::beltStretchFunction);
 
     auto& tight = addDropTarget(arm, "movingBelt2", kBeltAt, {200, 170});
-    Image& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
+    auto& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
     strap.disable();
     tight.node()
         .add<PositionTween>(kBeltAt + Vec2(0, 30), kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})

@@ -11,7 +11,6 @@ namespace {
 constexpr Colour kLocked{0.78F, 0.78F, 0.86F, 0.7F};
 constexpr Seconds kFadeTime = 1s;
 constexpr Seconds kSweepTime = 1.4s;
-constexpr Vec2 kTrayTouch{140, 140};
 
 /// The run's effects, in the order of their numbers.
 void addEffects(Node& root) {
@@ -78,7 +77,7 @@ void bringHintsToFront(const Room& room) {
     room.stage.descendant("StarParticles").bringToFront();
 }
 
-void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, std::function<void(Button&)> bindHome) {
+void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, const std::function<void(Button&)>& bindHome) {
     Node& settings = hud.addChild("Settings", kTopRightButton);
     Button& home =
         addButton(settings, {.name = "HomeButton", .icon = "home", .base = "small_blue", .leavesLevel = true});

@@ -190,7 +190,7 @@ void addDropper(OperationRoom& room, CloseUp& closeUp) {
 
 void addPatch(OperationRoom& room) {
     Collider& spot = addSpriteTarget(room.character, "BandageCollider", kSoreEye, {0.9F, 0.9F});
-    Sprite& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
+    auto& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
     onEye.order = kPatientOrder + 6;
     spot.node().setScale(0.62F);
     spot.size = {1.5F, 1.5F};

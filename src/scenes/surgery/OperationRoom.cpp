@@ -97,7 +97,7 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
     return tool;
 }
 
-Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name) const {
+Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name) const {
     return addSprite(parent,
                      {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
 }

@@ -80,7 +80,7 @@ struct Sheet {
 
     std::string operator()(const std::string& picture) const { return folder + picture; }
     /// A sprite of the sheet, named after its picture unless given a name.
-    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed

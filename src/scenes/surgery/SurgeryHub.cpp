@@ -45,7 +45,7 @@ constexpr float kSideBarStep = 118;
 
 std::string art(const std::string& picture) { return "surgery/hub/" + picture; }
 
-Sprite& addHubSprite(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) {
+Sprite& addHubSprite(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) {
     return addSprite(parent, {.art = art(picture), .at = at, .name = name.empty() ? picture : name, .order = order});
 }
 
