@@ -36,7 +36,7 @@ struct OperationRoom {
     Node& character;
     Node& zoom;
     Node& zoom2;
-    /// Over the views, in canvas units among sprites: for hints.
+    /// A canvas over all the sprites and under the hud: for hints.
     Node& hints;
 };
 
