@@ -91,7 +91,7 @@ Node& addArmTrays(const Room& room, const std::string& swabTray, Node& hand) {
     Node& bar = room.stage.addChild("Tool1");
     addImage(bar, {.art = "ui/hud/tray", .at = {0, -500}, .name = "TrayBar", .scale = 1 / kArmStageScale});
     // Slid away, it is out of sight on the tallest screen too.
-    bar.add<PositionTween>(Vec2(0, -420 / kArmStageScale), Vec2(0, 0),
+    bar.add<PositionTween>(Vec2(0, -500 / kArmStageScale), Vec2(0, 0),
                            TweenTiming{.duration = 0.6s, .ease = Ease::OutBack});
     room.tools.Tool1 =
         addTray(bar, room.tools, {"BeltTray", "blooddraw/arm/belt_tray", {-235, -500}, 1.1F, 0, false}).node();

@@ -9,6 +9,8 @@ using namespace blooddraw;
 constexpr Vec2 kNeedleAt{55, 5};
 constexpr Vec2 kBottleAt{92, -282};
 constexpr Vec2 kBagAt{-150, -470};
+/// Where the bag waits before it slides in: out of sight on the widest screen.
+constexpr Vec2 kBagWaits = kBagAt + Vec2(-560 / kArmStageScale, 0);
 /// Left of this, in canvas units, the pulled-out syringe is out of sight.
 constexpr float kSyringeGone = -260;
 
@@ -54,10 +56,8 @@ void addTargets(const Room& room) {
 
     auto& bag = addDropTarget(targets, "Medicine_bag", kBagAt, {260, 300});
     addImage(bag.node(), {.art = "blooddraw/arm/bag", .name = "BagPicture"});
-    bag.node()
-        .add<PositionTween>(kBagAt + Vec2(-560, 0), kBagAt, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack})
-        .disable();
-    bag.node().position = kBagAt + Vec2(-560, 0);
+    bag.node().add<PositionTween>(kBagWaits, kBagAt, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack}).disable();
+    bag.node().position = kBagWaits;
 }
 
 } // namespace
