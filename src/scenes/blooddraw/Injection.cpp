@@ -31,7 +31,7 @@ void addMedicine(const Room& room, Node& bar) {
                                {.name = "movingInjection2",
                                 .at = {241, 33},
                                 // Small enough to stand upright beside the arm, its plunger drawn out, on screen.
-                                .scale = 0.62F,
+                                .scale = 0.7F,
                                 .fluid = "blooddraw/syringe/medicine_fluid",
                                 .plungerDrag = &game::TouchTools::injectionFillingDrag2});
     syringe.hide();
