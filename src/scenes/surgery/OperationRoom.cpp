@@ -2,6 +2,7 @@
 
 #include "game/shell/routing/Fade.h"
 #include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/frame/SpriteLayer.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -61,6 +62,8 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
     views.ZoomScene = zoom;
     views.ZoomScene2 = zoom2;
     Node& hints = addAmongSprites(root, "Hints", {0, 0}, kHintOrder, [](Node&) {}).child(0);
+    // The tools' hints are added after this, and must come above the close-ups as well as the character view.
+    hints.add<Kelvora::SpriteLayer>().order = kHintOrder;
 
     addSprite(root, {.art = "surgery/theatre/curtain", .name = "SpriteFade", .order = kCurtainOrder})
         .node()

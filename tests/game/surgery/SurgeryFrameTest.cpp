@@ -90,6 +90,30 @@ TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     EXPECT_EQ(ice.node().parent()->name(), "IceCollider");
 }
 
+/// The highest and lowest drawing orders of the pictures under `node`.
+std::pair<int, int> orderRange(Node& node) {
+    std::pair range{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const auto visit = [&range](const auto& self, Node& at) -> void {
+        for (const auto& component : at.components())
+            if (const auto* visual = dynamic_cast<const Visual*>(component.get()))
+                range = {std::min(range.first, visual->order), std::max(range.second, visual->order)};
+        for (const auto& child : at.children()) self(self, *child);
+    };
+    visit(visit, node);
+    return range;
+}
+
+TEST_F(SurgeryFrame, EverySpriteOperationDrawsTheHintsOfItsToolsAboveEachView) {
+    for (const char* scene : {"Eye", "Asthma", "Stomach", "BloodCount", "Throat"}) {
+        open(scene);
+        run(0.1s);
+        const int lowestHint = orderRange(getNode("Hints")).first;
+        const auto& views = the<SwitchScene>();
+        for (Node* view : {&*views.CharaterScene, &*views.ZoomScene, &*views.ZoomScene2})
+            EXPECT_GE(lowestHint, orderRange(*view).second) << scene << " " << view->name();
+    }
+}
+
 TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
     open("BloodCount");
     tap(at("Hand"));
