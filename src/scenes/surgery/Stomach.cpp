@@ -27,12 +27,14 @@ constexpr float kHeldY = 0.05F;
 constexpr int kStitches = 3;
 /// The close-up's middle: the toy tummy, under its cover.
 constexpr Vec2 kInsideAt{0, 0.4F};
-constexpr std::array<Vec2, 2> kGerms{{{-0.8F, 1.2F}, {0.8F, 1.3F}}};
+constexpr std::array<Vec2, 2> kGerms{{{-0.8F, 1.1F}, {0.75F, 1.15F}}};
 constexpr std::array<Vec2, 2> kDirt{{{-1.4F, 0.2F}, {1.4F, 0.3F}}};
-constexpr Vec2 kPuddle{1.2F, -1.1F};
+constexpr Vec2 kPuddle{1.05F, -1.05F};
 constexpr Vec2 kFish{-1, -1};
 constexpr Vec2 kShell{-0.1F, -1.35F};
 constexpr std::array<float, 2> kLineX{-0.6F, 0.6F};
+/// The face on the tummy's outside, below the lines.
+constexpr Vec2 kTummyFace{0.08F, -1.31F};
 constexpr int kKnifeLines = kLineX.size();
 constexpr Vec2 kHandTrayIn{0, -2.85F};
 /// The tissues that cover the tummy, and where on each the stick hooks over its top, as the stick parks.
@@ -169,6 +171,8 @@ Inside addInside(OperationRoom& room) {
         line.node().get<Sprite>().disable();
         art.add(line.node(), "line_mark", {0, 0}, kPatientOrder + 6, "Marking");
     }
+    // The ache fades with the lines when the tummy is opened, and does not come back with its outside.
+    art.add(lines.child(0), "tummy_ache", kTummyFace - lines.child(0).position, kPatientOrder + 6, "Ache");
     Node& glue = inside.addChild("GlueSpots");
     int number = 0;
     for (const float x : kLineX) {
