@@ -205,7 +205,7 @@ void addPatch(OperationRoom& room) {
 void buildEye(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::Eye, .playedFlag = Kelvora::MyConstants::EYE_PLAYED});
-    const SeatedPatient mei = addGownedPatient(room.character, kMei, "golden", kMouth, kPatientScale);
+    const SeatedPatient mei = addGownedPatient(room.character, kMei, "golden", kMouth, kPatientScale, Seat::Chair);
     CloseUp closeUp = addCloseUp(room);
     addCharacterTools(room, mei.root);
     addForceps(room, closeUp);

@@ -13,6 +13,12 @@ namespace {
 
 Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 
+/// The hints layer is built empty, so each hint takes the layer's order as it comes, or it would draw under the room.
+Node& overAll(Node& hint) {
+    setOrder(hint, kHintOrder);
+    return hint;
+}
+
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
     view.setShown(shown);
@@ -117,12 +123,12 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
     const Ref<Collider> goal = target;
     const Ref<Collider> first = after;
     addTurnHint(
-        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
+        room, tool, overAll(addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint")),
         [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
-    return addTapHint(room.hints, toCanvas(at), std::move(name));
+    return overAll(addTapHint(room.hints, toCanvas(at), std::move(name)));
 }
 
 Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
@@ -135,10 +141,12 @@ Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
 
 namespace {
 
-SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Blinking blinking) {
+SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Seat seat,
+                        Blinking blinking) {
     std::optional<Face> face;
     Node& patient = addAmongSprites(parent, "Patient", at, kPatientOrder, [&](Node& inside) {
-        addImage(inside, {.art = "surgery/theatre/pillow", .name = "Pillow"});
+        addImage(inside, seat == Seat::Chair ? Art{.art = "surgery/theatre/chair", .name = "Chair"}
+                                             : Art{.art = "surgery/theatre/pillow", .name = "Pillow"});
         addImage(inside, {.art = body, .name = "Body"});
         face.emplace(addHead(inside, scenes::patient(cast), {0, 0}, blinking));
     });
@@ -148,14 +156,14 @@ SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at
 
 } // namespace
 
-SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
-    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, Blinking::ByOthers);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale, Seat seat) {
+    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, seat, Blinking::ByOthers);
     seated.face.lids.node().add<Kelvora::CharEye_SP>().eyes = {"people/faces/lids_half", "people/faces/lids"};
     return seated;
 }
 
-SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
-    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Seat seat) {
+    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, seat, Blinking::ByItself);
 }
 
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,

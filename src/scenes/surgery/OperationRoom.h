@@ -119,15 +119,20 @@ Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 /// A tapping hand that rides on a tool's picture at `at`, in world units, hidden, for a script to show.
 Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 
+/// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
+/// fill the screen and hide the room.
+enum class Seat { Pillow, Chair };
+
 /// A patient's head and shoulders on the pillow, facing the player, with the mouth at `at`. In the gown, the
 /// eyelids blink by the operation's script.
 struct SeatedPatient {
     Node& root;
     Face face;
 };
-SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale,
+                               Seat seat = Seat::Pillow);
 /// The same patient in day clothes, as the operation finds them.
-SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale);
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Seat seat = Seat::Pillow);
 
 /// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes. With
 /// `thenCloseUp`, the view first closes in on the first close-up, and the tray comes once it is there.
