@@ -123,6 +123,14 @@ Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
     return addTapHint(room.hints, toCanvas(at), std::move(name));
 }
 
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+    Node* hint = nullptr;
+    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) {
+        hint = &addTapHint(inside, {0, 0}, name);
+    });
+    return *hint;
+}
+
 namespace {
 
 SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Seat seat,
