@@ -34,6 +34,7 @@ Rect placeText(Vec2 size, const TextStyle& style) {
 
 void SdlRenderer::begin(const View& view) {
     view_ = view;
+    textures_.uploadSome();
     texts_.dropUndrawn();
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
