@@ -129,27 +129,18 @@ void addCharacterTools(OperationRoom& room, Node& patient) {
 }
 
 void addForceps(OperationRoom& room, CloseUp& closeUp) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("forceps_tray"), .handArt = ""});
-    auto& forceps = tool.add<Forceps>();
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = art.add(tool, "forceps_half", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{0.9F, 2.6F}, Vec2{0, -1.3F}));
-        auto& grip = half.add<ForcepCollision>();
+    const ForcepsLook forceps{.trayArt = art("forceps_tray"),
+                              .halfArt = art("forceps_half"),
+                              .halves = {"forcep_top", "forcep_bottom"},
+                              .hitSize = {0.9F, 2.6F},
+                              .hitAt = {0, -1.3F}};
+    addForcepsTool<ForcepCollision>(room, forceps, closeUp.forcepTop, closeUp.forcepBottom, [&closeUp](auto& grip) {
         grip.f_top = closeUp.lidTop;
         grip.f_bottom = closeUp.lidBottom;
         grip.normal_eye = closeUp.tired;
         grip.eye_strech = closeUp.open;
         grip.problems = closeUp.problems;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_top", 0);
-    forceps.forcep_left = addHalf("forcep_bottom", 180);
-    addToolHint(room, tool, closeUp.forcepTop);
-    addToolHint(room, tool, closeUp.forcepBottom, &closeUp.forcepTop);
+    });
 }
 
 void addTweezer(OperationRoom& room, CloseUp& closeUp) {
