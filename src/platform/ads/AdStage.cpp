@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <fmt/core.h>
-#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -88,9 +87,9 @@ std::optional<CardKind> AdStage::card() const {
 
 const AdStage::Banner* AdStage::bannerIn(BannerSlot slot) const {
     // The latest banner of a slot lies on top.
-    for (const auto& [id, banner] : std::views::reverse(banners_))
-        if (banner.slot == slot) return &banner;
-    return nullptr;
+    const auto banner = std::find_if(banners_.rbegin(), banners_.rend(),
+                                     [slot](const auto& entry) { return entry.second.slot == slot; });
+    return banner == banners_.rend() ? nullptr : &banner->second;
 }
 
 void AdStage::advance(Seconds time) {

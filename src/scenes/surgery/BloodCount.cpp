@@ -103,26 +103,11 @@ void addScalpel(OperationRoom& room, Arm& arm) {
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = stomachArt("clamp_tray")});
-    auto& forceps = tool.add<Forceps>();
-    forceps.s = {0.34F, 0.34F};
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = stomachArt.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
-        auto& grip = half.add<ForcepCollision_Blood>();
+    addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
         grip.f_top = arm.right;
         grip.f_bottom = arm.left;
         grip.cut = arm.cut;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_right", 0);
-    forceps.forcep_left = addHalf("forcep_left", 180);
-    addToolHint(room, tool, arm.forcepRight);
-    addToolHint(room, tool, arm.forcepLeft, &arm.forcepRight);
+    });
 }
 
 struct Inside {

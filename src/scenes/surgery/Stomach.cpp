@@ -97,26 +97,12 @@ void addScalpel(OperationRoom& room, Belly& belly) {
 }
 
 void addForceps(OperationRoom& room, Belly& belly) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("clamp_tray")});
-    auto& forceps = tool.add<Forceps>();
-    forceps.s = {0.34F, 0.34F};
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = art.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
-        auto& grip = half.add<ForcepCollision_Stomach>();
-        grip.f_top = belly.rightHolder;
-        grip.f_bottom = belly.leftHolder;
-        grip.cut = belly.cut;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_right", 0);
-    forceps.forcep_left = addHalf("forcep_left", 180);
-    addToolHint(room, tool, belly.forcepRight);
-    addToolHint(room, tool, belly.forcepLeft, &belly.forcepRight);
+    addForcepsTool<ForcepCollision_Stomach>(room, clampLook(), belly.forcepRight, belly.forcepLeft,
+                                            [&belly](auto& grip) {
+                                                grip.f_top = belly.rightHolder;
+                                                grip.f_bottom = belly.leftHolder;
+                                                grip.cut = belly.cut;
+                                            });
 }
 
 struct Inside {
