@@ -14,7 +14,8 @@ using namespace blooddraw;
 /// Far enough left for the syringe at rest, whose barrel lies to the right of its needle, to fit.
 constexpr Vec2 kStageAt{-120, -400};
 constexpr Vec2 kSlideAt{-132, 28};
-constexpr Vec2 kAnalyserAt{175, 215};
+/// On the counter, beside the stand.
+constexpr Vec2 kAnalyserAt{245, 490};
 constexpr Vec2 kFingertip{100, -60};
 /// How far above the slide the needle's tip is while it empties.
 constexpr float kDripHeight = 128;

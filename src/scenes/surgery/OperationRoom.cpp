@@ -60,7 +60,8 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
     views.CharaterScene = character;
     views.ZoomScene = zoom;
     views.ZoomScene2 = zoom2;
-    Node& hints = addAmongSprites(root, "Hints", {0, 0}, kHintOrder, [](Node&) {}).child(0);
+    // A canvas of its own, over all the sprites, so that every hint the scene adds to it later shows.
+    Node& hints = Canvas::create(root, "Hints", kSceneLayer);
 
     addSprite(root, {.art = "surgery/theatre/curtain", .name = "SpriteFade", .order = kCurtainOrder})
         .node()
@@ -91,7 +92,7 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
     return tool;
 }
 
-Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name) const {
+Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name) const {
     return addSprite(parent,
                      {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
 }
@@ -124,10 +125,12 @@ Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
 
 namespace {
 
-SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Blinking blinking) {
+SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Seat seat,
+                        Blinking blinking) {
     std::optional<Face> face;
     Node& patient = addAmongSprites(parent, "Patient", at, kPatientOrder, [&](Node& inside) {
-        addImage(inside, {.art = "surgery/theatre/pillow", .name = "Pillow"});
+        addImage(inside, seat == Seat::Chair ? Art{.art = "surgery/theatre/chair", .name = "Chair"}
+                                             : Art{.art = "surgery/theatre/pillow", .name = "Pillow"});
         addImage(inside, {.art = body, .name = "Body"});
         face.emplace(addHead(inside, scenes::patient(cast), {0, 0}, blinking));
     });
@@ -137,14 +140,14 @@ SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at
 
 } // namespace
 
-SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
-    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, Blinking::ByOthers);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale, Seat seat) {
+    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, seat, Blinking::ByOthers);
     seated.face.lids.node().add<Kelvora::CharEye_SP>().eyes = {"people/faces/lids_half", "people/faces/lids"};
     return seated;
 }
 
-SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
-    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Seat seat) {
+    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, seat, Blinking::ByItself);
 }
 
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,

@@ -36,7 +36,7 @@ struct OperationRoom {
     Node& character;
     Node& zoom;
     Node& zoom2;
-    /// Over the views, in canvas units among sprites: for hints.
+    /// A canvas over all the sprites and under the hud: for hints.
     Node& hints;
 };
 
@@ -80,7 +80,7 @@ struct Sheet {
 
     std::string operator()(const std::string& picture) const { return folder + picture; }
     /// A sprite of the sheet, named after its picture unless given a name.
-    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
@@ -117,15 +117,20 @@ Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std:
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 
+/// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
+/// fill the screen and hide the room.
+enum class Seat { Pillow, Chair };
+
 /// A patient's head and shoulders on the pillow, facing the player, with the mouth at `at`. In the gown, the
 /// eyelids blink by the operation's script.
 struct SeatedPatient {
     Node& root;
     Face face;
 };
-SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale,
+                               Seat seat = Seat::Pillow);
 /// The same patient in day clothes, as the operation finds them.
-SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale);
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Seat seat = Seat::Pillow);
 
 /// The opening tap: the dressed patient changes into the gown behind a puff of clouds, and the tray comes. With
 /// `thenCloseUp`, the view first closes in on the first close-up, and the tray comes once it is there.

@@ -175,8 +175,8 @@ void addSwabs(OperationRoom& room, Mouth& mouth) {
 void buildThroat(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::Throat, .playedFlag = Kelvora::MyConstants::throat_PLAYED});
-    const SeatedPatient dressed = addDressedPatient(room.character, kRavi, kMouth, kPatientScale);
-    const SeatedPatient ravi = addGownedPatient(room.character, kRavi, "brown", kMouth, kPatientScale);
+    const SeatedPatient dressed = addDressedPatient(room.character, kRavi, kMouth, kPatientScale, Seat::Chair);
+    const SeatedPatient ravi = addGownedPatient(room.character, kRavi, "brown", kMouth, kPatientScale, Seat::Chair);
     addChangeIntoGown(room, dressed, ravi, kMouth + Vec2(0.4F, -1), true);
     Mouth mouth = addMouth(room);
     addTorch(room, mouth);
