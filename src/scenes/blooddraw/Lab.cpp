@@ -21,13 +21,13 @@ constexpr Vec2 kFingertip{100, -60};
 constexpr float kDripHeight = 128;
 
 ParticleStyle blooddrops() {
-    return {.pictures = {"blooddraw/lab/blood_spot"},
+    return {.pictures = {"blooddraw/lab/blood_drop"},
             .rate = 6,
             .area = {4, 0},
             .direction = {268, 272},
             .speed = {70, 90},
             .life = {0.55F, 0.6F},
-            .size = {0.22F, 0.26F},
+            .size = {0.4F, 0.46F},
             .gravity = {0, -420}};
 }
 
