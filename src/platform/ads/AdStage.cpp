@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <fmt/core.h>
+#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -87,8 +88,8 @@ std::optional<CardKind> AdStage::card() const {
 
 const AdStage::Banner* AdStage::bannerIn(BannerSlot slot) const {
     // The latest banner of a slot lies on top.
-    for (auto banner = banners_.rbegin(); banner != banners_.rend(); ++banner)
-        if (banner->second.slot == slot) return &banner->second;
+    for (const auto& [id, banner] : std::views::reverse(banners_))
+        if (banner.slot == slot) return &banner;
     return nullptr;
 }
 

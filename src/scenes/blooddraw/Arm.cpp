@@ -20,7 +20,7 @@ constexpr Vec2 kTailPull{46, 0};
 /// The belt takes taps a little beyond its strap, for small fingers.
 const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
 
-void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(Ref<Node>)) {
+void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handler)(const Ref<Node>&)) {
     image.acceptsTouches = true;
     image.touchArea = kBeltTaps;
     image.node().add<TouchEvents>().tapped.add(tools, handler, Ref<Node>(image.node()));
@@ -65,7 +65,7 @@ void addArm(const Room& room, Vec2 swabAt) {
 
     // Narrow, so that each stroke of a rub leaves it and comes back.
     auto& swabbed = addDropTarget(arm, "CottonMedicine", swabAt, {60, 170});
-    Image& stain = swabbed.node().add<Image>(Picture("blooddraw/arm/stain"));
+    auto& stain = swabbed.node().add<Image>(Picture("blooddraw/arm/stain"));
     stain.disable();
     Node& rubHint = addRubHint(arm, swabAt, "RubHint");
     rubHint.setScale(1 / kArmStageScale);
@@ -77,7 +77,7 @@ void addArm(const Room& room, Vec2 swabAt) {
     onTap(loose, room.tools, &game::TouchTools::beltStretchFunction);
 
     auto& tight = addDropTarget(arm, "movingBelt2", kBeltAt, {200, 170});
-    Image& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
+    auto& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
     strap.disable();
     tight.node()
         .add<PositionTween>(kBeltAt - kTailPull, kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})

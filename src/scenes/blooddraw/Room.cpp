@@ -85,7 +85,7 @@ void bringHintsToFront(const Room& room) {
     room.stage.descendant("StarParticles").bringToFront();
 }
 
-void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, std::function<void(Button&)> bindHome) {
+void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, const std::function<void(Button&)>& bindHome) {
     Node& settings = hud.addChild("Settings", kTopRightButton);
     Button& home =
         addButton(settings, {.name = "HomeButton", .icon = "home", .base = "small_blue", .leavesLevel = true});

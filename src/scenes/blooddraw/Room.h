@@ -43,7 +43,7 @@ AlphaTween& addRunBasics(Node& root);
 /// The cog with the home and music buttons under it, top right.
 template <class Menu>
 void addMenu(Node& hud, Menu& menu);
-void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, std::function<void(Button&)> bindHome);
+void addMenuButtons(Node& hud, game::BloodDrawMenu& menu, const std::function<void(Button&)>& bindHome);
 
 template <class Menu>
 void addMenu(Node& hud, Menu& menu) {

@@ -132,8 +132,8 @@ void addForceps(OperationRoom& room, CloseUp& closeUp) {
     Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("forceps_tray"), .handArt = ""});
     auto& forceps = tool.add<Forceps>();
     tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = art.add(tool, "forceps_half", {0, 0}, kToolOrder + 20, std::move(name)).node();
+    const auto addHalf = [&](std::string name, float angle, int order) -> Node& {
+        Node& half = art.add(tool, "forceps_half", {0, 0}, order, std::move(name)).node();
         half.angle = angle;
         half.setScale(forceps.s.x);
         half.hide();
@@ -146,8 +146,10 @@ void addForceps(OperationRoom& room, CloseUp& closeUp) {
         grip.problems = closeUp.problems;
         return half;
     };
-    forceps.forcep_right = addHalf("forcep_top", 0);
-    forceps.forcep_left = addHalf("forcep_bottom", 180);
+    forceps.forcep_right = addHalf("forcep_top", 0, kToolOrder + 20);
+    // The lower half's long grip reaches down into the tray once it holds the lid: it runs behind the tray, so as
+    // not to lie over the tools that come after it.
+    forceps.forcep_left = addHalf("forcep_bottom", 180, kTrayOrder - 1);
     addToolHint(room, tool, closeUp.forcepTop);
     addToolHint(room, tool, closeUp.forcepBottom, &closeUp.forcepTop);
 }
@@ -190,7 +192,7 @@ void addDropper(OperationRoom& room, CloseUp& closeUp) {
 
 void addPatch(OperationRoom& room) {
     Collider& spot = addSpriteTarget(room.character, "BandageCollider", kSoreEye, {0.9F, 0.9F});
-    Sprite& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
+    auto& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
     onEye.order = kPatientOrder + 6;
     spot.node().setScale(0.62F);
     spot.size = {1.5F, 1.5F};

@@ -36,7 +36,7 @@ struct OperationRoom {
     Node& character;
     Node& zoom;
     Node& zoom2;
-    /// Over the views, in canvas units among sprites: for hints.
+    /// A canvas over all the sprites and under the hud: for hints.
     Node& hints;
 };
 
@@ -80,7 +80,7 @@ struct Sheet {
 
     std::string operator()(const std::string& picture) const { return folder + picture; }
     /// A sprite of the sheet, named after its picture unless given a name.
-    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
@@ -116,6 +116,8 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
+/// A tapping hand that rides on a tool's picture at `at`, in world units, hidden, for a script to show.
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
 /// fill the screen and hide the room.

@@ -1,5 +1,7 @@
 #include "game/surgery/frame/PatientIntro.h"
 
+#include <ranges>
+
 namespace game::Kelvora {
 
 bool CharacterGetNaked::takeTap() {
@@ -57,8 +59,8 @@ Routine CharEye_SP::EyesAnim() {
         eyeCloseImg().enable();
         co_await wait(kFrameTime);
     }
-    for (auto frame = eyes.rbegin(); frame != eyes.rend(); ++frame) {
-        eyeCloseImg().picture = *frame;
+    for (const Picture& frame : std::views::reverse(eyes)) {
+        eyeCloseImg().picture = frame;
         co_await wait(kFrameTime);
     }
     eyeCloseImg().disable();
