@@ -1,5 +1,5 @@
-#include "fixtures/Fixtures.h"
 #include "engine/draw/Canvas.h"
+#include "fixtures/Fixtures.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
