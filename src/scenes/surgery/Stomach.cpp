@@ -66,12 +66,14 @@ struct Belly {
     Collider& forcepLeft;
 };
 
-Belly addBelly(OperationRoom& room) {
-    art.add(room.character, "drape", kDrapeAt, kPatientOrder + 2).node().setScale(kDrapeScale);
+/// The drape comes with the gown, and has the skin pen's line on the tummy where the cut goes.
+Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
+    const Vec2 drapeAt = (kDrapeAt - gowned.root.position) / gowned.root.scale.x;
+    art.add(gowned.root, "drape", drapeAt, kPatientOrder + 2).node().setScale(kDrapeScale / gowned.root.scale.x);
     Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
     cut.scale = {0.2F, 0};
     Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
-    art.add(knife.node(), "mark", {0, 0}, kPatientOrder + 3, "CutMark");
+    addEmpty(knife.node(), "CutMark");
     addEmpty(knife.node(), "Hint");
     Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
     Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
@@ -361,7 +363,7 @@ void buildStomach(Node& root) {
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
-    Belly belly = addBelly(room);
+    Belly belly = addBelly(room, sam);
     Inside inside = addInside(room);
     addScalpel(room, belly);
     addForceps(room, belly);
