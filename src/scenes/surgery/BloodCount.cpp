@@ -140,7 +140,7 @@ Inside addInside(OperationRoom& room) {
         Collider& drip =
             addTagged(room.zoom2, fmt::format("Drip{}", i), kDrips.at(i), {0.8F, 0.8F}, "DropperColliderTag");
         art.add(drip.node(), "spot", {0, 0}, kPatientOrder + 2, "Spot");
-        stomachArt.add(drip.node(), "dot", {0, 0.6F}, kPatientOrder + 3, "Dot");
+        addDotHint(drip.node(), {0, 0.6F}, kPatientOrder + 3);
         drips.push_back(&drip);
     }
     Collider& clot = addTagged(room.zoom2, "purple1", kClot1, {0.8F, 0.8F}, "TweezerCollideTag");

@@ -185,7 +185,7 @@ Inside addInside(OperationRoom& room) {
                 addMarkedTarget(glue, fmt::format("Glue{}", number++), {x, y}, {0.35F, 0.35F}, "GlueColliderTag");
             spot.node().add<Sprite>(art("glue_drop")).order = kPatientOrder + 7;
             spot.node().get<Sprite>().disable();
-            art.add(spot.node(), "dot", {0, 0}, kPatientOrder + 7, "Dot").node().hide();
+            addDotHint(spot.node(), {0, 0}, kPatientOrder + 7).hide();
         }
     }
     const auto addTissue = [&](std::string name, float x, Vec2 hook) -> Collider& {
@@ -334,7 +334,7 @@ void addNeedle(OperationRoom& room) {
         const float y = kCutTop.y - kCutLength * (static_cast<float>(i) + 0.5F) / kStitches;
         Collider& point = addMarkedTarget(row, fmt::format("Stitch{}", i), {0, y}, {0.5F, 0.3F}, "NeedleColliderTag");
         art.add(point.node(), "stitch", {0, 0}, kPatientOrder + 4).node().hide();
-        Node& dot = art.add(point.node(), "dot", {0, 0}, kPatientOrder + 4, "Dot").node();
+        Node& dot = addDotHint(point.node(), {0, 0}, kPatientOrder + 4);
         const Ref<Collider> box = point;
         addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
         if (i == 0) addToolHint(room, drag.node(), point);
@@ -344,7 +344,7 @@ void addNeedle(OperationRoom& room) {
 void addBandage(OperationRoom& room) {
     Collider& spot = addMarkedTarget(room.character, "BandageCollider", kCutTop, {0.9F, 0.9F});
     addEmpty(spot.node(), "Spot");
-    Node& dot = art.add(spot.node(), "dot", {0, -0.5F}, kPatientOrder + 4, "Dot").node();
+    Node& dot = addDotHint(spot.node(), {0, -0.5F}, kPatientOrder + 4);
     Node& strip = art.add(spot.node(), "bandage_strip", {0, 0}, kPatientOrder + 5, "Bandage").node();
     // Rolled up out of sight until the roll lays it.
     strip.scale = {0.7F, 0};

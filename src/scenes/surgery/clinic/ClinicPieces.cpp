@@ -22,6 +22,12 @@ Node& addGlowHint(Node& target, float size, int order) {
     return glow;
 }
 
+Node& addDotHint(Node& spot, Vec2 at, int order) {
+    Node& dot = clinicArt.add(spot, "dot", at, order, "Dot").node();
+    pulse(dot, 1.2F, 0.5s);
+    return dot;
+}
+
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
     const Ref<Collider> box = target;
     return addTurnHint(room, tool, glow, [box] { return box->isEnabled(); });
