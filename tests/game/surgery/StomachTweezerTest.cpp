@@ -8,7 +8,7 @@ namespace {
 
 using namespace game::Kelvora;
 
-/// The stomach with its tray serving the tweezer, and the view inside.
+/// The stomach, with its tray serving the tweezer and the view inside, or from its opening.
 class StomachTweezer : public RealGame {
 protected:
     void serveTweezer() {
@@ -42,6 +42,22 @@ TEST_F(StomachTweezer, TheSecondThingGlowsOnceTheFirstIsInTheDishThoughTheTweeze
     EXPECT_FALSE(isArmed(getNode("Tweezer")));
     EXPECT_TRUE(shellGlow.isShown());
     EXPECT_FALSE(fishGlow.get<Visual>().isEnabled());
+}
+
+TEST_F(StomachTweezer, TheConfettiForTheOpenedTummyEndsWithItsView) {
+    open("Stomach");
+    auto& tray = the<ToolsManager>();
+    tray.tool_no = 0;
+    tray.ToolOut();
+    run(3s);
+    drag(at("Forceps"), at("ForcepColl_right"));
+    run(2s);
+    drag(at("Forceps"), at("ForcepColl_left"));
+    run(1.5s);
+    ASSERT_TRUE(tray.wellDoneParticles->isPlaying());
+    run(1.5s);
+    EXPECT_TRUE(the<SwitchScene>().ZoomScene->isShown());
+    EXPECT_FALSE(tray.wellDoneParticles->isPlaying());
 }
 
 } // namespace
