@@ -9,7 +9,7 @@ namespace {
 using namespace game::Kelvora;
 
 /// The stomach, with its tray serving the tweezer and the view inside, or from its opening.
-class StomachTweezer : public RealGame {
+class StomachOperation : public RealGame {
 protected:
     void serveTweezer() {
         open("Stomach");
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(StomachTweezer, TheSecondThingGlowsOnceTheFirstIsInTheDishThoughTheTweezerStaysInHand) {
+TEST_F(StomachOperation, TheSecondThingGlowsOnceTheFirstIsInTheDishThoughTheTweezerStaysInHand) {
     serveTweezer();
     Node& fishGlow = getNode("fish").child(0);
     Node& shellGlow = getNode("shell").child(0);
@@ -44,7 +44,7 @@ TEST_F(StomachTweezer, TheSecondThingGlowsOnceTheFirstIsInTheDishThoughTheTweeze
     EXPECT_FALSE(fishGlow.get<Visual>().isEnabled());
 }
 
-TEST_F(StomachTweezer, TheConfettiForTheOpenedTummyEndsWithItsView) {
+TEST_F(StomachOperation, TheConfettiForTheOpenedTummyEndsWithItsView) {
     open("Stomach");
     auto& tray = the<ToolsManager>();
     tray.tool_no = 0;
