@@ -201,6 +201,7 @@ void addCotton(OperationRoom& room, Inside& inside) {
     cotton.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, cotton.node(), *inside.dirt.back(), inside.dirt.front());
     for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().child(0), *spot);
+    addRubHints(cotton.node().get<MoveTool>(), inside.dirt);
 }
 
 void addSyringe(OperationRoom& room, Inside& inside) {

@@ -306,6 +306,7 @@ void addCotton(OperationRoom& room, Inside& inside) {
     addToolHint(room, tool, *inside.dirt.front());
     addToolHint(room, tool, *inside.dirt.back(), inside.dirt.front());
     for (Collider* spot : inside.dirt) addGlowTurn(room, tool, spot->node().child(0), *spot);
+    addRubHints(cotton, inside.dirt);
 }
 
 void addGlue(OperationRoom& room, Inside& inside) {

@@ -11,14 +11,16 @@ using namespace game::Kelvora;
 /// The stomach, with its tray serving the tweezer and the view inside, or from its opening.
 class StomachOperation : public RealGame {
 protected:
-    void serveTweezer() {
+    void serveTweezer() { serve("Tweezer"); }
+
+    void serve(const std::string& name) {
         open("Stomach");
         auto& views = the<SwitchScene>();
         views.CharaterScene->hide();
         views.ZoomScene->show();
         auto& tray = the<ToolsManager>();
-        const auto isTweezer = [](const Ref<Node>& tool) { return tool->name() == "Tweezer"; };
-        tray.tool_no = static_cast<int>(std::ranges::find_if(tray.tools, isTweezer) - tray.tools.begin()) - 1;
+        const auto isServed = [&name](const Ref<Node>& tool) { return tool->name() == name; };
+        tray.tool_no = static_cast<int>(std::ranges::find_if(tray.tools, isServed) - tray.tools.begin()) - 1;
         tray.ToolOut();
         run(3s);
     }
@@ -42,6 +44,26 @@ TEST_F(StomachOperation, TheSecondThingGlowsOnceTheFirstIsInTheDishThoughTheTwee
     EXPECT_FALSE(isArmed(getNode("Tweezer")));
     EXPECT_TRUE(shellGlow.isShown());
     EXPECT_FALSE(fishGlow.get<Visual>().isEnabled());
+}
+
+TEST_F(StomachOperation, HandsRubOverTheMudWhileTheCottonIsHeldAndGoWithEachCleanSpot) {
+    serve("Cotton");
+    Node& rub = getNode("Dirt0RubAnchor").child(0).child(0);
+    EXPECT_FALSE(rub.isShown());
+    hand.press(*at("Cotton").position());
+    run(0.2s);
+    EXPECT_TRUE(rub.isShown());
+    const Vec2 mud = *at("Dirt0").position();
+    for (int pass = 0; pass < 8; ++pass) {
+        hand.moveTo(mud + Vec2(pass % 2 == 0 ? -120.F : 120.F, 0));
+        run(0.1s);
+    }
+    run(1s);
+    EXPECT_FALSE(getNode("Dirt0").get<Collider>().isEnabled());
+    EXPECT_LT(rub.child(0).get<Visual>().colour.a, 0.05F);
+    hand.lift();
+    run(1s);
+    EXPECT_FALSE(rub.isShown());
 }
 
 TEST_F(StomachOperation, TheConfettiForTheOpenedTummyEndsWithItsView) {
