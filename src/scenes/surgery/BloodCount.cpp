@@ -125,7 +125,7 @@ Inside addInside(OperationRoom& room) {
         Collider& drip =
             addTagged(room.zoom2, fmt::format("Drip{}", i), kDrips.at(i), {0.8F, 0.8F}, "DropperColliderTag");
         art.add(drip.node(), "spot", {0, 0}, kPatientOrder + 2, "Spot");
-        stomachArt.add(drip.node(), "dot", {0, 0.6F}, kPatientOrder + 3, "Dot");
+        addDotHint(drip.node(), {0, 0.6F}, kPatientOrder + 3);
         drips.push_back(&drip);
     }
     Collider& clot = addTagged(room.zoom2, "purple1", kClot1, {0.8F, 0.8F}, "TweezerCollideTag");
@@ -186,6 +186,7 @@ void addCotton(OperationRoom& room, Inside& inside) {
     cotton.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, cotton.node(), *inside.dirt.back(), inside.dirt.front());
     for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().child(0), *spot);
+    addRubHints(cotton.node().get<MoveTool>(), inside.dirt);
 }
 
 void addSyringe(OperationRoom& room, Inside& inside) {

@@ -150,12 +150,16 @@ Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
     return addTapHint(room.hints, toCanvas(at), std::move(name));
 }
 
-Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make) {
     Node* hint = nullptr;
-    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) {
-        hint = &addTapHint(inside, {0, 0}, name);
-    });
+    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) { hint = &make(inside, name); });
     return *hint;
+}
+
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+    return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
+        return addTapHint(canvas, {0, 0}, std::move(hint));
+    });
 }
 
 namespace {

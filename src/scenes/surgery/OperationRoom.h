@@ -146,7 +146,11 @@ void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& firs
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
-/// A tapping hand that rides on a tool's picture at `at`, in world units, hidden, for a script to show.
+/// A hint that rides on a sprite at `at`, in world units, made in canvas units by `make`: hidden, for a script to
+/// show. It moves, fades and goes with the sprite.
+using RidingHintMaker = std::function<Node&(Node& canvas, std::string name)>;
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make);
+/// A tapping hand that rides on a tool's picture.
 Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would

@@ -1,6 +1,7 @@
 #include "scenes/surgery/clinic/ClinicPieces.h"
 
 #include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Motion.h"
 
 namespace scenes {
@@ -20,6 +21,20 @@ Node& addGlowHint(Node& target, float size, int order) {
     pulse(glow, 1.15F, 0.6s);
     glow.hide();
     return glow;
+}
+
+Node& addDotHint(Node& spot, Vec2 at, int order) {
+    Node& dot = clinicArt.add(spot, "dot", at, order, "Dot").node();
+    pulse(dot, 1.2F, 0.5s);
+    return dot;
+}
+
+void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots) {
+    for (Collider* spot : spots)
+        cotton.hints.emplace_back(addRidingHint(spot->node(), {0, 0}, spot->node().name() + "Rub",
+                                                [](Node& canvas, std::string name) -> Node& {
+                                                    return addRubHint(canvas, {0, 0}, std::move(name));
+                                                }));
 }
 
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {

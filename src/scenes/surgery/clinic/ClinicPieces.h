@@ -11,6 +11,13 @@ inline const Sheet clinicArt{"surgery/clinic/"};
 /// A soft glow that breathes under a target: its hint, hidden until a script or a turn shows it.
 Node& addGlowHint(Node& target, float size = 1, int order = kPatientOrder + 1);
 
+/// A small dot that breathes on one of a row of spots, at `at` from the spot: its hint.
+Node& addDotHint(Node& spot, Vec2 at, int order);
+
+/// The hands that rub from side to side over the spots that `cotton` cleans, while it is in the hand; each goes with
+/// its spot once that is clean.
+void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots);
+
 /// Shows the glow under `target` while `tool` waits for it.
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
 
