@@ -7,28 +7,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/window.sh"
 source "$here/mix.sh"
-
-# The places that a player touches, from the scene data.
-consent_yes=(110 20)
-menu_play=(0 -340)
-first_entry=(-258 300)
-chart_next=(196 -464)
-# The examination's trays (at y -528), and the first entry's patient: mouth, chest and arm.
-tray_y=-528
-cuff=(-205 $tray_y)
-thermometer=(0 $tray_y)
-stethoscope=(205 $tray_y)
-mask=(-140 $tray_y)
-tablet=(140 $tray_y)
-mouth=(8 105)
-chest=(52 -64)
-arm=(160 -95)
-# The pump's bulb on the cuff once it sits on that arm, and the Next of the results popup.
-bulb=(66 -190)
-results_next=(0 20)
-# Where the meter slides in, and the results popup's panel.
-meter_place=(-200 -250)
-popup_place=(0 190)
+source "$here/places.sh"
 
 # The clips that mark the steps.
 squeeze=tools/pump
@@ -112,8 +91,6 @@ grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were sav
 echo "the first level played in a real window in $(($(date +%s) - start)) s ($retries gestures tried again)"
 
 # The menu's tune, then the music switched off at the cog: after the button's own tap, silence.
-cog=(290 480)
-music_button=(290 364)
 launch menu
 wait_for_scene MainMenu
 sleep 5

@@ -1,7 +1,7 @@
 # The real game in a real window on a virtual display, played with xdotool as a child would: sourced by the tests
-# in this folder. The window is 720 x 1280 pixels over a canvas of as many units, centred, with y up, so every place
-# below is in the canvas units of the scene data. What the game is doing is read from its verbose log.
-# Set KEEP to a folder to keep the logs, the recordings and the pictures there.
+# in this folder, whose first argument is the game. The window is 720 x 1280 pixels over a canvas of as many units,
+# centred, with y up, so that a place is given in the canvas units of the scene data (see places.sh). What the game
+# is doing is read from its verbose log. Set KEEP to a folder to keep the logs, the recordings and the pictures there.
 
 game=$1
 work=$(mktemp -d)
@@ -50,6 +50,7 @@ launch() {
     window=
     for _ in $(seq 1 $((step_timeout * 10))); do
         window=$(xdotool search --name "Sunny Hospital" 2>/dev/null | head -1) && [ -n "$window" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
         sleep 0.1
     done
     fail "no window"
