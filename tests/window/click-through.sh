@@ -15,24 +15,40 @@ pop=ui/pop
 chime=ui/chime
 
 retries=0
-# step NAME CLIP COUNT GESTURE...: does the gesture until the clip has been started COUNT times, as a child tries
-# again when a tool slipped back to its tray.
+# again NAME: a child tries once more what did not take, as when a button had not come in yet or a tool slipped back.
+again() {
+    retries=$((retries + 1))
+    echo "$1: not done, once more"
+}
+# step NAME CLIP COUNT GESTURE...: does the gesture until the clip has been started COUNT times.
 step() {
     local name=$1 clip=$2 count=$3
     shift 3
     for _ in 1 2 3; do
         "$@"
         wait_for_start "$clip" "$count" 15 && return 0
-        retries=$((retries + 1))
-        echo "$name: not done, once more"
+        again "$name"
     done
     fail "$name was not done"
 }
-# Whether a rectangle of the window looks different after the step than before it.
+# tap_on_to SCENE X Y: taps until the scene loads.
+tap_on_to() {
+    for _ in 1 2 3; do
+        tap "$2" "$3"
+        wait_for "loading scene $1\$" 1 15 && return 0
+        again "the way to $1"
+    done
+    fail "no $1"
+}
+# before NAME X Y W H, then after NAME X Y W H: the rectangle comes to look different within a few seconds.
 before() { look "$1-before" "${@:2}"; }
 after() {
-    look "$1-after" "${@:2}"
-    changed "$1-before" "$1-after" 20 || fail "$1 did not show"
+    for _ in $(seq 1 10); do
+        look "$1-after" "${@:2}"
+        changed "$1-before" "$1-after" 20 && return 0
+        sleep 0.5
+    done
+    fail "$1 did not show"
 }
 
 start=$(date +%s)
@@ -44,14 +60,11 @@ sleep 1
 tap "${consent_yes[@]}"
 wait_for_scene MainMenu
 sleep 2
-tap "${menu_play[@]}"
-wait_for_scene SelectionScene
+tap_on_to SelectionScene "${menu_play[@]}"
 sleep 2
-tap "${first_entry[@]}"
-wait_for_scene CharacterDetail
+tap_on_to CharacterDetail "${first_entry[@]}"
 sleep 3
-tap "${chart_next[@]}"
-wait_for_scene GamePlay1
+tap_on_to GamePlay1 "${chart_next[@]}"
 mark
 sleep 2
 
@@ -94,10 +107,13 @@ echo "the first level played in a real window in $(($(date +%s) - start)) s ($re
 launch menu
 wait_for_scene MainMenu
 sleep 5
+before settings "${music_button[@]}" 80 80
 tap "${cog[@]}"
-sleep 1.2
-switched=$(written menu)
+after settings "${music_button[@]}" 80 80
+sleep 0.5
 tap "${music_button[@]}"
+wait_for "^\[debug\] sound music/[^ ]+ stops" || fail "the music button did not stop the tune"
+switched=$(written menu)
 sleep 6
 quit
 
