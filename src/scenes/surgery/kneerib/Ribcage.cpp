@@ -269,7 +269,7 @@ G2_D_Tube& addTube(const RibTheatre& theatre, Node& view) {
     addImage(tube.node().child(0), {.art = rib("tube_placed"), .name = "TubePlaced", .shown = false});
     const Vec2 tip = kChest;
     addSite(theatre.chest, "TubeCollider", tip, {-177, -171}, {150, 150});
-    Node& machine = addImage(view, {.art = rib("machine"), .at = {258, -150}, .name = "SuctionMachine"}).node();
+    Node& machine = addImage(view, {.art = rib("machine"), .at = {283, -150}, .name = "SuctionMachine"}).node();
     tube.blood = addImage(machine, {.art = rib("machine_blood"), .at = {0, 40}, .name = "MachineBlood"});
     tube.blood->disable();
     tube.pointer = addImage(machine, {.art = rib("machine_pointer"), .at = {-15, 130}, .name = "Pointer"}).node();
