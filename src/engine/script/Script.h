@@ -45,7 +45,6 @@ public:
         if (isLive()) guarded(event);
     }
     void ensureStarted();
-    bool hasStarted() const { return started_; }
 
 protected:
     /// Before the first frame or event that reaches it.

@@ -48,7 +48,6 @@ protected:
     static void showHint(bool shown) { handHint().child(0).get<Image>().setEnabled(shown); }
     /// Sends the pointing hand between two new points, in its parent's units.
     static void aimHint(Vec2 from, Vec2 to, std::optional<Seconds> time = {});
-    static void showImage(std::string_view node, bool shown) { getNode(node).get<Image>().setEnabled(shown); }
 
     /// Only one bump at a time when set.
     bool guardsBumps = false;

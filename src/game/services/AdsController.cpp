@@ -132,7 +132,7 @@ void AdsController::showBanner() {
 }
 
 void AdsController::hideBanner() {
-    if (primaryNetwork) primaryNetwork->destroyBanner();
+    if (primaryNetwork) primaryNetwork->DestroyBannerAd();
 }
 
 void AdsController::showBigBanner() {
@@ -140,7 +140,7 @@ void AdsController::showBigBanner() {
 }
 
 void AdsController::hideBigBanner() {
-    if (primaryNetwork) primaryNetwork->destroyBigBanner();
+    if (primaryNetwork) primaryNetwork->DestroyBigBannerAd();
 }
 
 void AdsController::ShowInterstitial() {
@@ -162,6 +162,13 @@ void AdsController::ShowRewardedVideoAd() {
     // Whichever network was meant to serve reloads last.
     const Priority reloadsFirst = RewardedAdPriority == Priority::Primary ? Priority::Secondary : Priority::Primary;
     showByPriority(RewardedAdPriority, primary, offerOf(*secondaryRewarded), reloadsFirst);
+}
+
+void AdsController::requestInterstitial() { primaryNetwork->RequestAndLoadInterstitialAd(); }
+void AdsController::requestBanner() { primaryNetwork->RequestBannerAd(); }
+
+void AdsController::OpenApp() {
+    if (isOnline()) primaryNetwork->ShowAppOpenAd();
 }
 
 void AdsController::RewardEarned() {

@@ -47,6 +47,14 @@ public:
     void Thread_ShowInterstitial();
     void Thread_ShowRewardedVideoAd();
 
+    // Nothing in the game asks for these.
+    void Thread_RequestInterstitial() { post(&AdsController::requestInterstitial); }
+    void Thread_RequestBanner() { post(&AdsController::requestBanner); }
+    void Thread_ShowAppOpenAd() { post(&AdsController::OpenApp); }
+    void OpenApp();
+    /// Whatever its name says, it is the small banner that goes.
+    void DestroyInterstitial() { hideBanner(); }
+
     /// A rewarded video of either network has been watched to the end.
     void RewardEarned();
     bool allAdsLoaded() const;
@@ -67,7 +75,13 @@ private:
     void hideBigBanner();
     void ShowInterstitial();
     void ShowRewardedVideoAd();
+    void requestInterstitial();
+    void requestBanner();
 };
+
+/// Scene data may carry these two; they do nothing.
+struct AdsCall : Script {};
+struct featureAds : Script {};
 
 /// What a scene does as it opens: the big banner of the loading panel gives way to the small one.
 /// Without a facade there are just no ads.

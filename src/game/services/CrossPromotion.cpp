@@ -55,8 +55,7 @@ void CrossPromotion::LoadRandomPromo() {
     ISIMAGELOADED = false;
     ++pick_;
     if (links.empty()) return;
-    const PromotedApp& app =
-        links.at(static_cast<std::size_t>(world().chance.below(0, static_cast<int>(links.size()))));
+    const PromotedApp& app = links.at(static_cast<std::size_t>(picker_->below(0, static_cast<int>(links.size()))));
     if (app.pictures.empty()) return log::debug("{} has no picture to promote it with", app.id);
     const std::string& picture =
         app.pictures.at(static_cast<std::size_t>(picker_->below(0, static_cast<int>(app.pictures.size()))));

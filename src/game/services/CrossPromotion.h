@@ -47,7 +47,8 @@ private:
 
     /// Counts the picks, so that a late picture of an earlier one is not taken for the current one.
     int pick_ = 0;
-    /// Its own, since the feed comes whenever the web answers, and the game's chance must not depend on that.
+    /// Every pick draws from its own: the feed comes whenever the web answers, and the game's chance must not depend
+    /// on that.
     std::unique_ptr<Chance> picker_;
 };
 

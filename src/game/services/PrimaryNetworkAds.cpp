@@ -12,6 +12,7 @@ constexpr int kWaterfallLength = 3;
 /// The network leaves it to the publisher whether the game is meant for children.
 constexpr int kChildDirectedUnspecified = -1;
 constexpr Seconds kOpenAppRearm = 1s;
+constexpr Seconds kRetryDelay = 2s;
 
 FirstAdNetwork& network() { return world().host.services.firstAds; }
 
@@ -39,8 +40,8 @@ void PrimaryNetworkAds::onCreate() {
 
 // The views go with the app.
 void PrimaryNetworkAds::onDestroy() {
-    destroyBanner();
-    destroyBigBanner();
+    DestroyBannerAd();
+    DestroyBigBannerAd();
 }
 
 PrimaryNetworkAds::Waterfall& PrimaryNetworkAds::waterfall(AdFormat format) {
@@ -71,6 +72,12 @@ void PrimaryNetworkAds::request(Waterfall& format) {
             });
         });
     format.ad->load();
+}
+
+Routine PrimaryNetworkAds::requestLater(Waterfall* format) {
+    co_await wait(kRetryDelay);
+    const bool loaded = format == &interstitial ? interstitialAvaliable : rewardedAvaliable;
+    if (!loaded) request(*format);
 }
 
 void PrimaryNetworkAds::destroy(std::shared_ptr<AdUnit>& ad) {

@@ -43,8 +43,12 @@ public:
     void RequestAndLoadInterstitialAd() { request(interstitial); }
     void RequestAndLoadRewardedAd() { request(rewarded); }
     void RequestAndLoadAppOpenAd() { request(appOpen); }
-    void destroyBanner() { destroy(banner.ad); }
-    void destroyBigBanner() { destroy(bigBanner.ad); }
+    void DestroyBannerAd() { destroy(banner.ad); }
+    void DestroyBigBannerAd() { destroy(bigBanner.ad); }
+    void DestroyInterstitialAd() { destroy(interstitial.ad); }
+    /// After a moment, unless one has loaded meanwhile.
+    void RequestAndLoadADWithDelay() { start(&PrimaryNetworkAds::requestLater, &interstitial); }
+    void LoadRewardedAdWithDelay() { start(&PrimaryNetworkAds::requestLater, &rewarded); }
 
     void ShowInterstitialAd();
     void ShowRewardedAd();
@@ -59,11 +63,12 @@ private:
     void onAppPause(bool paused) override;
 
     void request(Waterfall& format);
-    void hear(AdFormat format, const AdNews& news);
+    void hear(AdFormat kind, const AdNews& news);
     void hearAppOpen(const AdNews& news);
     Waterfall& waterfall(AdFormat format);
     static void destroy(std::shared_ptr<AdUnit>& ad);
     Routine ChnageOpenApp(Seconds delay);
+    Routine requestLater(Waterfall* format);
 };
 
 } // namespace game

@@ -54,6 +54,11 @@ public:
     virtual void OnAdsDidStart(const std::string& placement) = 0;
     virtual void OnAdsDidFinish(const std::string& placement, ShowResult result) = 0;
 
+    // The network reports through the four above; nothing calls these.
+    void OnAdsAdLoaded(const std::string& placement) { OnAdsReady(placement); }
+    void OnAdsShowStart(const std::string& placement) const { log::debug("{} starts showing", placement); }
+    void OnAdsShowClick(const std::string& placement) const { log::debug("{} was clicked", placement); }
+
 protected:
     explicit SecondaryPlacement(std::string placement) : _androidAdUnitId(std::move(placement)) {}
 
@@ -71,6 +76,7 @@ public:
 
     void OnAdsDidStart(const std::string& /*placement*/) override {}
     void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
+    void SetOpenApp() {}
 };
 
 class SecondaryRewarded : public SecondaryPlacement {

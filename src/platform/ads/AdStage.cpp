@@ -87,9 +87,9 @@ std::optional<CardKind> AdStage::card() const {
 
 const AdStage::Banner* AdStage::bannerIn(BannerSlot slot) const {
     // The latest banner of a slot lies on top.
-    for (auto banner = banners_.rbegin(); banner != banners_.rend(); ++banner)
-        if (banner->second.slot == slot) return &banner->second;
-    return nullptr;
+    const auto banner = std::find_if(banners_.rbegin(), banners_.rend(),
+                                     [slot](const auto& entry) { return entry.second.slot == slot; });
+    return banner == banners_.rend() ? nullptr : &banner->second;
 }
 
 void AdStage::advance(Seconds time) {

@@ -130,8 +130,8 @@ void addInhaler(OperationRoom& room) {
 void buildAsthma(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::Asthma, .playedFlag = Kelvora::MyConstants::ASTHMA_PLAYED});
-    const SeatedPatient dressed = addDressedPatient(room.character, kLeo, kMouth, kPatientScale);
-    const SeatedPatient leo = addGownedPatient(room.character, kLeo, "tan", kMouth, kPatientScale);
+    const SeatedPatient dressed = addDressedPatient(room.character, kLeo, kMouth, kPatientScale, Seat::Chair);
+    const SeatedPatient leo = addGownedPatient(room.character, kLeo, "tan", kMouth, kPatientScale, Seat::Chair);
     addChangeIntoGown(room, dressed, leo, kMouth + Vec2(0.4F, -1));
     const Airway airway = addAirway(room);
     addMask(room, leo);

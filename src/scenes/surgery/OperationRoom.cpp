@@ -60,7 +60,8 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
     views.CharaterScene = character;
     views.ZoomScene = zoom;
     views.ZoomScene2 = zoom2;
-    Node& hints = addAmongSprites(root, "Hints", {0, 0}, kHintOrder, [](Node&) {}).child(0);
+    // A canvas of its own, over all the sprites, so that every hint the scene adds to it later shows.
+    Node& hints = Canvas::create(root, "Hints", kSceneLayer);
 
     addSprite(root, {.art = "surgery/theatre/curtain", .name = "SpriteFade", .order = kCurtainOrder})
         .node()
@@ -91,7 +92,34 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
     return tool;
 }
 
-Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name) const {
+ForcepsLook clampLook() {
+    const Sheet art{"surgery/stomach/"};
+    return {.trayArt = art("clamp_tray"),
+            .halfArt = art("clamp"),
+            .scale = 0.34F,
+            .hitSize = {2.4F, 2.4F},
+            .hitAt = {-1.91F, 0}};
+}
+
+Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look) {
+    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = look.trayArt});
+    auto& forceps = tool.add<Kelvora::Forceps>();
+    forceps.s = {look.scale, look.scale};
+    tool.child(0).get<Collider>().disable();
+    const auto addHalf = [&](const std::string& name, float angle, int order) -> Node& {
+        Node& half = addSprite(tool, {.art = look.halfArt, .name = name, .order = order}).node();
+        half.angle = angle;
+        half.setScale(look.scale);
+        half.hide();
+        forceps.movingCollider.emplace_back(half.add<Collider>(look.hitSize, look.hitAt));
+        return half;
+    };
+    forceps.forcep_right = addHalf(look.halves[0], 0, look.orders[0]);
+    forceps.forcep_left = addHalf(look.halves[1], 180, look.orders[1]);
+    return forceps;
+}
+
+Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name) const {
     return addSprite(parent,
                      {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
 }
@@ -122,12 +150,26 @@ Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
     return addTapHint(room.hints, toCanvas(at), std::move(name));
 }
 
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make) {
+    Node* hint = nullptr;
+    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) { hint = &make(inside, name); });
+    return *hint;
+}
+
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+    return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
+        return addTapHint(canvas, {0, 0}, std::move(hint));
+    });
+}
+
 namespace {
 
-SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Blinking blinking) {
+SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at, float scale, Seat seat,
+                        Blinking blinking) {
     std::optional<Face> face;
     Node& patient = addAmongSprites(parent, "Patient", at, kPatientOrder, [&](Node& inside) {
-        addImage(inside, {.art = "surgery/theatre/pillow", .name = "Pillow"});
+        addImage(inside, seat == Seat::Chair ? Art{.art = "surgery/theatre/chair", .name = "Chair"}
+                                             : Art{.art = "surgery/theatre/pillow", .name = "Pillow"});
         addImage(inside, {.art = body, .name = "Body"});
         face.emplace(addHead(inside, scenes::patient(cast), {0, 0}, blinking));
     });
@@ -137,14 +179,14 @@ SeatedPatient addSeated(Node& parent, int cast, const std::string& body, Vec2 at
 
 } // namespace
 
-SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale) {
-    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, Blinking::ByOthers);
+SeatedPatient addGownedPatient(Node& parent, int cast, const std::string& gown, Vec2 at, float scale, Seat seat) {
+    SeatedPatient seated = addSeated(parent, cast, "surgery/theatre/gown_" + gown, at, scale, seat, Blinking::ByOthers);
     seated.face.lids.node().add<Kelvora::CharEye_SP>().eyes = {"people/faces/lids_half", "people/faces/lids"};
     return seated;
 }
 
-SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale) {
-    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, Blinking::ByItself);
+SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Seat seat) {
+    return addSeated(parent, cast, patient(cast).art + "_body", at, scale, seat, Blinking::ByItself);
 }
 
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,

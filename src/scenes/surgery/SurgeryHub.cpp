@@ -51,7 +51,7 @@ float centred(int index, int count) { return static_cast<float>(index) - static_
 
 std::string art(const std::string& picture) { return "surgery/hub/" + picture; }
 
-Sprite& addHubSprite(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) {
+Sprite& addHubSprite(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) {
     return addSprite(parent, {.art = art(picture), .at = at, .name = name.empty() ? picture : name, .order = order});
 }
 
@@ -88,7 +88,7 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
     stretcher.setScale(kStretcherStartScale);
     for (const HubCase& hubCase : kCases) {
         Node& rider = addAmongSprites(stretcher, "Patient", {0, 0.05F}, 31, [&](Node& inside) {
-            addPortrait(inside, patient(hubCase.cast), {0, 170}, 300);
+            addPortrait(inside, patient(hubCase.cast), {0, 215}, 300);
             addImage(inside, {.art = art("blanket"), .at = {0, 20}});
         });
         rider.hide();
@@ -104,10 +104,14 @@ void addCards(Node& canvas, SelectionManager& cards) {
         mount.setScale(kCardScale);
         Node& card = addHidden(mount, fmt::format("Card{}", number));
         card.setScale(0);
-        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace"}).node();
-        addPortrait(face, patient(hubCase.cast), {0, 120}, 300);
-        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -130}, .scale = 1.3F});
-        addText(face, {.text = patient(hubCase.cast).name, .at = {0, -222}, .size = 48});
+        // Drawn as the menu's patient cards are: in the patient's colour, with a name tag.
+        const Person& person = patient(hubCase.cast);
+        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace", .colour = person.colour}).node();
+        addImage(face, {.art = "ui/levels/card_light"});
+        addPortrait(face, person, {0, 110}, 300);
+        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -140}, .scale = 1.3F});
+        Node& tag = addImage(face, {.art = "ui/levels/name_tag", .at = {-20, 330}}).node();
+        addText(tag, {.text = person.name, .at = {20, 2}, .size = 48});
         addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = {0, -330}})
             .onClick(cards, &SelectionManager::PlayClicked, number);
         addButton(

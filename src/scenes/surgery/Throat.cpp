@@ -54,14 +54,6 @@ void addRing(Node& target) {
 }
 
 /// A tap hint that rides on a tool's picture, wherever the tool is parked.
-Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
-    Node* hint = nullptr;
-    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) {
-        hint = &addTapHint(inside, {0, 0}, name);
-    });
-    return *hint;
-}
-
 struct Mouth {
     Collider& torch;
     /// What the torch lights up, hidden until then.
@@ -175,8 +167,8 @@ void addSwabs(OperationRoom& room, Mouth& mouth) {
 void buildThroat(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::Throat, .playedFlag = Kelvora::MyConstants::throat_PLAYED});
-    const SeatedPatient dressed = addDressedPatient(room.character, kRavi, kMouth, kPatientScale);
-    const SeatedPatient ravi = addGownedPatient(room.character, kRavi, "brown", kMouth, kPatientScale);
+    const SeatedPatient dressed = addDressedPatient(room.character, kRavi, kMouth, kPatientScale, Seat::Chair);
+    const SeatedPatient ravi = addGownedPatient(room.character, kRavi, "brown", kMouth, kPatientScale, Seat::Chair);
     addChangeIntoGown(room, dressed, ravi, kMouth + Vec2(0.4F, -1), true);
     Mouth mouth = addMouth(room);
     addTorch(room, mouth);

@@ -34,11 +34,15 @@ void addPatients(Node& canvas, FinalScreen& screen) {
     for (int number = 1; number <= kWardPatients; ++number) {
         const Person& person = patient(number);
         Node& place = addHidden(canvas, "Patient" + std::to_string(number));
-        // The baby sits on a tall pouf; everyone else stands.
+        // The baby sits on a tall pouf; everyone else stands, on a shadow of their own.
         if (number == 1)
             addImage(place, {.art = "ward/farewell/pouf",
                              .at = mouthOf(number) - Vec2(0, seatDepth(person) * kPatientScale),
                              .scale = kPatientScale});
+        else
+            addImage(place, {.art = "ward/farewell/floor_shadow",
+                             .at = mouthOf(number) - Vec2(0, feetDepth(person) * kPatientScale),
+                             .scale = kPatientScale * person.bodyScale.x});
         const Figure figure = addFigure(place, person, mouthOf(number));
         figure.root.setScale(kPatientScale);
         figure.smile.node().show();

@@ -30,17 +30,6 @@ Step doseStep(const std::string& tool, const std::string& sites, int handBacks) 
             handedBack(handBacks)};
 }
 
-/// The first stitch point still to be sewn, whichever were sewn already.
-Spot nextStitch() {
-    return {[]() -> Node* {
-        for (int stitch = 0; stitch < G1_D_NeedleCollision::kStitches; ++stitch) {
-            Node* point = findNode(fmt::format("Stitch{}", stitch));
-            if (point && point->get<Collider>().isEnabled()) return point;
-        }
-        return nullptr;
-    }};
-}
-
 std::vector<Step> knee() {
     return {
         {"knee", tap(at("Knee")), hidden("KneeHint")},
@@ -66,7 +55,8 @@ std::vector<Step> knee() {
         doseStep<G1_D_Injection>("Syringe", "InjectionCollider", 10),
         {"tissue back", trace(at("StickPlaced"), {150, 0}),
          whenScript<G1_D_Stick>([](auto& stick) { return stick.node().position.x > 400; })},
-        {"stitches", drag(at("Needle"), nextStitch()), handedBack(11), tagged("Needle", "MoveToolTag")},
+        {"stitches", drag(at("Needle"), canvas::nextStitch(G1_D_NeedleCollision::kStitches)), handedBack(11),
+         tagged("Needle", "MoveToolTag")},
         {"antiseptic", drag(at("Bottle"), at("MedicineCollider")), handedBack(12)},
         {"cotton", rub(at("Cotton"), at("medicine")), handedBack(13)},
         {"bandage", drag(at("Bandage"), at("BandageCollider")), shown("WellDonePanel")},

@@ -14,17 +14,7 @@ using namespace game::Kelvora;
 Condition handedBack(int count) { return canvas::handedBack<ToolsManager_2>(count); }
 
 using canvas::either;
-
-/// The first of the named targets whose box is still on.
-Spot firstOpen(std::vector<std::string> names) {
-    return {[names]() -> Node* {
-        for (const std::string& name : names) {
-            Node* target = findNode(name);
-            if (target && target->get<Collider>().isEnabled()) return target;
-        }
-        return nullptr;
-    }};
-}
+using canvas::firstOpen;
 
 /// The stick goes to an open tissue target and, once placed, is dragged along with it.
 Gesture stickPass(std::vector<std::string> targets, Vec2 stroke) {

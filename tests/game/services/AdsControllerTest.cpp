@@ -93,6 +93,34 @@ TEST_F(AdsTest, AWaterfallTriesEachUnitInTurnAndWaitsAfterTheThird) {
     EXPECT_EQ(first().loadsOf(first().testUnit(AdFormat::Rewarded)), 3);
 }
 
+TEST_F(AdsTest, TheRequestsThatNothingInTheGameMakesStillDoWhatTheySay) {
+    launchWithAds();
+    facade().Thread_HideBanner();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); }, 1s);
+    facade().Thread_RequestBanner();
+    runUntil([this] { return stage().hasBanner(BannerSlot::Top); }, 1s);
+    // Whatever its name says.
+    facade().DestroyInterstitial();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); }, 1s);
+
+    const std::string unit = primary().rewarded.ids[0];
+    const auto loadsLater = [&](bool loaded) {
+        primary().rewardedAvaliable = loaded;
+        const int before = first().loadsOf(unit);
+        primary().LoadRewardedAdWithDelay();
+        run(1.9s);
+        EXPECT_EQ(first().loadsOf(unit), before);
+        run(0.3s);
+        return first().loadsOf(unit) - before;
+    };
+    EXPECT_EQ(loadsLater(true), 0);
+    EXPECT_EQ(loadsLater(false), 1);
+
+    facade().Thread_ShowAppOpenAd();
+    runUntil([this] { return isCovered(); });
+    closeAd();
+}
+
 TEST_F(AdsTest, WithNoAdAnywhereAShowLoadsOnceOnEachNetworkAndShowsNothing) {
     first().failures.set(Fail::Load, "*");
     second().failures.set(Fail::Load, "*");

@@ -108,6 +108,20 @@ TEST_F(PromotionTest, AnAppWithNoPictureGivesNoPick) {
     EXPECT_FALSE(CrossPromotion::_instance->ShowPanel());
 }
 
+TEST_F(PromotionTest, PicksLeaveTheGamesChanceAsItWouldBeWithoutAFeed) {
+    // The feed comes when the web answers, so drawing from the game's chance would make a seed play differently.
+    const auto nextDraw = [this](bool answered) {
+        launch({.feed = "http://127.0.0.1:1/feed.xml"});
+        if (answered) web.feeds.back()({.body = feedOf("true", app("org.kelvora.one", 2) + app("org.kelvora.two", 2))});
+        run(0.1s);
+        if (answered) CrossPromotion::_instance->ClosePanel();
+        return world().chance.below(0, 1 << 30);
+    };
+    const int withPicks = nextDraw(true);
+    EXPECT_EQ(web.pictures.size(), 2U);
+    EXPECT_EQ(withPicks, nextDraw(false));
+}
+
 TEST_F(RealGame, ThePromotionIconPulsesEverySixSecondsOfGameTime) {
     launch();
     Node& icon = getNode("PromotionIcon");

@@ -121,5 +121,19 @@ TEST_F(Decor, WidthFitsFollowTheViewAndPublishTheirDifference) {
     EXPECT_NEAR(node.child(0).scale.x, world().view.visibleWorld().size().x / spriteWidth, 1e-4);
 }
 
+TEST_F(Decor, ShiftingTheLayersMovesEverySpriteBelowEachTimeAndNothingElse) {
+    Node& node = build([](Node& canvas) {
+        scenes::addSprite(canvas, {.art = "ui/hud/clock"});
+        canvas.addChild("Below").add<Sprite>().order = 2;
+        canvas.add<Image>();
+    });
+    const ChangeLayeringOrder shift{.parent = node, .ordersToAdd = 3};
+    shift.ChangeLayerOrder();
+    shift.ChangeLayerOrder();
+    EXPECT_EQ(node.child(0).get<Sprite>().order, 6);
+    EXPECT_EQ(node.child(1).get<Sprite>().order, 8);
+    EXPECT_EQ(node.get<Image>().order, 0);
+}
+
 } // namespace
 } // namespace support

@@ -93,7 +93,32 @@ TEST_F(Pieces, ThePupilsFollowADraggedToolAsFarAsTheyMayAndComeBack) {
     dragEvents::thermoEyeOff.raise();
     run(2s);
     EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0, 1e-3);
+
+    // A face that was put away during a drag, as a view changes, comes back at rest and follows the next drag.
+    dragEvents::EyeiceEyeOn.raise();
+    pupils[0]->hide();
+    dragEvents::EyeiceEyeOff.raise();
+    pupils[0]->show();
+    run(2s);
+    EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0, 1e-3);
+    dragEvents::EyeiceEyeOn.raise();
+    run(2s);
+    EXPECT_NEAR(length(pupils[0]->worldPosition() - rest), 0.2F, 1e-3);
     hand.lift();
+}
+
+TEST_F(Pieces, TheIrisGoesWhereThePointerIsWithinItsLimits) {
+    moveIrish* iris = nullptr;
+    build([&](Node& canvas) { iris = &canvas.addChild("Iris").add<moveIrish>(); });
+    iris->xmax = iris->ymax = 1;
+    // A world unit is 128 canvas units.
+    for (const auto& [pointer, place] : {std::pair{Vec2(0, 0), Vec2(0, 0)}, std::pair{Vec2(-64, -128), Vec2(-0.5, -1)},
+                                         std::pair{Vec2(360, 640), Vec2(1, 1)}}) {
+        hand.press(pointer);
+        step();
+        EXPECT_EQ(iris->node().position, place);
+        hand.lift();
+    }
 }
 
 TEST_F(Pieces, EffectsPlayByNumberAfterTheirDelay) {

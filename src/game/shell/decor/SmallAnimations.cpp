@@ -45,7 +45,7 @@ Routine speakAnimScript::speakAnim() {
 
 void ChangeLayeringOrder::ChangeLayerOrder() const {
     if (!parent) return;
-    for (Visual* visual : parent->collect<Visual>()) visual->order += ordersToAdd;
+    for (Sprite* sprite : parent->collect<Sprite>()) sprite->order += ordersToAdd;
     log::debug("Success");
 }
 

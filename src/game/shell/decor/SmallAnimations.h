@@ -51,7 +51,7 @@ private:
     void FillAnimate() { Sequence(node()).pause(waitTime).fromTo(property::fill(*bar), 0, 1, duration, anim); }
 };
 
-/// An authoring command: shifts the drawing order of everything shown at and under `parent`.
+/// An authoring command: shifts the drawing order of the sprites shown at and under `parent`.
 struct ChangeLayeringOrder {
     Ref<Node> parent;
     int ordersToAdd = 0;

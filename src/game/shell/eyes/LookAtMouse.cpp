@@ -18,7 +18,8 @@ constexpr std::array kEnds{&eyemoveoof,      &BpTooleyeDontmove, &thermoEyeOff, 
 
 } // namespace
 
-void LookAtMouse::onCreate() {
+// Listening while enabled, and not only from creation, so that a face put away and shown again still follows.
+void LookAtMouse::onEnable() {
     for (Signal* event : kStarts) event->add(*this, &LookAtMouse::mouseMovementOn);
     for (Signal* event : kEnds) event->add(*this, &LookAtMouse::mouseMovementOff);
 }
@@ -26,6 +27,8 @@ void LookAtMouse::onCreate() {
 void LookAtMouse::onDisable() {
     for (Signal* event : kStarts) event->remove(*this);
     for (Signal* event : kEnds) event->remove(*this);
+    // The end of a drag that comes while it is away goes unheard.
+    activeEye = false;
 }
 
 void LookAtMouse::onFrame() {
@@ -36,12 +39,6 @@ void LookAtMouse::onFrame() {
 
 } // namespace Kelvora
 
-void moveIrish::onFrame() {
-    const View& view = world().view;
-    const Vec2 pixel = view.canvasToScreen(world().pointer.canvasPosition());
-    const Rect seen = view.visibleWorld();
-    const Vec2 point = seen.min + seen.size() * Vec2(pixel.x, view.screenSize.y - pixel.y);
-    node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(point);
-}
+void moveIrish::onFrame() { node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(world().pointer.worldPosition()); }
 
 } // namespace game

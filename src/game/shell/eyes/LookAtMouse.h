@@ -18,7 +18,7 @@ public:
     void mouseMovementOff() { activeEye = false; }
 
 private:
-    void onCreate() override;
+    void onEnable() override;
     void onDisable() override;
     void onStart() override { _origin = node().position; }
     void onFrame() override;
@@ -29,7 +29,7 @@ private:
 
 } // namespace Kelvora
 
-/// Places its node by the pointer's pixel position read as a share of the view, within limits.
+/// Places its node where the pointer is, within limits.
 class moveIrish : public Script {
 public:
     float speed = 2;

@@ -306,6 +306,7 @@ G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets, const Fa
         theatre.bar, {.name = "Needle", .trayArt = knee("needle_tray"), .handArt = knee("needle"), .reach = {40, 60}});
     needle.eye = face.lids.node();
     std::vector<Vec2> points;
+    points.reserve(std::size(kStitchXs));
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
     addStitchPoints(theatre.chest, theatre.hints, needle, points,
                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
