@@ -119,7 +119,7 @@ void Player::attempt(const Step& step, const Condition& isDone, bool first) {
     if (manner_.child || (album_ && first)) waitFor(isDone, kChildPause);
     if (isDone() || !isReady(step)) return;
     if (first) shoot("before");
-    // What the finger is about to press must be wholly clear of the banners, however quickly it is pressed.
+    // Where the finger is about to press, and to take a tool, must be clear of the banners, however quick the press.
     if (const auto covered = spotsUnderBanners(spotsOf(step.gesture)); !covered.empty())
         failUnderBanner(covered.front());
     const auto aim = [this](Vec2 place) {

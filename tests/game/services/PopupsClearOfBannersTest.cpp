@@ -5,6 +5,8 @@
 #include "autoplay/Clearance.h"
 #include "game/services/AdsFixture.h"
 #include "game/shell/hud/countdown.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
 #include "game/shell/state/StaticVariables.h"
 
 namespace support {
@@ -99,6 +101,38 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
             reach(at("VideoButton"));
             settle();
             expectClear("time is up");
+        }
+    }
+}
+
+// The hub keeps whichever banner it was reached with: the banner from the menu, or the big banner that an operation
+// leaves up. Every patient has been seen, so the side bar is full, and the rate popup comes up over it.
+TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClearOfEitherBanner) {
+    using enum platform::BannerSlot;
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
+        for (const auto slot : {Top, Bottom}) {
+            SCOPED_TRACE(fmt::format("{} banner at {}x{}", slot == Top ? "the" : "the big", size.x, size.y));
+            launch({.size = size});
+            Kelvora::MyUtils::SetBool(Kelvora::MyConstants::IS_PLAYED_ONCE, true);
+            Kelvora::MyUtils::SetBool(Kelvora::MyConstants::ALL_GP_PLAYED, true);
+            world().scenes.load("SurgeryHub");
+            runToScene("SurgeryHub");
+            if (slot == Bottom) facade().Thread_ShowBigBanner();
+            runUntil([this, slot] { return stage().hasBanner(slot); });
+            reach(at("Replay7"));
+            reach(at("LaterButton"));
+            settle();
+            expectClear("the side bar and the rate popup");
+
+            tap(at("LaterButton"));
+            // It slides away past the big banner, and out of sight.
+            settle();
+            expectClear("the side bar");
+            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
+            tap(at("Strecher"));
+            reach(at("PlayCard"));
+            settle();
+            expectClear("a patient's card");
         }
     }
 }
