@@ -103,26 +103,11 @@ void addScalpel(OperationRoom& room, Arm& arm) {
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = stomachArt("clamp_tray")});
-    auto& forceps = tool.add<Forceps>();
-    forceps.s = {0.34F, 0.34F};
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = stomachArt.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
-        auto& grip = half.add<ForcepCollision_Blood>();
+    addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
         grip.f_top = arm.right;
         grip.f_bottom = arm.left;
         grip.cut = arm.cut;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_right", 0);
-    forceps.forcep_left = addHalf("forcep_left", 180);
-    addToolHint(room, tool, arm.forcepRight);
-    addToolHint(room, tool, arm.forcepLeft, &arm.forcepRight);
+    });
 }
 
 struct Inside {
@@ -140,7 +125,7 @@ Inside addInside(OperationRoom& room) {
         Collider& drip =
             addTagged(room.zoom2, fmt::format("Drip{}", i), kDrips.at(i), {0.8F, 0.8F}, "DropperColliderTag");
         art.add(drip.node(), "spot", {0, 0}, kPatientOrder + 2, "Spot");
-        stomachArt.add(drip.node(), "dot", {0, 0.6F}, kPatientOrder + 3, "Dot");
+        addDotHint(drip.node(), {0, 0.6F}, kPatientOrder + 3);
         drips.push_back(&drip);
     }
     Collider& clot = addTagged(room.zoom2, "purple1", kClot1, {0.8F, 0.8F}, "TweezerCollideTag");
@@ -185,8 +170,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.hide();
     }
     addHandTray(room, room.zoom2, tweezer.node(),
-                {.trayArt = "hand_tray",
-                 .lying = {art("clot"), art("clot_small")},
+                {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
 }
@@ -201,6 +185,7 @@ void addCotton(OperationRoom& room, Inside& inside) {
     cotton.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, cotton.node(), *inside.dirt.back(), inside.dirt.front());
     for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().child(0), *spot);
+    addRubHints(cotton.node().get<MoveTool>(), inside.dirt);
 }
 
 void addSyringe(OperationRoom& room, Inside& inside) {

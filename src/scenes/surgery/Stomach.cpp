@@ -66,12 +66,14 @@ struct Belly {
     Collider& forcepLeft;
 };
 
-Belly addBelly(OperationRoom& room) {
-    art.add(room.character, "drape", kDrapeAt, kPatientOrder + 2).node().setScale(kDrapeScale);
+/// The drape comes with the gown, and has the skin pen's line on the tummy where the cut goes.
+Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
+    const Vec2 drapeAt = (kDrapeAt - gowned.root.position) / gowned.root.scale.x;
+    art.add(gowned.root, "drape", drapeAt, kPatientOrder + 2).node().setScale(kDrapeScale / gowned.root.scale.x);
     Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
     cut.scale = {0.2F, 0};
     Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
-    art.add(knife.node(), "mark", {0, 0}, kPatientOrder + 3, "CutMark");
+    addEmpty(knife.node(), "CutMark");
     addEmpty(knife.node(), "Hint");
     Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
     Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
@@ -97,26 +99,12 @@ void addScalpel(OperationRoom& room, Belly& belly) {
 }
 
 void addForceps(OperationRoom& room, Belly& belly) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("clamp_tray")});
-    auto& forceps = tool.add<Forceps>();
-    forceps.s = {0.34F, 0.34F};
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = art.add(tool, "clamp", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{2.4F, 2.4F}, Vec2{-1.91F, 0}));
-        auto& grip = half.add<ForcepCollision_Stomach>();
-        grip.f_top = belly.rightHolder;
-        grip.f_bottom = belly.leftHolder;
-        grip.cut = belly.cut;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_right", 0);
-    forceps.forcep_left = addHalf("forcep_left", 180);
-    addToolHint(room, tool, belly.forcepRight);
-    addToolHint(room, tool, belly.forcepLeft, &belly.forcepRight);
+    addForcepsTool<ForcepCollision_Stomach>(room, clampLook(), belly.forcepRight, belly.forcepLeft,
+                                            [&belly](auto& grip) {
+                                                grip.f_top = belly.rightHolder;
+                                                grip.f_bottom = belly.leftHolder;
+                                                grip.cut = belly.cut;
+                                            });
 }
 
 struct Inside {
@@ -183,7 +171,7 @@ Inside addInside(OperationRoom& room) {
                 addMarkedTarget(glue, fmt::format("Glue{}", number++), {x, y}, {0.35F, 0.35F}, "GlueColliderTag");
             spot.node().add<Sprite>(art("glue_drop")).order = kPatientOrder + 7;
             spot.node().get<Sprite>().disable();
-            art.add(spot.node(), "dot", {0, 0}, kPatientOrder + 7, "Dot").node().hide();
+            addDotHint(spot.node(), {0, 0}, kPatientOrder + 7).hide();
         }
     }
     const auto addTissue = [&](std::string name, float x, Vec2 hook) -> Collider& {
@@ -285,10 +273,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.hide();
     }
     addHandTray(room, room.zoom, tweezer.node(),
-                {.trayArt = "hand_tray",
-                 .lying = {art("fish"), art("shell")},
-                 .things = {&inside.fish, &inside.shell},
-                 .trayAt = kHandTrayIn});
+                {.lying = {art("fish"), art("shell")}, .things = {&inside.fish, &inside.shell}, .trayAt = kHandTrayIn});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -304,6 +289,7 @@ void addCotton(OperationRoom& room, Inside& inside) {
     addToolHint(room, tool, *inside.dirt.front());
     addToolHint(room, tool, *inside.dirt.back(), inside.dirt.front());
     for (Collider* spot : inside.dirt) addGlowTurn(room, tool, spot->node().child(0), *spot);
+    addRubHints(cotton, inside.dirt);
 }
 
 void addGlue(OperationRoom& room, Inside& inside) {
@@ -332,7 +318,7 @@ void addNeedle(OperationRoom& room) {
         const float y = kCutTop.y - kCutLength * (static_cast<float>(i) + 0.5F) / kStitches;
         Collider& point = addMarkedTarget(row, fmt::format("Stitch{}", i), {0, y}, {0.5F, 0.3F}, "NeedleColliderTag");
         art.add(point.node(), "stitch", {0, 0}, kPatientOrder + 4).node().hide();
-        Node& dot = art.add(point.node(), "dot", {0, 0}, kPatientOrder + 4, "Dot").node();
+        Node& dot = addDotHint(point.node(), {0, 0}, kPatientOrder + 4);
         const Ref<Collider> box = point;
         addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
         if (i == 0) addToolHint(room, drag.node(), point);
@@ -342,7 +328,7 @@ void addNeedle(OperationRoom& room) {
 void addBandage(OperationRoom& room) {
     Collider& spot = addMarkedTarget(room.character, "BandageCollider", kCutTop, {0.9F, 0.9F});
     addEmpty(spot.node(), "Spot");
-    Node& dot = art.add(spot.node(), "dot", {0, -0.5F}, kPatientOrder + 4, "Dot").node();
+    Node& dot = addDotHint(spot.node(), {0, -0.5F}, kPatientOrder + 4);
     Node& strip = art.add(spot.node(), "bandage_strip", {0, 0}, kPatientOrder + 5, "Bandage").node();
     // Rolled up out of sight until the roll lays it.
     strip.scale = {0.7F, 0};
@@ -361,7 +347,7 @@ void buildStomach(Node& root) {
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
-    Belly belly = addBelly(room);
+    Belly belly = addBelly(room, sam);
     Inside inside = addInside(room);
     addScalpel(room, belly);
     addForceps(room, belly);

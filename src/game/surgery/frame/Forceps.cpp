@@ -102,7 +102,7 @@ Routine ForcepCollision::ForcepAnimation() {
         co_await wait(0.05s);
     }
     surgerySound().PlayInfectionAppears();
-    Visual& redness = problems.at(4)->get<Visual>();
+    auto& redness = problems.at(4)->get<Visual>();
     for (int k = 0; k < 4; ++k) {
         redness.colour.a += kProblemFadeStep;
         tween::scaleTo(*problems.at(k), 1, {.time = 0.3s, .ease = Ease::OutBack});

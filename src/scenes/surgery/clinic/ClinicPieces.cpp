@@ -1,6 +1,7 @@
 #include "scenes/surgery/clinic/ClinicPieces.h"
 
 #include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Motion.h"
 
 namespace scenes {
@@ -22,13 +23,27 @@ Node& addGlowHint(Node& target, float size, int order) {
     return glow;
 }
 
+Node& addDotHint(Node& spot, Vec2 at, int order) {
+    Node& dot = clinicArt.add(spot, "dot", at, order, "Dot").node();
+    pulse(dot, 1.2F, 0.5s);
+    return dot;
+}
+
+void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots) {
+    for (Collider* spot : spots)
+        cotton.hints.emplace_back(addRidingHint(spot->node(), {0, 0}, spot->node().name() + "Rub",
+                                                [](Node& canvas, std::string name) -> Node& {
+                                                    return addRubHint(canvas, {0, 0}, std::move(name));
+                                                }));
+}
+
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
     const Ref<Collider> box = target;
     return addTurnHint(room, tool, glow, [box] { return box->isEnabled(); });
 }
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
-    Node& tray = clinicArt.add(parent, pair.trayArt, {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
+    Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
     Collider& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)

@@ -63,6 +63,8 @@ Face addPatient(Node& view, ToolsManager_2& tray) {
     pillow.setScale(0.6F);
     const Face face = addHead(pillow, patient(5), {0, 0}, Blinking::ByOthers);
     face.lids.node().add<CharEye_Can>().eyesLocation = rib("eyes_closed");
+    // The lids show it only as they blink.
+    world().scenes.preload(rib("eyes_closed"));
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
     Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
