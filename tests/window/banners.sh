@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The ads in the real window, online: the banner over the menu and over a level, and an interstitial between them
-# that a click on its close button puts away. With a folder as a second argument, the screenshots are kept there.
+# The ads in the real window, online: the banner over the menu and over a level, and the interstitials of a loading
+# break and of the pause, each put away by a click on its close button. With a folder as a second argument, the screenshots are kept there.
 # Usage: banners.sh GAME_BINARY [SHOTS_DIR]
 set -euo pipefail
 
@@ -60,6 +60,13 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
   until_logged "loading scene GamePlay1"
   sleep 3
   shot level
+  click -292 478 # pause: the big banner, and an interstitial over the level
+  until_logged "interstitial ad: opening" 3
+  sleep 1
+  shot paused-interstitial
+  close_card
+  sleep 1
+  shot paused
   kill -TERM $pid
   wait $pid' "$game" "$work" "$shots" || fail "the walk through the game broke off"
 
@@ -73,5 +80,9 @@ is_badge interstitial 45 70 && is_cream interstitial 360 1000 || fail "no inters
 grep -q "interstitial ad: closed" "$work/log" || fail "the close button did not close the interstitial"
 is_badge closed 45 70 && fail "the interstitial card stayed on screen"
 is_badge level 592 27 || fail "no banner over the examination"
+is_badge paused-interstitial 45 70 && is_cream paused-interstitial 360 1000 || fail "no interstitial on pausing"
+[ "$(grep -c "interstitial ad: closed" "$work/log")" -ge 3 ] || fail "the close button did not close the pause's card"
+is_badge paused 45 70 && fail "the pause's interstitial card stayed on screen"
+is_badge paused 128 820 || fail "no big banner under the pause popup"
 if grep -q '^\[error\]' "$work/log"; then fail "there are errors in the log"; fi
-echo "banners: a banner over the menu and the examination, and an interstitial closed by its button, in a real window"
+echo "banners: banners over the menu and the examination, and interstitials closed by their button, in a real window"
