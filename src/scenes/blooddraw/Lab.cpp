@@ -38,7 +38,7 @@ void addBench(const Room& room) {
 
     auto& analyser = addDropTarget(bench, "machineGlass", kAnalyserAt, {200, 200});
     addImage(analyser.node(), {.art = "blooddraw/lab/analyser", .at = {0, -20}, .name = "AnalyserPicture"});
-    Image& inside = analyser.node().add<Image>(Picture("blooddraw/lab/slide_inside"));
+    auto& inside = analyser.node().add<Image>(Picture("blooddraw/lab/slide_inside"));
     inside.disable();
 }
 

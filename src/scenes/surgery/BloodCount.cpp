@@ -170,8 +170,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.hide();
     }
     addHandTray(room, room.zoom2, tweezer.node(),
-                {.trayArt = "hand_tray",
-                 .lying = {art("clot"), art("clot_small")},
+                {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
 }

@@ -273,10 +273,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.hide();
     }
     addHandTray(room, room.zoom, tweezer.node(),
-                {.trayArt = "hand_tray",
-                 .lying = {art("fish"), art("shell")},
-                 .things = {&inside.fish, &inside.shell},
-                 .trayAt = kHandTrayIn});
+                {.lying = {art("fish"), art("shell")}, .things = {&inside.fish, &inside.shell}, .trayAt = kHandTrayIn});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {

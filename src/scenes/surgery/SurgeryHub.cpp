@@ -98,9 +98,11 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
 }
 
 void addCards(Node& canvas, SelectionManager& cards) {
+    // The cards among themselves: the one opened last lies on top.
+    Node& stack = canvas.addChild("CardStack");
     for (int number = 0; number < kHubPatients; ++number) {
         const HubCase& hubCase = kCases.at(number);
-        Node& mount = canvas.addChild(fmt::format("CardMount{}", number), kCardAt);
+        Node& mount = stack.addChild(fmt::format("CardMount{}", number), kCardAt);
         mount.setScale(kCardScale);
         Node& card = addHidden(mount, fmt::format("Card{}", number));
         card.setScale(0);

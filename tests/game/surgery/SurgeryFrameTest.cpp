@@ -223,6 +223,23 @@ TEST_F(SurgeryFrame, TheHubGreetsAFirstALaterAndALastVisitEachInItsWay) {
     }
 }
 
+TEST_F(SurgeryFrame, ACardOpenedFromTheSideBarComesOverTheOneThatIsOpen) {
+    launch();
+    MyUtils::SetBool(Keys::IS_PLAYED_ONCE, true);
+    MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
+    world().scenes.load("SurgeryHub");
+    runToScene("SurgeryHub");
+    // The side bar has come in.
+    run(1.6s);
+    // The later patient first, then an earlier one, whose card comes before it in the scene.
+    for (const int patient : {2, 0}) {
+        tap(at(fmt::format("Replay{}", patient)));
+        run(0.6s);
+        Node& play = getNode(fmt::format("Card{}", patient)).descendant("PlayCard");
+        EXPECT_TRUE(Spot{[&play] { return &play; }}.isTouchable()) << patient;
+    }
+}
+
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {
     launch();
     EXPECT_TRUE(world().scenes.has("SurgeryHub"));

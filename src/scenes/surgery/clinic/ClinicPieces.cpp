@@ -43,7 +43,7 @@ Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Coll
 }
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
-    Node& tray = clinicArt.add(parent, pair.trayArt, {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
+    Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
     Collider& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)

@@ -2,7 +2,8 @@
 
 #include "scenes/surgery/OperationRoom.h"
 
-/// What the stomach and the blood count share: the glows that mark what a tool is for, and the hand tray.
+/// What the stomach and the blood count share: the glows, dots and rubbing hands that show what a tool is for, and the
+/// nurse's dish for what the tweezer takes out.
 namespace scenes {
 
 /// The pictures that both operations use.
@@ -21,10 +22,10 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
 /// Shows the glow under `target` while `tool` waits for it.
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
 
-/// The hand tray that slides in for what the tweezer takes out, with a picture of each lying in it, and the turns of
-/// the glows on the two things: the second still glows while the tweezer is locked in the hand after the first.
+/// The hand tray, a dish that a nurse's hand slides in for what the tweezer takes out, with a picture of each thing
+/// lying in it, and the turns of the glows on the two things: the second still glows while the tweezer is locked in
+/// the hand after the first.
 struct TweezedPair {
-    std::string trayArt;
     std::array<std::string, 2> lying;
     std::array<Collider*, 2> things;
     Vec2 trayAt;
