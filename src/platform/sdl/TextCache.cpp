@@ -14,8 +14,8 @@ constexpr int kOutlineStamps = 16;
 
 /// The text's own pixels stamped round a circle of `reach` pixels, in white, as the stamps would lie over each other.
 Surface outlineOf(SDL_Surface& text, int reach) {
-    Surface outline(SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
+    Surface outline(
+        SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32, SDL_PIXELFORMAT_ARGB8888));
     const Surface own(SDL_ConvertSurfaceFormat(&text, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!outline || !own) return {};
     std::array<SDL_Point, kOutlineStamps> offsets{};
