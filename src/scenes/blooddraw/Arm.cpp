@@ -14,6 +14,8 @@ namespace {
 /// sleeve of the arm's pictures.
 constexpr Vec2 kMouthAt{-155, 557};
 constexpr float kPatientScale = 1.11F;
+/// How far the belt's tail comes out of its buckle when it is pulled tight.
+constexpr Vec2 kTailPull{46, 0};
 
 /// The belt takes taps a little beyond its strap, for small fingers.
 const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
@@ -78,7 +80,7 @@ void addArm(const Room& room, Vec2 swabAt) {
     auto& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
     strap.disable();
     tight.node()
-        .add<PositionTween>(kBeltAt + Vec2(0, 30), kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})
+        .add<PositionTween>(kBeltAt - kTailPull, kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})
         .disable();
     onTap(strap, room.tools, &game::TouchTools::beltShrinkFunction);
 

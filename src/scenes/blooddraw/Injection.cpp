@@ -7,7 +7,8 @@ namespace {
 
 using namespace blooddraw;
 
-constexpr Vec2 kMedicineAt{108, -500};
+/// Where the syringe rises to draw up, its needle is in the bottle's cap.
+constexpr Vec2 kMedicineAt{108, -464};
 /// Where the filled syringe is put into the arm. Once filled it is on the canvas itself, so this is in canvas units.
 constexpr Vec2 kInjectionAt{13, 64};
 
@@ -23,7 +24,7 @@ void addMedicine(const Room& room, Node& bar) {
             {.name = "InjectionTray",
              .art = "blooddraw/syringe/syringe_tray",
              .at = Vec2(241, 33) + kSyringeHolderAt,
-             .scale = 1.2F,
+             .scale = 0.95F,
              .touchShift = kApart});
 
     Node& holder = bar.addChild("Holder", kSyringeHolderAt);

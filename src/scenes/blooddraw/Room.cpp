@@ -1,5 +1,7 @@
 #include "scenes/blooddraw/Room.h"
 
+#include "game/shell/state/StaticVariables.h"
+
 #include "scenes/pieces/Buttons.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -53,8 +55,14 @@ AlphaTween& addRunBasics(Node& root) {
     picture.acceptsTouches = true;
     auto& fade = cover.add<AlphaTween>(1.F, 0.F, TweenTiming{.duration = kFadeTime});
     fade.disable();
-    // The run's pictures that the scripts ask for by name.
-    for (const char* prefix : {"Gameplay_1/", "Gameplay_2/", "Final Screen/", "UI/"}) world().scenes.preload(prefix);
+    // The run's pictures that the scripts ask for by name: of the patients' frames, each a screen's worth, only the
+    // chosen one's.
+    const int patient = game::StaticVariables::CharacterSelect;
+    for (const std::string& prefix :
+         {std::string("Gameplay_1/"), std::string("Gameplay_2/syrenge"), std::string("Gameplay_2/blood_bottle_sprite/"),
+          fmt::format("Gameplay_2/char_{}_hand/", patient), fmt::format("Final Screen/Char_{}/", patient),
+          std::string("UI/")})
+        world().scenes.preload(prefix);
     return fade;
 }
 

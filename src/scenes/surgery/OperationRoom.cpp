@@ -92,6 +92,33 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
     return tool;
 }
 
+ForcepsLook clampLook() {
+    const Sheet art{"surgery/stomach/"};
+    return {.trayArt = art("clamp_tray"),
+            .halfArt = art("clamp"),
+            .scale = 0.34F,
+            .hitSize = {2.4F, 2.4F},
+            .hitAt = {-1.91F, 0}};
+}
+
+Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look) {
+    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = look.trayArt});
+    auto& forceps = tool.add<Kelvora::Forceps>();
+    forceps.s = {look.scale, look.scale};
+    tool.child(0).get<Collider>().disable();
+    const auto addHalf = [&](const std::string& name, float angle, int order) -> Node& {
+        Node& half = addSprite(tool, {.art = look.halfArt, .name = name, .order = order}).node();
+        half.angle = angle;
+        half.setScale(look.scale);
+        half.hide();
+        forceps.movingCollider.emplace_back(half.add<Collider>(look.hitSize, look.hitAt));
+        return half;
+    };
+    forceps.forcep_right = addHalf(look.halves[0], 0, look.orders[0]);
+    forceps.forcep_left = addHalf(look.halves[1], 180, look.orders[1]);
+    return forceps;
+}
+
 Sprite& Sheet::add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name) const {
     return addSprite(parent,
                      {.art = folder + picture, .at = at, .name = name.empty() ? picture : name, .order = order});
@@ -121,6 +148,18 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
     return addTapHint(room.hints, toCanvas(at), std::move(name));
+}
+
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make) {
+    Node* hint = nullptr;
+    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) { hint = &make(inside, name); });
+    return *hint;
+}
+
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+    return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
+        return addTapHint(canvas, {0, 0}, std::move(hint));
+    });
 }
 
 namespace {

@@ -39,9 +39,15 @@ constexpr float kStretcherStartScale = 0;
 /// banner at the top, so it stands a little smaller. Its close button keeps its full size.
 constexpr Vec2 kCardAt{0, 215};
 constexpr float kCardScale = 0.8F;
-constexpr Vec2 kSideBarIn{-300, -40};
-constexpr Vec2 kSideBarOut{-640, -40};
-constexpr float kSideBarStep = 118;
+/// The patients seen so far, two to a row: the bar stands between the home button and the big banner, which stays up
+/// after an operation.
+constexpr Vec2 kSideBarIn{-245, 165};
+constexpr Vec2 kSideBarOut{-640, 165};
+constexpr int kSideBarColumns = 2;
+constexpr Vec2 kSideBarStep{118, 112};
+
+/// The place of one of `count` in a row, counted from the middle of the row.
+float centred(int index, int count) { return static_cast<float>(index) - static_cast<float>(count - 1) / 2; }
 
 std::string art(const std::string& picture) { return "surgery/hub/" + picture; }
 
@@ -126,7 +132,8 @@ void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& car
         bar.add<PositionTween>(kSideBarOut, kSideBarIn, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack});
     arrival.sideBar->disable();
     for (int number = 0; number < kHubPatients; ++number) {
-        const Vec2 at{0, (3.5F - static_cast<float>(number)) * kSideBarStep};
+        const Vec2 at{centred(number % kSideBarColumns, kSideBarColumns) * kSideBarStep.x,
+                      -centred(number / kSideBarColumns, kHubPatients / kSideBarColumns) * kSideBarStep.y};
         Button& item = addButton(bar, {.name = fmt::format("Replay{}", number),
                                        .icon = std::string("ui/levels/") + kCases.at(number).icon,
                                        .base = "small_blue",

@@ -1,3 +1,4 @@
+#include "engine/draw/Canvas.h"
 #include "fixtures/Fixtures.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
@@ -108,6 +109,42 @@ TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     run(0.1s);
     EXPECT_FALSE(isArmed(ice.node()));
     EXPECT_EQ(ice.node().parent()->name(), "IceCollider");
+}
+
+/// Where a picture under `at` comes in a frame's drawing, as the drawing sorts them: sprites by their order, then
+/// canvases by their layer (ties go by tree order, which the views and the hints don't share).
+using DrawKey = std::pair<bool, int>;
+
+DrawKey drawKey(Node& at, const Visual& visual) {
+    for (Node* node = &at; node; node = node->parent())
+        if (const auto* canvas = node->find<Canvas>()) return {true, canvas->layer};
+    return {false, visual.order};
+}
+
+/// The first and last places in the drawing of the pictures under `node`.
+std::pair<DrawKey, DrawKey> drawRange(Node& node) {
+    std::pair range{DrawKey{true, std::numeric_limits<int>::max()}, DrawKey{false, std::numeric_limits<int>::min()}};
+    const auto visit = [&range](const auto& self, Node& at) -> void {
+        for (const auto& component : at.components())
+            if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
+                const DrawKey key = drawKey(at, *visual);
+                range = {std::min(range.first, key), std::max(range.second, key)};
+            }
+        for (const auto& child : at.children()) self(self, *child);
+    };
+    visit(visit, node);
+    return range;
+}
+
+TEST_F(SurgeryFrame, EverySpriteOperationDrawsTheHintsOfItsToolsAboveEachView) {
+    for (const char* scene : {"Eye", "Asthma", "Stomach", "BloodCount", "Throat"}) {
+        open(scene);
+        run(0.1s);
+        const DrawKey firstHint = drawRange(getNode("Hints")).first;
+        const auto& views = the<SwitchScene>();
+        for (Node* view : {&*views.CharaterScene, &*views.ZoomScene, &*views.ZoomScene2})
+            EXPECT_GT(firstHint, drawRange(*view).second) << scene << " " << view->name();
+    }
 }
 
 TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {

@@ -1,7 +1,5 @@
 #include "game/surgery/frame/PatientIntro.h"
 
-#include <ranges>
-
 namespace game::Kelvora {
 
 bool CharacterGetNaked::takeTap() {
@@ -59,8 +57,9 @@ Routine CharEye_SP::EyesAnim() {
         eyeCloseImg().enable();
         co_await wait(kFrameTime);
     }
-    for (const Picture& frame : std::views::reverse(eyes)) {
-        eyeCloseImg().picture = frame;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy can't read the standard library's reverse view.
+    for (auto frame = eyes.rbegin(); frame != eyes.rend(); ++frame) {
+        eyeCloseImg().picture = *frame;
         co_await wait(kFrameTime);
     }
     eyeCloseImg().disable();
