@@ -126,6 +126,24 @@ TEST_F(BloodDrawRun, ATubeDroppedBesideTheHolderAndPlacedOnItsWayHomeStaysAndFil
     EXPECT_EQ(tube.get<Image>().picture, Picture("Gameplay_2/blood_bottle_sprite/blood_bottle_8"));
 }
 
+TEST_F(BloodDrawRun, AFullTubeStaysWhereItIsLetGoUnlessNoFingerCouldTakeItUpThere) {
+    open("GamePlay2_BD", 1);
+    run(1s);
+    getNode("BloodBottleTray").tag = "Untagged";
+    drag(at("BloodBottleTray"), at("BloodBottleColl", {0, -140}));
+    Node& tube = getNode("movingBloodBottle");
+    runUntil([&] { return tube.tag != game::kNotMove; });
+    const Vec2 onHolder = tube.position;
+    // The finger just inside the top of the screen: the tube's handle, above it, lies past the edge.
+    drag(at("movingBloodBottle"), autoplay::point({0, world().view.visible().max.y - 20}));
+    run(1s);
+    EXPECT_EQ(tube.position, onHolder);
+    drag(at("movingBloodBottle"), autoplay::point({0, 0}));
+    run(1s);
+    EXPECT_NE(tube.position, onHolder);
+    EXPECT_TRUE(at("movingBloodBottle").isTouchable());
+}
+
 TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
     struct Case {
         const char* scene;
