@@ -15,7 +15,6 @@ namespace support {
 namespace {
 
 using SV = StaticVariables;
-using autoplay::Step;
 
 constexpr int kFirstEntry = 14;
 
@@ -305,7 +304,7 @@ TEST_F(BloodDrawRun, TheMusicButtonSwitchesTheRunsOwnTuneAndRemembersIt) {
     launch();
     preferences().setInt(game::BloodDrawMenu::kMusicKey, 1);
     open("GamePlay2_BD", 1);
-    Image& icon = getNode("SoundButton").descendant("Icon").get<Image>();
+    auto& icon = getNode("SoundButton").descendant("Icon").get<Image>();
     EXPECT_EQ(icon.picture, Picture("UI/sound_off"));
     EXPECT_FALSE(getNode("BackgroundMusic").get<AudioSource>().isPlaying());
     tap(at("SettingButton"));
