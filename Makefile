@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all packages play test test-asan test-tsan soak tour bench format check-format clean
+.PHONY: all packages play test test-asan test-tsan soak tour bench tidy format check-format clean
 
 all: build/build.ninja
 	@cmake --build build -j $(JOBS)
@@ -47,6 +47,13 @@ bench: all
 # The contact sheets of every level and screen, with an index.
 tour: all
 	tools/tour build build/tour $(JOBS)
+
+# clang-tidy over src/ and tools/ from the compile database, with the checks of .clang-tidy. It prints only what it
+# finds; the whole log of the last run is build/tidy.log.
+tidy: all
+	@run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/' >build/tidy.log 2>&1 || \
+		{ sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -v '^clang-tidy'; echo "make tidy: see build/tidy.log"; exit 1; }
+	@echo "clang-tidy: nothing found"
 
 format: packages
 	@clang-format -i $(wildcard $(SOURCES))

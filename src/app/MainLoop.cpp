@@ -32,8 +32,8 @@ struct EventHandler {
 
     void operator()(const PointerEvent& event) const { world.touch(event); }
     void operator()(platform::KeyPressed key) const { world.keys.press(key.letter); }
-    void operator()(platform::FocusLost) const { world.pointer.cancel(); }
-    void operator()(platform::QuitAsked) const { world.requestQuit(); }
+    void operator()(platform::FocusLost /*lost*/) const { world.pointer.cancel(); }
+    void operator()(platform::QuitAsked /*asked*/) const { world.requestQuit(); }
     void operator()(platform::PauseChanged change) const {
         world.setAppPaused(change.paused);
         saved.save();

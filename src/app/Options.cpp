@@ -10,7 +10,8 @@ engine::Vec2 parseSize(const std::string& text) {
     constexpr int kSmallest = 90;
     constexpr int kLargest = 8192;
     std::istringstream stream(text);
-    int width = 0, height = 0;
+    int width = 0;
+    int height = 0;
     char by = 0;
     if (!(stream >> width >> by >> height) || by != 'x' || !stream.eof() || std::min(width, height) < kSmallest ||
         std::max(width, height) > kLargest)

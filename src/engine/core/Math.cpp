@@ -35,7 +35,7 @@ Affine makeAffine(Vec2 position, float degrees, Vec2 scale) {
     return {c * scale.x, s * scale.x, 0, -s * scale.y, c * scale.y, 0, position.x, position.y, 1};
 }
 
-Vec2 transformPoint(const Affine& transform, Vec2 point) { return Vec2(transform * glm::vec3(point, 1)); }
+Vec2 transformPoint(const Affine& transform, Vec2 point) { return {transform * glm::vec3(point, 1)}; }
 
 bool isCollapsed(const Affine& transform) { return std::abs(glm::determinant(glm::mat2(transform))) < 1e-14F; }
 

@@ -52,7 +52,8 @@ public:
     Required(const Required&) = default;
     ~Required() = default;
 
-    Required& operator=(const Required& other) { return point(other); }
+    // Only the handle is copied, which is safe onto itself; the name stays.
+    Required& operator=(const Required& other) { return point(other); } // NOLINT(bugprone-unhandled-self-assignment)
     template <class Target>
     requires std::convertible_to<Target, Ref<T>> Required& operator=(Target&& target) {
         return point(std::forward<Target>(target));

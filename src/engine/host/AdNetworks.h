@@ -48,10 +48,11 @@ class FirstAdNetwork {
 public:
     virtual ~FirstAdNetwork() = default;
     virtual void configure(const AdSettings& /*settings*/) {}
+    // The callbacks and listeners are sinks: a network keeps them for its own thread.
     /// Calls `done` from the network's thread once it is ready.
-    virtual void initialize(std::function<void()> /*done*/) {}
+    virtual void initialize(std::function<void()> /*done*/) {} // NOLINT(performance-unnecessary-value-param)
     virtual std::shared_ptr<AdUnit> create(AdFormat /*format*/, const std::string& /*unitId*/,
-                                           AdListener /*listener*/) {
+                                           AdListener /*listener*/) { // NOLINT(performance-unnecessary-value-param)
         return std::make_shared<AdUnit>();
     }
     /// The unit that always serves a sample of the format.
@@ -79,6 +80,7 @@ public:
     virtual ~SecondAdNetwork() = default;
     virtual void initialize(const std::string& /*gameId*/, bool /*testMode*/, bool /*personalised*/) {}
     /// It keeps its listeners as a set: adding one again changes nothing.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void addListener(std::shared_ptr<PlacementListener> /*listener*/) {}
     virtual void load(const std::string& /*placement*/) {}
     virtual bool isReady(const std::string& /*placement*/) const { return false; }

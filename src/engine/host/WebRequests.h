@@ -33,14 +33,16 @@ struct WebPicture {
 };
 
 /// The web, outside input all of it. Answers come on a thread of their own, and none comes once the game quits.
-/// This base class is a machine without a network.
+/// This base class is a machine without a network. The callbacks are sinks, which the web keeps for its thread.
 class WebRequests {
 public:
     virtual ~WebRequests() = default;
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void fetch(const WebRequest& /*request*/, std::function<void(WebAnswer)> done) {
         done({.error = "there is no network"});
     }
     /// Refuses pictures larger than `mostPixels` on a side before it decodes them.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void fetchPicture(const WebRequest& /*request*/, int /*mostPixels*/, std::function<void(WebPicture)> done) {
         done({.error = "there is no network"});
     }

@@ -67,8 +67,9 @@ void SceneTree::settle() {
 
 void SceneTree::finishRemoved(Node& node) {
     // By index: a hook may add to these lists.
-    for (std::size_t i = 0; i < node.components_.size(); ++i)
+    for (std::size_t i = 0; i < node.components_.size(); ++i) // NOLINT(modernize-loop-convert)
         if (node.destroyed_ || node.components_[i]->isRemoved()) node.components_[i]->finish();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < node.children_.size(); ++i) finishRemoved(*node.children_[i]);
 }
 

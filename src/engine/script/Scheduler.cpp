@@ -89,14 +89,14 @@ bool Scheduler::isDue(const Job& job, bool realTime) const {
 
 void Scheduler::runDue() {
     // What a job adds lies beyond `count`, and waits for the next pass.
-    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Call& call = *calls_[i];
         if (!isDue(call, false)) continue;
         call.ended = !call.period;
         if (call.period) call.due += call.period->count();
         call.owner->guarded(call.action);
     }
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Task& task = *tasks_[i];
         const Wait::Kind kind = task.progress.wait.kind;
         if (kind != Wait::Kind::EndOfFrame && isDue(task, kind == Wait::Kind::RealTime)) resume(task);
@@ -104,7 +104,8 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runEndOfFrame() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i)
+    // By index, as in `runDue`: what a resumed task adds waits for the next frame.
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         if (!tasks_[i]->ended && tasks_[i]->progress.wait.kind == Wait::Kind::EndOfFrame) resume(*tasks_[i]);
     std::erase_if(tasks_, [](const auto& task) { return task->ended; });
     std::erase_if(calls_, [](const auto& call) { return call->ended; });

@@ -56,7 +56,7 @@ void Tweens::advance(Running& tween, float seconds) {
 
 void Tweens::advance(const Clock& clock) {
     // What a callback adds lies beyond `count`, and moves from the next frame on.
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Running& tween = *running_[i];
         if (!tween.node || tween.node->isDestroyed()) tween.ended = true;
         if (tween.ended || !(tween.runsWhileHidden || tween.node->isActive())) continue;

@@ -28,7 +28,7 @@ void BloodDrawMenu::onStart() {
     if (music == 0 && MyUtils::GetBool(MyConstants::KEY_SOUND)) getNode("BackgroundMusic").get<AudioSource>().play();
 }
 
-void BloodDrawMenu::musicButton(Ref<Node> /*image*/) {
+void BloodDrawMenu::musicButton(const Ref<Node>& /*image*/) {
     playSound(kButtonSound);
     log::debug("Music");
     auto& music = getNode("BackgroundMusic").get<AudioSource>();

@@ -13,7 +13,7 @@ public:
     static constexpr Vec2 kHomeUnfolded{0, -125};
     static constexpr Vec2 kMusicUnfolded{0, -250};
 
-    void musicButton(Ref<Node> image);
+    void musicButton(const Ref<Node>& image);
     void settingBtnClick();
     void settigAnimFinish();
 

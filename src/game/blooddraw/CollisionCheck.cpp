@@ -89,7 +89,7 @@ void CollisionCheck::placeBelt(Node& belt) {
 
 void CollisionCheck::rubSwab(Node& swab) {
     const bool second = swab.name() == "movingCotton2";
-    Image& stain = node().get<Image>();
+    auto& stain = node().get<Image>();
     const Ref<Node> hint = hintOf(node());
     playSound(kRubSound);
     if (!stain.isEnabled()) {
@@ -317,7 +317,7 @@ Routine CollisionCheck::BloodBottleAnimation(Ref<Node> obj) {
     Image& syringe = imageOf("movingSyrenge");
     syringe.picture = "Gameplay_2/syrenge2";
     co_await wait(0.5s);
-    Image& bottle = obj->get<Image>();
+    auto& bottle = obj->get<Image>();
     for (int frame = 2; frame <= 8; ++frame) {
         bottle.picture = fmt::format("Gameplay_2/blood_bottle_sprite/blood_bottle_{}", frame);
         co_await wait(frame < 8 ? 0.3s : 0.5s);

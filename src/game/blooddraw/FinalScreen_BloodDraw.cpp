@@ -29,7 +29,7 @@ void FinalScreen_BloodDraw::onStart() {
 }
 
 Routine FinalScreen_BloodDraw::AnimationStart() {
-    Image& anim = getNode("anim").get<Image>();
+    auto& anim = getNode("anim").get<Image>();
     co_await wait(1s);
     anim.picture = frame(2);
     anim.enable();

@@ -121,7 +121,7 @@ void TouchTools::onStart() {
     showFreshBanner();
 }
 
-void TouchTools::BeginDrag(Ref<Node> image) {
+void TouchTools::BeginDrag(const Ref<Node>& image) {
     raise(dragEvents::eyemoveOn);
     const PickUp* row = pickUpOf(image->name());
     if (!row || isLocked(*image) || imageToMove) return;
@@ -145,11 +145,11 @@ void TouchTools::BeginDrag(Ref<Node> image) {
     }
 }
 
-void TouchTools::Drag(Ref<Node> image) {
+void TouchTools::Drag(const Ref<Node>& image) {
     if (!isLocked(*image) && imageToMove) imageToMove->setWorldPosition(world().pointer.worldPosition());
 }
 
-void TouchTools::EndDrag(Ref<Node> image) {
+void TouchTools::EndDrag(const Ref<Node>& image) {
     raise(dragEvents::eyemoveoof);
     const PickUp* row = pickUpOf(image->name());
     if (row && row->release && !isLocked(*image) && imageToMove) {
@@ -186,7 +186,7 @@ Routine TouchTools::DisableImage(Ref<Node> obj) {
 
 float TouchTools::fingerRise() const { return world().pointer.canvasPosition().y - lastTouchPosition.y; }
 
-void TouchTools::injectionFillingDrag(Ref<Node> image) {
+void TouchTools::injectionFillingDrag(const Ref<Node>& image) {
     Node& plunger = *image;
     Node& fluid = getNode("injectionFluid");
     const float rise = fingerRise();
@@ -219,7 +219,7 @@ void TouchTools::injectionFillingDrag(Ref<Node> image) {
     lastTouchPosition = world().pointer.canvasPosition();
 }
 
-void TouchTools::injectionFillingDrag2(Ref<Node> image) {
+void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
     Node& plunger = *image;
     Node& fluid = getNode("injectionFluid");
     auto& sound = getNode("InjectionSound").get<AudioSource>();
@@ -257,7 +257,7 @@ void TouchTools::injectionFillingDrag2(Ref<Node> image) {
     lastTouchPosition = world().pointer.canvasPosition();
 }
 
-void TouchTools::beltStretchFunction(Ref<Node> /*image*/) {
+void TouchTools::beltStretchFunction(const Ref<Node>& /*image*/) {
     if (!SV::beltStretchEnable) return;
     SV::beltStretchEnable = false;
     Node& belt = getNode("movingBelt2");
@@ -269,7 +269,7 @@ void TouchTools::beltStretchFunction(Ref<Node> /*image*/) {
     SV::handPress = true;
 }
 
-void TouchTools::HandPressFunction(Ref<Node> /*image*/) {
+void TouchTools::HandPressFunction(const Ref<Node>& /*image*/) {
     log::debug("hand pressed");
     Image& veins = imageOf("Veins");
     if (SV::handPress) {
@@ -315,7 +315,7 @@ Routine TouchTools::HandPressAnimation(Ref<Node> obj) {
 
 Routine TouchTools::ReverseHandAnimation(Ref<Node> obj) { co_await playHandFrames(obj, {4, 3, 2, 1}); }
 
-void TouchTools::beltShrinkFunction(Ref<Node> image) {
+void TouchTools::beltShrinkFunction(const Ref<Node>& image) {
     if (!SV::beltShrinkEnable) return;
     SV::beltShrinkEnable = false;
     showHint(false);
@@ -332,7 +332,7 @@ Routine TouchTools::NextGamePlay() {
     }
 }
 
-void TouchTools::SyrengeMoveOut(Ref<Node> /*image*/) {
+void TouchTools::SyrengeMoveOut(const Ref<Node>& /*image*/) {
     if (!SV::SyrengeMoveOut) return;
     SV::SyrengeMoveOut = false;
     pulseTapHere();

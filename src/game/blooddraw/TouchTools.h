@@ -27,16 +27,16 @@ public:
     /// Set in the first scene of the run, which starts with every step flag clear.
     bool startsRun = false;
 
-    void BeginDrag(Ref<Node> image);
-    void Drag(Ref<Node> image);
-    void EndDrag(Ref<Node> image);
-    void injectionFillingDrag(Ref<Node> image);
-    void injectionFillingDrag2(Ref<Node> image);
+    void BeginDrag(const Ref<Node>& image);
+    void Drag(const Ref<Node>& image);
+    void EndDrag(const Ref<Node>& image);
+    void injectionFillingDrag(const Ref<Node>& image);
+    void injectionFillingDrag2(const Ref<Node>& image);
 
-    void beltStretchFunction(Ref<Node> image);
-    void HandPressFunction(Ref<Node> image);
-    void beltShrinkFunction(Ref<Node> image);
-    void SyrengeMoveOut(Ref<Node> image);
+    void beltStretchFunction(const Ref<Node>& image);
+    void HandPressFunction(const Ref<Node>& image);
+    void beltShrinkFunction(const Ref<Node>& image);
+    void SyrengeMoveOut(const Ref<Node>& image);
 
     void CallGamePlay2() { fadeTowards(2); }
     void CallGamePlay3() { fadeTowards(3); }

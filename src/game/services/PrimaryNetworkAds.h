@@ -63,7 +63,7 @@ private:
     void onAppPause(bool paused) override;
 
     void request(Waterfall& format);
-    void hear(AdFormat format, const AdNews& news);
+    void hear(AdFormat kind, const AdNews& news);
     void hearAppOpen(const AdNews& news);
     Waterfall& waterfall(AdFormat format);
     static void destroy(std::shared_ptr<AdUnit>& ad);

@@ -50,6 +50,21 @@ std::vector<PromotedApp> readLinks(const pugi::xml_node& links, std::string_view
     return apps;
 }
 
+/// Reads one list of bundles of a block: an entry that switches this app on takes the block's links. It returns false
+/// at a value that is no boolean, which ends the whole read.
+bool readBundles(const pugi::xml_node& block, const pugi::xml_node& bundles, std::string_view appId, PromoFeed& feed) {
+    for (const pugi::xml_node entry : bundles.children()) {
+        if (entry.type() != pugi::node_element) continue;
+        const std::optional<bool> on = readBoolean(entry.attribute(kValue).as_string());
+        if (!on) return false;
+        if (!*on || entry.attribute(kId).as_string() != appId) continue;
+        feed.enabled = true;
+        const auto links = descendantsNamed(block, kLinks);
+        feed.apps = links.empty() ? std::vector<PromotedApp>{} : readLinks(links.front(), appId);
+    }
+    return true;
+}
+
 } // namespace
 
 PromoFeed readPromoFeed(std::string_view xml, std::string_view appId) {
@@ -59,15 +74,7 @@ PromoFeed readPromoFeed(std::string_view xml, std::string_view appId) {
     for (const pugi::xml_node block : document.document_element().children()) {
         if (block.type() != pugi::node_element) continue;
         for (const pugi::xml_node& bundles : descendantsNamed(block, kBundles))
-            for (const pugi::xml_node entry : bundles.children()) {
-                if (entry.type() != pugi::node_element) continue;
-                const std::optional<bool> on = readBoolean(entry.attribute(kValue).as_string());
-                if (!on) return feed;
-                if (!*on || entry.attribute(kId).as_string() != appId) continue;
-                feed.enabled = true;
-                const auto links = descendantsNamed(block, kLinks);
-                feed.apps = links.empty() ? std::vector<PromotedApp>{} : readLinks(links.front(), appId);
-            }
+            if (!readBundles(block, bundles, appId, feed)) return feed;
     }
     return feed;
 }

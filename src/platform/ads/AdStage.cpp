@@ -87,9 +87,9 @@ std::optional<CardKind> AdStage::card() const {
 
 const AdStage::Banner* AdStage::bannerIn(BannerSlot slot) const {
     // The latest banner of a slot lies on top.
-    for (auto banner = banners_.rbegin(); banner != banners_.rend(); ++banner)
-        if (banner->second.slot == slot) return &banner->second;
-    return nullptr;
+    const auto banner = std::find_if(banners_.rbegin(), banners_.rend(),
+                                     [slot](const auto& entry) { return entry.second.slot == slot; });
+    return banner == banners_.rend() ? nullptr : &banner->second;
 }
 
 void AdStage::advance(Seconds time) {
@@ -159,6 +159,14 @@ bool AdStage::covers(Vec2 canvasPoint, const View& view) const {
     return !cards_.empty() || std::ranges::any_of(banners_, [&](const auto& banner) {
         return bannerRect(banner.second.slot, view).contains(canvasPoint);
     });
+}
+
+std::vector<Rect> AdStage::banners(const View& view) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Rect> places;
+    for (const BannerSlot slot : {BannerSlot::Top, BannerSlot::Bottom})
+        if (bannerIn(slot)) places.push_back(bannerRect(slot, view));
+    return places;
 }
 
 bool AdStage::coversApp() const {

@@ -5,6 +5,7 @@
 #include "platform/services/PictureCheck.h"
 
 #include <SDL_image.h>
+#include <array>
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <map>
@@ -30,7 +31,7 @@ struct CurlWeb::Transfer {
     CURL* easy = nullptr;
     std::string body;
     bool tooBig = false;
-    char error[CURL_ERROR_SIZE] = {};
+    std::array<char, CURL_ERROR_SIZE> error{};
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -50,7 +51,7 @@ struct CurlWeb::Transfer {
 
 CurlWeb::CurlWeb(std::filesystem::path pictureFolder)
     : pictureFolder_(std::move(pictureFolder)), multi_((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init())),
-      thread_([this](std::stop_token stop) { run(stop); }) {}
+      thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 CurlWeb::~CurlWeb() {
     thread_.request_stop();
@@ -91,7 +92,7 @@ void CurlWeb::start(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::take);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error.data());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     if (transfer.request.post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -101,7 +102,7 @@ void CurlWeb::start(Transfer& transfer) {
     curl_multi_add_handle(asMulti(multi_), easy);
 }
 
-void CurlWeb::run(std::stop_token stop) {
+void CurlWeb::run(const std::stop_token& stop) {
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     while (!stop.stop_requested()) {
         {
@@ -127,7 +128,7 @@ void CurlWeb::run(std::stop_token stop) {
             if (transfer->tooBig || result == CURLE_FILESIZE_EXCEEDED)
                 answer.error = "the answer is too big";
             else if (result != CURLE_OK)
-                answer.error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
+                answer.error = transfer->error[0] != 0 ? transfer->error.data() : curl_easy_strerror(result);
             else
                 answer.body = std::move(transfer->body);
             transfer->done(std::move(answer));

@@ -27,7 +27,7 @@ public:
 private:
     struct Transfer;
 
-    void run(std::stop_token stop);
+    void run(const std::stop_token& stop);
     void start(Transfer& transfer);
     engine::WebPicture makePicture(const engine::WebAnswer& answer, int mostPixels);
 

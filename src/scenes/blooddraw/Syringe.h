@@ -18,7 +18,7 @@ struct SyringeLook {
     float scale = 1;
     /// What it draws up.
     std::string fluid;
-    void (game::TouchTools::*plungerDrag)(Ref<Node>);
+    void (game::TouchTools::*plungerDrag)(const Ref<Node>&);
 };
 
 /// A syringe whose pivot is its needle's tip, where its trigger "injection" is. It is dragged by itself, and a drag

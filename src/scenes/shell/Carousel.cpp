@@ -44,7 +44,7 @@ Node& addCard(Node& canvas, SelectionScene& carousel, int number) {
 }
 
 Button& addArrow(Node& canvas, SelectionScene& carousel, const ButtonLook& look,
-                 void (SelectionScene::*handler)(Ref<Node>)) {
+                 void (SelectionScene::*handler)(const Ref<Node>&)) {
     Button& arrow = addButton(canvas, look);
     return arrow.onClick(carousel, handler, Ref<Node>(arrow.node()));
 }

@@ -129,27 +129,21 @@ void addCharacterTools(OperationRoom& room, Node& patient) {
 }
 
 void addForceps(OperationRoom& room, CloseUp& closeUp) {
-    Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = art("forceps_tray"), .handArt = ""});
-    auto& forceps = tool.add<Forceps>();
-    tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](std::string name, float angle) -> Node& {
-        Node& half = art.add(tool, "forceps_half", {0, 0}, kToolOrder + 20, std::move(name)).node();
-        half.angle = angle;
-        half.setScale(forceps.s.x);
-        half.hide();
-        forceps.movingCollider.emplace_back(half.add<Collider>(Vec2{0.9F, 2.6F}, Vec2{0, -1.3F}));
-        auto& grip = half.add<ForcepCollision>();
+    const ForcepsLook forceps{.trayArt = art("forceps_tray"),
+                              .halfArt = art("forceps_half"),
+                              .halves = {"forcep_top", "forcep_bottom"},
+                              .hitSize = {0.9F, 2.6F},
+                              .hitAt = {0, -1.3F},
+                              // The lower half's long grip reaches down into the tray once it holds the lid: it runs
+                              // behind the tray, so as not to lie over the tools that come after it.
+                              .orders = {kToolOrder + 20, kTrayOrder - 1}};
+    addForcepsTool<ForcepCollision>(room, forceps, closeUp.forcepTop, closeUp.forcepBottom, [&closeUp](auto& grip) {
         grip.f_top = closeUp.lidTop;
         grip.f_bottom = closeUp.lidBottom;
         grip.normal_eye = closeUp.tired;
         grip.eye_strech = closeUp.open;
         grip.problems = closeUp.problems;
-        return half;
-    };
-    forceps.forcep_right = addHalf("forcep_top", 0);
-    forceps.forcep_left = addHalf("forcep_bottom", 180);
-    addToolHint(room, tool, closeUp.forcepTop);
-    addToolHint(room, tool, closeUp.forcepBottom, &closeUp.forcepTop);
+    });
 }
 
 void addTweezer(OperationRoom& room, CloseUp& closeUp) {
@@ -190,7 +184,7 @@ void addDropper(OperationRoom& room, CloseUp& closeUp) {
 
 void addPatch(OperationRoom& room) {
     Collider& spot = addSpriteTarget(room.character, "BandageCollider", kSoreEye, {0.9F, 0.9F});
-    Sprite& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
+    auto& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
     onEye.order = kPatientOrder + 6;
     spot.node().setScale(0.62F);
     spot.size = {1.5F, 1.5F};

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/surgery/frame/Dropper.h"
+#include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/frame/TurnHint.h"
 #include "scenes/pieces/Cast.h"
+
+#include <array>
 
 /// What every sprite operation is built from. Positions are in world units, y up, with the screen's middle at 0.
 namespace scenes {
@@ -36,7 +39,7 @@ struct OperationRoom {
     Node& character;
     Node& zoom;
     Node& zoom2;
-    /// Over the views, in canvas units among sprites: for hints.
+    /// A canvas over all the sprites and under the hud: for hints.
     Node& hints;
 };
 
@@ -80,7 +83,7 @@ struct Sheet {
 
     std::string operator()(const std::string& picture) const { return folder + picture; }
     /// A sprite of the sheet, named after its picture unless given a name.
-    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, std::string name = {}) const;
+    Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
@@ -107,15 +110,48 @@ Click& addDropperTool(OperationRoom& room) {
     return drops;
 }
 
+/// The forceps' pictures in the tray and in the hand, and its two halves' names, scale, hit box and drawing order.
+struct ForcepsLook {
+    std::string trayArt;
+    std::string halfArt;
+    std::array<std::string, 2> halves{"forcep_right", "forcep_left"};
+    float scale = 0.85F;
+    Vec2 hitSize;
+    Vec2 hitAt;
+    std::array<int, 2> orders{kToolOrder + 20, kToolOrder + 20};
+};
+
+/// The clamp that holds the stomach's cut open, and the blood count's.
+ForcepsLook clampLook();
+
+/// The forceps in the tray, with its two halves hidden and still without their grips.
+Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look);
+
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
 
 /// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
+/// The forceps, whose halves go to `first` and then `second` and carry the operation's grip script `Grip`, each set
+/// up by `wire`.
+template <class Grip, class Wire>
+void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second, Wire wire) {
+    Kelvora::Forceps& forceps = addBareForceps(room, look);
+    wire(forceps.forcep_right->add<Grip>());
+    wire(forceps.forcep_left->add<Grip>());
+    addToolHint(room, forceps.node(), first);
+    addToolHint(room, forceps.node(), second, &first);
+}
 /// Shows `hint` while `tool` waits to be used and `due` holds.
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
+/// A hint that rides on a sprite at `at`, in world units, made in canvas units by `make`: hidden, for a script to
+/// show. It moves, fades and goes with the sprite.
+using RidingHintMaker = std::function<Node&(Node& canvas, std::string name)>;
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make);
+/// A tapping hand that rides on a tool's picture.
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
 /// fill the screen and hide the room.

@@ -203,7 +203,7 @@ SyrengeTool& addNeedle(const Room& room, const Tray& tray, float x) {
     needle.moveableGO->position = layout.needlePicture;
     addTarget(room.held, "SyrengeColl", layout.vein, {70, 70});
 
-    Collider& socket = needle.moveableGO->addChild("BloodBottleColl", kNeedleEnd).add<Collider>(Vec2{80, 80});
+    auto& socket = needle.moveableGO->addChild("BloodBottleColl", kNeedleEnd).add<Collider>(Vec2{80, 80});
     socket.disable();
     needle.syrengeBoxColl = socket;
     const Vec2 spot = needleSpot(layout);
@@ -248,7 +248,7 @@ bloodBottleTool& addBottle(const Room& room, const Tray& tray, float x, SyrengeT
     blood.setFill(0);
     bottle.bloodfillingImg = blood;
 
-    Image& needlePicture = needle.moveableGO->get<Image>();
+    auto& needlePicture = needle.moveableGO->get<Image>();
     bottle.movingSyrenge = needlePicture;
     bottle.syrengeWithBlood = "ward/bloodsample/syringe_blood";
     bottle.syrengeWithoutBlood = "ward/bloodsample/syringe";

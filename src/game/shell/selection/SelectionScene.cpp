@@ -51,7 +51,8 @@ Routine SelectionScene::ButtonTouchEnable(Ref<Node> arrow) {
 }
 
 void SelectionScene::CharacterLocks() {
-    for (int i = 0; i < std::min<int>(unlockedCount(), std::ssize(customerLocks)); ++i) customerLocks[i]->hide();
+    for (int i = 0; i < std::min(unlockedCount(), static_cast<int>(customerLocks.size())); ++i)
+        customerLocks[i]->hide();
 }
 
 void SelectionScene::GetLocks() {

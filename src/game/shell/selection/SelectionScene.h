@@ -18,8 +18,8 @@ public:
     Required<Button> RightBtn{"RightBtn"};
     bool isClick = true;
 
-    void RightArrow(Ref<Node> obj) { browse(*obj, 1); }
-    void LeftArrow(Ref<Node> obj) { browse(*obj, -1); }
+    void RightArrow(const Ref<Node>& obj) { browse(*obj, 1); }
+    void LeftArrow(const Ref<Node>& obj) { browse(*obj, -1); }
     void CharacterLocks();
     /// Takes each card's third child as its lock.
     void GetLocks();

@@ -49,7 +49,7 @@ Routine SelectionScript::loadSurgery(int buildIndex) {
 }
 
 void SelectionScript::CharacterLocks() {
-    for (int i = 0; i < std::min<int>(unlockedCount(), std::ssize(customer)); ++i) {
+    for (int i = 0; i < std::min(unlockedCount(), static_cast<int>(customer.size())); ++i) {
         Button& button = *customer[i];
         button.setInteractable(true);
         button.node().child(0).show();

@@ -20,7 +20,9 @@ constexpr float kPulseScale = 1.2F;
 } // namespace
 
 std::string SelectionAnimation::SecToString(int sec) {
-    constexpr int kDay = 86400, kHour = 3600, kMinute = 60;
+    constexpr int kDay = 86400;
+    constexpr int kHour = 3600;
+    constexpr int kMinute = 60;
     const auto part = [](int value, const char* unit) { return value != 0 ? fmt::format("{}{}", value, unit) : ""; };
     if (sec >= kDay) return fmt::format("{}D {}", sec / kDay, part(sec % kDay / kHour, "H"));
     if (sec >= kHour) return fmt::format("{}H {}", sec / kHour, part(sec % kHour / kMinute, "M"));
@@ -176,6 +178,8 @@ void SelectionPopupClicked::openCard(int i) {
     surgerySound().PlayButtonTap();
     sm->spc = this;
     Node& card = *sm->zoomPopups.at(i);
+    // Over any card that is open already: each card lies on a mount of its own among the others.
+    card.parent()->bringToFront();
     card.setScale(0);
     card.show();
     tween::scaleTo(card, kCardScale, {.time = 0.5s, .ease = Ease::OutBack});

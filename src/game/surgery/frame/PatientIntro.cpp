@@ -57,6 +57,7 @@ Routine CharEye_SP::EyesAnim() {
         eyeCloseImg().enable();
         co_await wait(kFrameTime);
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy can't read the standard library's reverse view.
     for (auto frame = eyes.rbegin(); frame != eyes.rend(); ++frame) {
         eyeCloseImg().picture = *frame;
         co_await wait(kFrameTime);

@@ -21,7 +21,7 @@ void RubBar::close() {
 
 bool rubSpot(Collider& spot, RubBar& bar, int spots) {
     bar.fill(0.2F / static_cast<float>(spots));
-    Visual& dirt = spot.node().get<Visual>();
+    auto& dirt = spot.node().get<Visual>();
     if (dirt.colour.a >= 0.4F) {
         dirt.colour.a -= 0.2F;
         surgerySound().PlayCottonBudrubbingSound();
@@ -51,7 +51,7 @@ void Cotton_2::onStart() { _moveTool = node().find<MoveTool_2>(); }
 void Cotton_2::onTriggerEnter(Collider& other) {
     // Only spots drawn on a canvas are this swab's; a sprite spot waits for the sprite swab.
     if (other.tag() != "CottonColliderTag" || !other.isEnabled() || other.node().find<Sprite>()) return;
-    Image& spot = other.node().get<Image>();
+    auto& spot = other.node().get<Image>();
     if (spot.colour.a >= 0) {
         spot.colour.a -= 0.1F;
         return;

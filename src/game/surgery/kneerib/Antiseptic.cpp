@@ -104,7 +104,7 @@ void StainCotton::onHit(Collider& target) {
 Routine StainCotton::CottonBack(Ref<Node> medicine) {
     co_await wait(0.2s);
     finishParticles(*medicine);
-    Image& stain = medicine->get<Image>();
+    auto& stain = medicine->get<Image>();
     Sequence(*medicine).to(property::alpha(stain), 0, 2s, Ease::Linear);
     co_await wait(0.1s);
     tween::moveTo(node(), returnPosition, {.time = kReturnTime});

@@ -21,7 +21,7 @@ protected:
         /// The knee's bottle rises as it pours and leaves its drops falling.
         bool knee;
     };
-    explicit Medicine(Values values) : UiStepTool(values.rules), values_(values) {}
+    explicit Medicine(const Values& values) : UiStepTool(values.rules), values_(values) {}
 
 private:
     void onStart() override;

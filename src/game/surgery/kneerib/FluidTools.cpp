@@ -24,7 +24,7 @@ SiteTool::SiteTool() : UiStepTool({.onePressAtATime = true, .dragNeedsHold = tru
 
 void SiteTool::onHit(Collider& target) {
     const std::array<Site, 2> all = sites();
-    const auto site = std::ranges::find(all, target.node().name(), &Site::name);
+    const auto* const site = std::ranges::find(all, target.node().name(), &Site::name);
     if (site == all.end()) return;
     lock();
     target.disable();
@@ -80,7 +80,7 @@ Routine G1_D_Dropper::DropAnimation() {
     co_await wait(0.25s);
     tween::moveToY(*drop, -130, {.time = 0.2s, .ease = Ease::Linear});
     co_await wait(0.21s);
-    Image& picture = drop->get<Image>();
+    auto& picture = drop->get<Image>();
     fade(picture, 0, 0.5s);
     co_await wait(0.5s);
     moving_tool->tag = UiToolTray::kArmed;

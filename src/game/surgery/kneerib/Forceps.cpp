@@ -59,7 +59,7 @@ void RetractorHalf::onStart() {
 }
 
 void RetractorHalf::onTriggerEnter(Collider& other) {
-    const auto pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
+    const auto* const pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
         return candidate.half == node().name() && candidate.target == other.node().name();
     });
     if (pair == pairs_.end()) return;

@@ -137,7 +137,7 @@ void G2_D_Stick::onPress() {
 }
 
 void G2_D_Stick::onHit(Collider& target) {
-    const auto found = std::ranges::find(kRibTargets, target.node().name(), &TissueTarget::name);
+    const auto* const found = std::ranges::find(kRibTargets, target.node().name(), &TissueTarget::name);
     if (found == kRibTargets.end()) return;
     lock();
     target.disable();
@@ -183,7 +183,7 @@ void G2_D_StickAnimation::StickDrag() {
     if (node().tag == kUntagged) return;
     coll = stick_parent->parent();
     if (_stickScript->dragHint) _stickScript->dragHint->hide();
-    const auto move = std::ranges::find(kRibMoves, coll->name(), &TissueMove::target);
+    const auto* const move = std::ranges::find(kRibMoves, coll->name(), &TissueMove::target);
     if (move == kRibMoves.end()) return;
     node().tag = std::string(kUntagged);
     this->*(move->flag) = true;

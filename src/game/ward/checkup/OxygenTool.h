@@ -10,8 +10,8 @@ public:
 
     Required<Node> OxygenParticles{"OxygenParticles"};
 
-    /// Its hint is the scene manager's to show.
-    void canMoveEnable() override { WardTool::canMoveEnable(); }
+    /// Its hint is the scene manager's to show, so it passes over the check-up tools' own.
+    void canMoveEnable() override { WardTool::canMoveEnable(); } // NOLINT(bugprone-parent-virtual-call)
 
 private:
     void beginStep() override;

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr Seconds kResultFade = 5s;
-const TweenOptions kSwing(Seconds time) { return {.time = time, .ease = Ease::InBack}; }
+TweenOptions kSwing(Seconds time) { return {.time = time, .ease = Ease::InBack}; }
 
 } // namespace
 
@@ -49,7 +49,7 @@ void GameManagerScript::bloodShowInTube(int /*tube*/) {
     for (int tube = 0; tube < static_cast<int>(bloodShow.size()); ++tube) {
         if (tube != num1 && tube != num2) continue;
         Node& result = *bloodShow.at(tube);
-        Image& picture = result.get<Image>();
+        auto& picture = result.get<Image>();
         picture.opacity = 0;
         result.show();
         picture.crossFade(1, kResultFade);

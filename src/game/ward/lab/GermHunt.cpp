@@ -70,7 +70,7 @@ void maskCollideWithGerms::onTriggerEnter(Collider& other) {
         {"bacteria3", 1, true, 3, {-74, -199}, 150},
         {"dropperGerm", 2, false, 0, {-163, 135}, 150},
     }};
-    const auto find = std::ranges::find_if(
+    const auto* const find = std::ranges::find_if(
         kFinds, [&](const Find& row) { return other.name() == row.germ && row.stage == toolCount; });
     if (find == kFinds.end()) return;
 

@@ -14,7 +14,7 @@ constexpr Vec2 kDropLands{111, -236};
 constexpr float kPourStep = 0.2F;
 constexpr Seconds kSplashFade = 2s;
 
-const TweenOptions kLinear(Seconds time) { return {.time = time, .ease = Ease::Linear}; }
+TweenOptions kLinear(Seconds time) { return {.time = time, .ease = Ease::Linear}; }
 
 void fadeOut(Node& node, Seconds time) { node.get<Image>().crossFade(0, time); }
 

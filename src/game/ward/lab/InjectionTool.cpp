@@ -15,7 +15,7 @@ constexpr float kDropColumn = 0.15F;
 constexpr float kDropFallsTo = -36;
 constexpr Seconds kTapHintDelay = 0.6s;
 
-const TweenOptions kLinear(Seconds time) { return {.time = time, .ease = Ease::Linear}; }
+TweenOptions kLinear(Seconds time) { return {.time = time, .ease = Ease::Linear}; }
 
 } // namespace
 
@@ -196,7 +196,7 @@ Routine InjectionTool::drop(int tube) {
     falling.get<Image>().crossFade(0, 0.7s);
     node().setParent(*stationaryParent);
     glideTo(stationartyPos);
-    Image& mixed = mix.get<Image>();
+    auto& mixed = mix.get<Image>();
     mixed.opacity = 0;
     mix.show();
     co_await wait(0.5s);

@@ -156,7 +156,7 @@ F_Surgery_Tweezer& addTweezer(const Theatre& theatre, Node& cut) {
     tweezer.laser_cut = cut;
     const Vec2 pose{-173, 10};
     Node& target = theatre.wound.addChild("TweezerCollider", -pose);
-    Collider& box = target.add<Collider>(Vec2(150, 110), pose);
+    auto& box = target.add<Collider>(Vec2(150, 110), pose);
     target.addChild("Grip", pose);
     target.addChild("Lift", pose);
     addMark(theatre, tweezer.node(), box, pose, "TweezerMark");
@@ -169,7 +169,7 @@ F_Surgery_Glue& addGlue(const Theatre& theatre) {
     glue.glue = addImage(theatre.wound, {.art = art("glue"), .name = "GlueGel", .scale = 0.05F}).node();
     const Vec2 pose{0, 140};
     Node& target = theatre.wound.addChild("GlueCollider", -pose);
-    Collider& box = target.add<Collider>(Vec2(150, 150), pose);
+    auto& box = target.add<Collider>(Vec2(150, 150), pose);
     target.addChild("Nozzle", pose);
     addMark(theatre, glue.node(), box, pose, "GlueMark");
     return glue;
@@ -257,7 +257,7 @@ BandageParts addBandage(const Theatre& theatre) {
     strip.setFill(0);
     bandage.bandage = strip;
     Node& target = addHidden(theatre.character, "BandageCollider", kBandageStart - pose);
-    Collider& box = target.add<Collider>(Vec2(130, 130), pose);
+    auto& box = target.add<Collider>(Vec2(130, 130), pose);
     target.addChild("Roll", pose);
     addMark(theatre, bandage.node(), box, pose, "BandageMark", 0.7F);
     return {bandage, target, addRingHint(theatre.character, kBandageStart, "BandageHint")};

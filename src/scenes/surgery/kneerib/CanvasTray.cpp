@@ -50,7 +50,7 @@ Collider& addSite(Node& parent, std::string name, Vec2 spot, Vec2 pose, Vec2 siz
 }
 
 TouchEvents& makeTouchable(Node& picture, Vec2 area) {
-    Image& image = picture.get<Image>();
+    auto& image = picture.get<Image>();
     image.acceptsTouches = true;
     image.touchArea = Rect::around({0, 0}, area);
     return picture.add<TouchEvents>();
@@ -97,7 +97,7 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
 void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also) {
     const Ref<Kelvora::UiStepTool> waiting = tool;
     const Ref<Node> tray = bar;
-    addWaitingHint(hints, tool.node(), target, [waiting, tray, also] {
+    addWaitingHint(hints, tool.node(), target, [waiting, tray, also = std::move(also)] {
         return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
                waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
     });
@@ -105,7 +105,7 @@ void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 ta
 
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also) {
     const Ref<Kelvora::UiStepTool> held = tool;
-    return [held, also] { return held && held->canMove && held->isArmed() && (!also || also()); };
+    return [held, also = std::move(also)] { return held && held->canMove && held->isArmed() && (!also || also()); };
 }
 
 void ringWhileHeld(Node& hints, Vec2 at, const std::string& name, std::function<bool()> held) {

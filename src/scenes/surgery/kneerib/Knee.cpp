@@ -306,6 +306,7 @@ G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
     auto& needle = addCanvasTool<G1_D_Needle>(
         theatre.bar, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .reach = {70, 40}});
     std::vector<Vec2> points;
+    points.reserve(std::size(kStitchHeights));
     for (const float height : kStitchHeights) points.emplace_back(0, height);
     Node& stitches = addStitchPoints(theatre.over, theatre.hints, needle, points,
                                      {.stitch = art("stitch"), .mark = art("stitch_mark"), .box = {110, 40}});

@@ -110,7 +110,7 @@ void Blood_Machine::onTriggerEnter(Collider& other) {
 }
 
 Routine Blood_Machine::ShowBlood() {
-    Visual& blood = getNode("blood").get<Visual>();
+    auto& blood = getNode("blood").get<Visual>();
     blood.colour.a = 0;
     co_await wait(0.5s);
     blood.enable();

@@ -135,7 +135,7 @@ Routine fallingDrop(Node& drop) {
     co_await wait(0.1s);
     tween::moveToY(*falling, -1.45F, {.time = 0.05s});
     co_await wait(0.06s);
-    Visual& picture = falling->get<Visual>();
+    auto& picture = falling->get<Visual>();
     for (int step = 0; step < kFadeSteps; ++step) {
         picture.colour.a -= kFadeStep;
         if (step + 1 < kFadeSteps) co_await wait(0.1s);

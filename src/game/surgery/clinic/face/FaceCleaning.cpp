@@ -65,7 +65,7 @@ Routine FSurgery_laser::LaserAni(Ref<Node> target) {
     co_await wait(0.31s);
     surgerySound().PlayLaserSound();
     if (Laser) Laser->show();
-    Image& line = target->get<Image>();
+    auto& line = target->get<Image>();
     for (int fill = 1; fill <= kFills; ++fill) {
         line.setFill(line.fill() + kPerFill);
         co_await wait(0.1s);

@@ -30,7 +30,7 @@ void Stomach_Tweezer::onTriggerEnter(Collider& other) {
     const bool bloodCount = world().scenes.currentName() == "BloodCount";
     if (other.tag() != "TweezerCollideTag" || (!inStomach() && !bloodCount)) return;
     // Only its tips pick, and only once the hand tray has given them back.
-    Collider& tips = node().child(0).get<Collider>();
+    auto& tips = node().child(0).get<Collider>();
     if (!tips.isEnabled()) return;
     lock(node());
     if (inStomach()) forParticles = other.node().parent();
@@ -92,7 +92,7 @@ void Stomach_Glue::onTriggerEnter(Collider& other) {
     other.disable();
     other.node().get<Visual>().enable();
     if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
-    surgerySound().PlayMedicineSound();
+    surgerySound().PourMedicine();
     if (++total_glued < kSpots) return;
     finish(other.node());
     StomachFadeIn();
