@@ -96,9 +96,12 @@ after tray "${mask[@]}" 120 120
 
 step mask $chime 4 drag "${mask[@]}" "${mouth[@]}"
 sleep 1
+before room 0 0 400 400
 step tablet $chime 5 drag "${tablet[@]}" "${mouth[@]}"
 wait_for_scene GamePlay2
-sleep 3
+sleep 2
+after room 0 0 400 400
+sleep 1
 quit
 grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"
 echo "the first level played in a real window in $(($(date +%s) - start)) s, with $retries gesture(s) tried again"
