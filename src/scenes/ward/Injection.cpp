@@ -52,10 +52,11 @@ struct Room {
     CharacterAnimation& faces;
 };
 
-/// The patient sits behind the armrest, seen down to where their arm lies on it. Their blinks and their wince
-/// come from the room's face animation. Returns their smile.
+/// The patient sits behind the armrest, seen down to where their arm lies on it, on the side that the arm comes
+/// from, so that it reaches out from their shoulder. Their blinks and their wince come from the room's face
+/// animation. Returns their smile.
 Node& addSitter(Node& patient, int number) {
-    constexpr Vec2 kMouthAt{120, 352};
+    constexpr Vec2 kMouthAt{-150, 352};
     constexpr float kScale = 0.56F;
     const float armTop = injectionSite().y + 60;
     Node& sitter = patient.addChild("Sitter");

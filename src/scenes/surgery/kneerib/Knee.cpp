@@ -356,7 +356,10 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
         theatre.bar, {.name = "Bandage", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")});
     const Vec2 spot{0, 180};
     Collider& target = addSite(targets, "BandageCollider", spot, {20, 150}, {160, 160});
-    addImage(target.node(), {.art = art("bandage_strip"), .at = Vec2(0, 180) - target.node().position, .name = "Strip"})
+    // The strip starts above the top stitch, so that the wrap covers every one of them.
+    constexpr float kStripTop = 230;
+    addImage(target.node(),
+             {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
         .node()
         .scale = {1, 0.05F};
     bandage.bandage_onChar = onKnee;

@@ -303,14 +303,14 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
     return shock;
 }
 
-G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& bandageTargets, const Face& face) {
+G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& sewn, Node& bandageTargets, const Face& face) {
     auto& needle = addCanvasTool<G2_D_Needle>(
         theatre.bar, {.name = "Needle", .trayArt = knee("needle_tray"), .handArt = knee("needle"), .reach = {40, 60}});
     needle.eye = face.lids.node();
     std::vector<Vec2> points;
     points.reserve(std::size(kStitchXs));
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
-    addStitchPoints(theatre.chest, theatre.hints, needle, points,
+    addStitchPoints(sewn, theatre.hints, needle, points,
                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
     needle.bandage_colliders = bandageTargets;
     needle.hints = {addRingHint(theatre.hints, kChest, "StitchHint")};
@@ -344,7 +344,7 @@ G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     Node& target = targets.addChild("RibBandage", start - Vec2(70, 18));
     target.tag = G2_D_Bandage::kTargetTag;
     target.add<Collider>(Vec2(150, 150), Vec2(70, 18));
-    Node& strip = addImage(target, {.art = rib("bandage_strip"), .at = {70, 0}, .name = "Strip", .angle = 90}).node();
+    Node& strip = addImage(target, {.art = rib("bandage_strip"), .at = {70, 18}, .name = "Strip", .angle = 90}).node();
     strip.scale = {1, 0.05F};
     addImage(target, {.art = knee("stitch_mark"), .at = {70, 18}, .name = "Mark"}).disable();
     bandage.hints = {addRingHint(theatre.hints, start, "BandageHint")};
@@ -377,6 +377,8 @@ void buildRibcage(Node& root) {
     Node& handTray = room.handTray;
     const RibTheatre theatre{*tray.tray, chest, inside, room.hints};
 
+    // The stitches lie under the bandage that is wrapped over them.
+    Node& sewn = chest.addChild("Sewn");
     Node& bandageTargets = addHidden(chest, "BandageTargets");
     G2_D_Stick& stick = addStick(theatre);
     G2_D_Clip& clip = addClip(theatre, clipWaiting);
@@ -393,7 +395,7 @@ void buildRibcage(Node& root) {
         stick.node(),
         addTube(theatre, patientView).node(),
         addShock(theatre, patientView).node(),
-        addNeedle(theatre, bandageTargets, face).node(),
+        addNeedle(theatre, sewn, bandageTargets, face).node(),
         addBottle(theatre).node(),
         addCotton(theatre).node(),
         addBandage(theatre, bandageTargets).node(),
