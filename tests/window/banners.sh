@@ -23,12 +23,23 @@ colour() {
 }
 is_badge() { read -r r g b <<<"$(colour "$@")" && [ "$r" -gt 230 ] && [ "$g" -gt 170 ] && [ "$g" -lt 230 ] && [ "$b" -lt 120 ]; }
 is_cream() { read -r r g b <<<"$(colour "$@")" && [ "$r" -gt 240 ] && [ "$g" -gt 225 ] && [ "$b" -gt 195 ] && [ "$b" -lt 230 ]; }
+card_shows() { is_badge "$1" "${card_badge[@]}" && is_cream "$1" "${card_cream[@]}"; }
+banner_shows() { is_badge "$1" "${banner_badge[@]}"; }
+# Only the big banner is left under the pause popup once its card is closed.
+card_gone() { ! is_badge "$1" "${card_badge[@]}" && is_badge "$1" "${big_banner_badge[@]}"; }
+# seen PICTURE CHECK: takes the picture until CHECK holds of it, for up to 10 s: a busy machine is slow to draw.
+seen() {
+    for _ in $(seq 1 20); do
+        shot "$1"
+        "$2" "$1" && return 0
+        sleep 0.5
+    done
+    return 1
+}
 # close_card COUNT PICTURE: waits for the COUNTth full-screen ad, takes its picture, and closes it by its button.
 close_card() {
     wait_for "interstitial ad: opening" "$1" || fail "no interstitial for $2"
-    sleep 1
-    shot "$2"
-    is_badge "$2" "${card_badge[@]}" && is_cream "$2" "${card_cream[@]}" || fail "no card on the screen for $2"
+    seen "$2" card_shows || fail "no card on the screen for $2"
     tap "${card_close[@]}"
     wait_for "interstitial ad: closed" "$1" || fail "the close button did not close the card of $2"
 }
@@ -40,8 +51,7 @@ sleep 1
 tap "${consent_yes[@]}"
 wait_for_scene MainMenu
 sleep 2
-shot menu
-is_badge menu "${banner_badge[@]}" || fail "no banner over the menu"
+seen menu banner_shows || fail "no banner over the menu"
 
 tap "${menu_play[@]}"
 close_card 1 play
@@ -54,14 +64,10 @@ sleep 3
 tap "${chart_next[@]}"
 wait_for_scene GamePlay1
 sleep 3
-shot level
-is_badge level "${banner_badge[@]}" || fail "no banner over the examination"
+seen level banner_shows || fail "no banner over the examination"
 
 tap "${pause[@]}"
 close_card 3 pause
-sleep 1
-shot paused
-is_badge paused "${card_badge[@]}" && fail "the pause's card stayed on the screen"
-is_badge paused "${big_banner_badge[@]}" || fail "no big banner under the pause popup"
+seen paused card_gone || fail "the pause's card stayed on the screen, or no big banner came under the popup"
 quit
 echo "banners: banners over the menu and the examination, and interstitials closed by their button, in a real window"
