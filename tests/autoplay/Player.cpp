@@ -48,6 +48,9 @@ void Player::frame() {
 
     if (world().scenes.loadCount() != sceneLoad_) stepsDone_ = steps_.size();
     while (stepsDone_ < steps_.size() && steps_[stepsDone_].done()) ++stepsDone_;
+    const std::vector<Spot> needed =
+        stepsDone_ < steps_.size() ? spotsOf(steps_[stepsDone_].gesture) : std::vector<Spot>{};
+    if (const auto covered = banners_.look(frames_, needed)) failUnderBanner(*covered);
 }
 
 void Player::interruptAfter(std::optional<std::uint64_t> frames) {
@@ -116,6 +119,9 @@ void Player::attempt(const Step& step, const Condition& isDone, bool first) {
     if (manner_.child || (album_ && first)) waitFor(isDone, kChildPause);
     if (isDone() || !isReady(step)) return;
     if (first) shoot("before");
+    // Where the finger is about to press, and to take a tool, must be clear of the banners, however quick the press.
+    if (const auto covered = spotsUnderBanners(spotsOf(step.gesture)); !covered.empty())
+        failUnderBanner(covered.front());
     const auto aim = [this](Vec2 place) {
         const Vec2 miss{chance_.between(0, manner_.child ? kChildMiss : 0), 0};
         return place + rotated(miss, chance_.between(0, 360));
@@ -131,6 +137,11 @@ void Player::clearInterruption() {
     }
     for (const char* name : kWaysOut)
         if (const Spot button = at(name); button.isTouchable()) return hand_.tap(*button.position());
+}
+
+void Player::failUnderBanner(const std::string& name) {
+    shoot("under a banner");
+    throw std::runtime_error(fmt::format("{} lies under a banner", name));
 }
 
 void Player::waitFor(const Condition& condition, Seconds limit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Album.h"
+#include "autoplay/Clearance.h"
 #include "autoplay/Storm.h"
 
 namespace autoplay {
@@ -54,6 +55,7 @@ private:
     void attempt(const Step& step, const Condition& isDone, bool first);
     /// Closes a popup that has got in the way, if there is one.
     void clearInterruption();
+    [[noreturn]] void failUnderBanner(const std::string& name);
     void waitFor(const Condition& condition, Seconds limit);
     void shoot(const std::string& moment);
 
@@ -71,6 +73,7 @@ private:
     std::size_t stepsDone_ = 0;
     int sceneLoad_ = 0;
     bool wasTimeUp_ = false;
+    BannerWatch banners_;
     std::optional<std::uint64_t> interruptAt_;
 };
 

@@ -95,6 +95,8 @@ void startEntry(Player& player, int entry, bool secondVariant) {
 /// closes a step's popup, which may come up over the pause button while the way home is under way.
 constexpr std::array kWayHome{"HomeButton",    "CogHomeButton", "PauseButton", "CogButton",
                               "SettingButton", "PlayButton",    "NextButton"};
+/// Enough for every patient of the hub and a few replays of each.
+constexpr int kMostHubVisits = 4 * Kelvora::kHubPatients;
 /// How often a scene with no way home is looked at again.
 constexpr Seconds kWayHomeLookout = 1s;
 
@@ -196,17 +198,32 @@ void playAll(Player& player) {
 }
 
 void playHub(Player& player) {
+    using Kelvora::storedHubPatient;
     openMenu(player);
     player.navigate({{"hub", tap(at("HubButton")), sceneEnds()}});
-    for (int patient = 0; patient < game::Kelvora::kHubPatients; ++patient) {
+    // A child may reopen a card from the side bar and replay that patient: the ambulance then still waits with the
+    // next one. Each replay is one more visit, up to a bound that only a hub that never moves on would reach.
+    for (int visits = 0; visits < kMostHubVisits; ++visits) {
         require(world().scenes.currentName() == "SurgeryHub", "the hub did not come back");
-        const auto& cards = *Ref<game::Kelvora::SelectionManager>(findComponent<game::Kelvora::SelectionManager>());
-        const std::string operation = cards.Scenes.at(patient);
-        if (!world().scenes.has(operation)) return;
+        const int arriving = storedHubPatient();
+        const std::vector<std::string> operations =
+            Ref<Kelvora::SelectionManager>(findComponent<Kelvora::SelectionManager>())->Scenes;
+        require(world().scenes.has(operations.at(arriving)), "the hub offers an operation that the game lacks");
         player.playScene();
-        require(world().scenes.currentName() == operation, "the hub brought the wrong patient");
+        const auto played = std::ranges::find(operations, world().scenes.currentName()) - operations.begin();
+        require(played < std::ssize(operations), "the hub led to no operation");
+        require(played <= arriving, "the hub brought a patient who had not come yet");
         while (world().scenes.currentName() != "SurgeryHub") player.playScene();
+        if (played < arriving) {
+            require(storedHubPatient() == arriving, "a replay sent the ambulance back");
+        } else if (arriving == Kelvora::kHubPatients - 1) {
+            return require(Kelvora::MyUtils::GetBool(Kelvora::MyConstants::ALL_GP_PLAYED),
+                           "the last patient did not end the round");
+        } else {
+            require(storedHubPatient() == arriving + 1, "the hub did not move on to the next patient");
+        }
     }
+    throw std::runtime_error("the hub kept bringing the same patients");
 }
 
 } // namespace autoplay

@@ -24,7 +24,8 @@ void repeatUntilDone(const Attempt& attempt, const std::function<void()>& action
 
 /// Takes a tool to its target, does `there`, and lets go.
 Gesture carry(const Spot& tool, const Spot& target, const std::function<void(const Attempt&)>& there) {
-    return {tool, [tool, target, there](const Attempt& attempt) {
+    return {tool,
+            [tool, target, there](const Attempt& attempt) {
                 attempt.hand.press(attempt.aim(*tool.position()));
                 // Some targets appear only once their tool is in the hand.
                 if (!target.position()) attempt.hand.moveTo(attempt.hand.position() + Vec2(0, 30));
@@ -35,7 +36,8 @@ Gesture carry(const Spot& tool, const Spot& target, const std::function<void(con
                     there(attempt);
                 }
                 attempt.hand.lift();
-            }};
+            },
+            1s, target};
 }
 
 void keepStill(const Attempt& attempt) {

@@ -24,6 +24,8 @@ struct Gesture {
     std::function<void(const Attempt&)> perform;
     /// How long to wait for the step's end before trying again.
     Seconds rest = 1s;
+    /// Where a carried tool is taken, if anywhere.
+    std::optional<Spot> target{};
 };
 
 /// Repeated, with `rest` in between, until the step is done.

@@ -27,8 +27,10 @@ constexpr Vec2 kScreen{720, 1280};
 constexpr int kSprites = 40;
 constexpr int kFloorFrames = 600;
 constexpr int kRounds = 5;
-/// Every so many frames of play one is drawn and timed; and always the frame of a scene change.
+/// Every so many frames of play one is drawn and timed; and always the frame of a scene change and those that follow
+/// it, in which what the change put off may still be done.
 constexpr int kDrawEvery = 4;
+constexpr int kSettleFrames = 60;
 constexpr double kFrameMs = 1000.0 / 60;
 
 // The bars.
@@ -80,19 +82,21 @@ Vec2 pixelSize(const std::filesystem::path& file) {
     return {word(16), word(20)};
 }
 
-/// The largest picture of the baked art, which is a room's background, and a sprite of a tool's size.
+/// Of the bakes that the game loads in a window of the bench's size: the largest picture, which is a room's
+/// background, and a sprite of a tool's size.
 std::pair<std::filesystem::path, std::filesystem::path> floorPictures() {
     constexpr float kSpriteArea = 200 * 200;
+    const float screenScale = View{.screenSize = kScreen}.pixelsPerUnit();
     std::filesystem::path background;
     std::filesystem::path sprite;
     float backgroundArea = 0;
     float spriteMiss = INFINITY;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(platform::assetFolder() / "art")) {
-        if (file.path().extension() != ".png") continue;
-        const Vec2 size = pixelSize(file.path());
-        if (size.x * size.y > backgroundArea) background = file.path(), backgroundArea = size.x * size.y;
+    for (const auto& picture : support::catalog().pictures.startingWith("")) {
+        const std::filesystem::path file = picture->fileFor(screenScale);
+        const Vec2 size = pixelSize(file);
+        if (size.x * size.y > backgroundArea) background = file, backgroundArea = size.x * size.y;
         if (std::abs(size.x * size.y - kSpriteArea) < spriteMiss)
-            sprite = file.path(), spriteMiss = std::abs(size.x * size.y - kSpriteArea);
+            sprite = file, spriteMiss = std::abs(size.x * size.y - kSpriteArea);
     }
     if (background.empty()) throw std::runtime_error("there is no baked art");
     return {background, sprite};
@@ -142,10 +146,13 @@ Json measureStart() {
     platform::Window window({.title = "bench", .size = kScreen, .offscreen = offscreen()}, platform::assetFolder());
     support::Outside outside;
     app::Game game(outside.host(), {.size = kScreen, .seed = 1});
-    game.step();
-    game.draw(window.renderer());
-    window.present();
-    finishDrawing();
+    // Until a frame shows all of the first scene, as the floor's first frame does.
+    do {
+        game.step();
+        game.draw(window.renderer());
+        window.present();
+        finishDrawing();
+    } while (window.loadingPictures() > 0);
     return {{"first_picture", nowMs()}};
 }
 
@@ -215,17 +222,20 @@ Json measurePlay() {
             Player player(game, {}, nullptr);
             int loads = world().scenes.loadCount();
             int frame = 0;
+            int settling = 0;
             auto stepBegan = Clock::now();
             player.onFrame = [&] {
                 const bool changed = std::exchange(loads, world().scenes.loadCount()) != loads;
-                if (changed || ++frame % kDrawEvery == 0) {
+                const bool sampled = ++frame % kDrawEvery == 0 && !changed;
+                settling = changed ? kSettleFrames : std::max(settling - 1, 0);
+                if (settling > 0 || sampled) {
                     const auto drawBegan = Clock::now();
                     game.draw(window.renderer());
                     window.present();
                     finishDrawing();
                     auto& [sum, count] = frameTimes[world().scenes.currentName()];
-                    if (!changed) sum += msSince(drawBegan), ++count;
-                    if (const double held = msSince(stepBegan); changed && held > longestHold)
+                    if (sampled) sum += msSince(drawBegan), ++count;
+                    if (const double held = msSince(stepBegan); settling > 0 && held > longestHold)
                         longestHold = held, longestHoldScene = world().scenes.currentName();
                 }
                 stepBegan = Clock::now();

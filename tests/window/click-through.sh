@@ -1,96 +1,122 @@
 #!/usr/bin/env bash
-# Plays the start of the game in a real window: a virtual X display, and clicks and drags from xdotool.
+# Plays the first level in a real window from a first launch: consent, menu, level list, the chart, every step of the
+# examination and on into the next scene, with the mix recorded. Then, in a second launch, the music switched off at
+# the menu's cog. The mix of both is measured at the end.
 # Usage: click-through.sh GAME_BINARY
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/window.sh"
+source "$here/mix.sh"
+source "$here/places.sh"
 
-game=$1
-work=$(mktemp -d)
-log=$work/game.log
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+# The clips that mark the steps.
+squeeze=tools/pump
+pop=ui/pop
+chime=ui/chime
+
+retries=0
+# again NAME: a child tries once more what did not take, as when a button had not come in yet or a tool slipped back.
+again() {
+    retries=$((retries + 1))
+    echo "$1: not done, once more"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "click-through: $*" >&2
-  echo "--- the game's log:" >&2
-  cat "$log" >&2 || true
-  exit 1
+# step NAME CLIP COUNT GESTURE...: does the gesture until the clip has been started COUNT times.
+step() {
+    local name=$1 clip=$2 count=$3
+    shift 3
+    for _ in 1 2 3; do
+        "$@"
+        wait_for_start "$clip" "$count" 15 && return 0
+        again "$name"
+    done
+    fail "$name was not done"
+}
+# tap_on_to SCENE X Y: taps until the scene loads.
+tap_on_to() {
+    for _ in 1 2 3; do
+        tap "$2" "$3"
+        wait_for "loading scene $1\$" 1 15 && return 0
+        again "the way to $1"
+    done
+    fail "no $1"
+}
+# before NAME X Y W H, then after NAME X Y W H: the rectangle comes to look different within a few seconds.
+before() { look "$1-before" "${@:2}"; }
+after() {
+    for _ in $(seq 1 10); do
+        look "$1-after" "${@:2}"
+        changed "$1-before" "$1-after" 20 && return 0
+        sleep 0.5
+    done
+    fail "$1 did not show"
 }
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$display_fd" number || fail "Xvfb did not start"
-export DISPLAY=:$number
-
-SDL_AUDIODRIVER=dummy "$game" --size 720x1280 --data-dir "$work/data" --seed 3 --offline --verbose >"$log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-
-wait_for_scene() {
-  for _ in $(seq 1 200); do
-    grep -q "loading scene $1\$" "$log" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $1"
-    sleep 0.1
-  done
-  fail "no $1 after 20 s"
-}
-
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "Sunny Hospital" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
-
-# The window is 720 x 1280 pixels over a canvas of as many units, centred, with y up.
-click() { xdotool mousemove --window "$window" $((360 + $1)) $((640 - $2)) click 1; }
-drag() {
-  local x=$((360 + $1)) y=$((640 - $2)) to_x=$((360 + $3)) to_y=$((640 - $4))
-  xdotool mousemove --window "$window" $x $y mousedown 1
-  for step in $(seq 1 20); do
-    xdotool mousemove --window "$window" $((x + (to_x - x) * step / 20)) $((y + (to_y - y) * step / 20))
-    sleep 0.03
-  done
-  xdotool mouseup 1
-}
+start=$(date +%s)
+launch level
 
 # A first launch asks the grown-ups about ads before anything else.
-for _ in $(seq 1 100); do
-  grep -q "the consent question is open" "$log" && break
-  sleep 0.1
-done
-grep -q "the consent question is open" "$log" || fail "no consent question on a first launch"
+wait_for "the consent question is open" || fail "no consent question on a first launch"
 sleep 1
-click 110 20 # its green button
+tap "${consent_yes[@]}"
 wait_for_scene MainMenu
 sleep 2
-click 0 -340 # Play
-wait_for_scene SelectionScene
+tap_on_to SelectionScene "${menu_play[@]}"
 sleep 2
-click -258 300 # the first entry
-wait_for_scene CharacterDetail
+tap_on_to CharacterDetail "${first_entry[@]}"
 sleep 3
-click 196 -464 # Next, on the chart
-wait_for_scene GamePlay1
+tap_on_to GamePlay1 "${chart_next[@]}"
+mark
 sleep 2
-# Where the meter slides in once the cuff is on the arm.
-meter() { import -window "$window" -crop 60x60+130+860 +repage "$work/$1.png"; }
-meter before
-drag -205 -550 160 -95 # the cuff onto the arm
-sleep 2
-meter after
-changed=$(compare -metric AE -fuzz 10% "$work/before.png" "$work/after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 1800 ] || fail "the cuff did not go on: only $changed pixels of the meter's place changed"
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended while playing"
 
-# A polite end, as from the window's close button: it saves and says goodbye.
-kill -TERM "$game_pid"
-wait "$game_pid" || fail "the game exited with $?"
+# The cuff: once on the arm the meter slides in, and the bulb takes a pump a second until the reading is done.
+before meter "${meter_place[@]}" 80 80
+drag "${cuff[@]}" "${arm[@]}"
+sleep 2
+after meter "${meter_place[@]}" 80 80
+for pump in $(seq 1 20); do
+    tap "${bulb[@]}"
+    sleep 1
+    heard "^\[debug\] sound $pop starts" && break
+done
+wait_for_start $chime 1 || fail "the reading did not end"
+sleep 1
+
+step thermometer $chime 2 drag "${thermometer[@]}" "${mouth[@]}"
+sleep 1
+step stethoscope $chime 3 drag "${stethoscope[@]}" "${chest[@]}"
+before tray "${mask[@]}" 120 120
+
+before popup "${popup_place[@]}" 200 200
+wait_for_start $pop 2 || fail "no results popup"
+sleep 1.5
+after popup "${popup_place[@]}" 200 200
+tap "${results_next[@]}"
+sleep 2
+after tray "${mask[@]}" 120 120
+
+step mask $chime 4 drag "${mask[@]}" "${mouth[@]}"
+sleep 1
+step tablet $chime 5 drag "${tablet[@]}" "${mouth[@]}"
+wait_for_scene GamePlay2
+sleep 3
+quit
 grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"
-if grep -q '^\[error\]' "$log"; then fail "there are errors in the log"; fi
-echo "click-through: menu, level list, detail and the cuff played in a real window"
+echo "the first level played in a real window in $(($(date +%s) - start)) s ($retries gestures tried again)"
+
+# The menu's tune, then the music switched off at the cog: after the button's own tap, silence.
+launch menu
+wait_for_scene MainMenu
+sleep 5
+before settings "${music_button[@]}" 80 80
+tap "${cog[@]}"
+after settings "${music_button[@]}" 80 80
+sleep 0.5
+tap "${music_button[@]}"
+wait_for "^\[debug\] sound music/[^ ]+ stops" || fail "the music button did not stop the tune"
+switched=$(written menu)
+sleep 6
+quit
+
+measure_level level
+measure_music_off menu "$switched"
+exit $((faults > 0))

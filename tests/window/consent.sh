@@ -1,29 +1,21 @@
 #!/usr/bin/env bash
 # In the real window: a first launch asks for consent, and after the grown-ups' answer later launches don't.
+# Usage: consent.sh GAME_BINARY
 set -euo pipefail
-game=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+here=$(dirname "$0")
+source "$here/window.sh"
+source "$here/places.sh"
 
-# Runs the game in its own display for a few seconds, doing "$@" in it meanwhile, and quits it as the system would.
-play() {
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" bash -c '
-        "$0" --size 720x1280 --data-dir "$1" --verbose --offline > "$1/log" 2>&1 &
-        game=$!
-        window=$(xdotool search --sync --name "Sunny Hospital" | head -1)
-        sleep 3
-        shift
-        for action in "$@"; do eval "$action"; sleep 1; done
-        kill -TERM $game
-        wait $game' "$game" "$data" "$@"
-}
+launch first
+wait_for "the consent question is open" || fail "no consent question on a first launch"
+sleep 1
+tap "${consent_yes[@]}"
+wait_for "consent: 1" || fail "the green button did not answer"
+quit
+grep -q '"showConsent": 1' "$work/data/prefs.json" || fail "the question is not marked as asked"
+grep -q '"setConsent": 1' "$work/data/prefs.json" || fail "the answer was not saved"
 
-# The consent dialog's green button, in the window's pixels.
-play 'xdotool mousemove --window $window 470 620 click 1'
-grep -q "the consent question is open" "$data/log"
-grep -q '"showConsent": 1' "$data/prefs.json"
-grep -q '"setConsent": 1' "$data/prefs.json"
-
-play
-grep -q "the consent question is answered" "$data/log"
+launch again
+wait_for "the consent question is answered" || fail "the question was asked again"
+quit
 echo "consent asked once"

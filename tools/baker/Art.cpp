@@ -3,6 +3,7 @@
 #include "Sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -15,6 +16,9 @@ namespace {
 /// How far beyond its viewBox a symbol is searched for art that would be cut off, in pixels.
 constexpr int kMargin = 96;
 constexpr int kFaintAlpha = 40;
+/// The screens that every picture is baked for, in pixels to a canvas unit, the sharpest last: 720 x 1280, on which
+/// the game is laid out, and 1080 x 1920. The sharpest keeps the plain file name.
+constexpr std::array kScreenScales{1.0, 1.5};
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -97,10 +101,17 @@ bool spreadEdgeColours(const Pixels& pixels) {
     return opaque;
 }
 
-nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
+struct Bake {
+    fs::path file;
+    bool opaque;
+};
+
+/// Draws the symbol for a screen of `screenScale` pixels to the canvas unit.
+Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double screenScale, bool sharpest) {
     const Box& box = symbol.box;
-    const int width = static_cast<int>(std::ceil(box.width * symbol.pixelsPerUnit));
-    const int height = static_cast<int>(std::ceil(box.height * symbol.pixelsPerUnit));
+    const double pixelsPerUnit = screenScale * symbol.sharpness;
+    const int width = static_cast<int>(std::ceil(box.width * pixelsPerUnit));
+    const int height = static_cast<int>(std::ceil(box.height * pixelsPerUnit));
     const int margin = symbol.bleeds ? 0 : kMargin;
     const double dx = box.width / width, dy = box.height / height;
     const Box outer{box.x - margin * dx, box.y - margin * dy, box.width + 2 * margin * dx,
@@ -118,12 +129,31 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
 
     const Pixels pixels(gdk_pixbuf_new_subpixbuf(padded.get(), margin, margin, width, height));
     const bool opaque = spreadEdgeColours(pixels);
-    const fs::path file = fs::path("art") / job.prefix() / (symbol.id + ".png");
+    const std::string suffix = sharpest ? "" : fmt::format("@{:g}x", screenScale);
+    const fs::path file = fs::path("art") / job.prefix() / (symbol.id + suffix + ".png");
     fs::create_directories((job.output / file).parent_path());
     GError* error = nullptr;
     check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
           error);
-    return {{"name", symbol.name}, {"file", file}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", opaque}};
+    return {file, opaque};
+}
+
+nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
+    const Box& box = symbol.box;
+    nlohmann::json entry{{"name", symbol.name}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", true}};
+    nlohmann::json sparser = nlohmann::json::array();
+    for (const double scale : kScreenScales) {
+        const bool sharpest = scale == kScreenScales.back();
+        const Bake bake = bakeFor(job, sheet, symbol, scale, sharpest);
+        // Drawn unblended only if no bake of it lets anything show through.
+        entry["opaque"] = entry["opaque"].get<bool>() && bake.opaque;
+        if (sharpest)
+            entry["file"] = bake.file;
+        else
+            sparser.push_back({{"scale", scale}, {"file", bake.file}});
+    }
+    entry["sparser"] = sparser;
+    return entry;
 }
 
 } // namespace

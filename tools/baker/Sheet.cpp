@@ -7,9 +7,6 @@
 namespace baker {
 namespace {
 
-/// Sharp at 1080 x 1920.
-constexpr double kPixelsPerUnit = 1.5;
-
 /// The id that an attribute refers to, if it refers to one.
 std::string referenceIn(pugi::xml_attribute attribute) {
     const std::string value = attribute.value();
@@ -60,8 +57,7 @@ Symbol Sheet::describe(pugi::xml_node element) const {
     if (id.empty() || !(viewBox >> box.x >> box.y >> box.width >> box.height) || box.width <= 0 || box.height <= 0)
         throw std::runtime_error(fmt::format("symbol '{}' needs an id and a viewBox", id));
     return {id, element.attribute("data-name").as_string((job_.prefix() + "/" + id).c_str()), box,
-            kPixelsPerUnit * element.attribute("data-sharpness").as_double(1),
-            !element.attribute("data-bleed").empty()};
+            element.attribute("data-sharpness").as_double(1), !element.attribute("data-bleed").empty()};
 }
 
 void Sheet::checkReferences() const {

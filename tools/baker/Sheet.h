@@ -16,7 +16,8 @@ struct Symbol {
     std::string id;
     std::string name;
     Box box;
-    double pixelsPerUnit;
+    /// How much larger than its size in canvas units it is shown at most.
+    double sharpness;
     /// Its art runs off its edges on purpose.
     bool bleeds;
 };

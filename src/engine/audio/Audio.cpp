@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -8,6 +10,7 @@ template <class Test>
 void Audio::stopIf(Test test) {
     std::erase_if(voices_, [&](const Voice& voice) {
         if (!test(voice)) return false;
+        log::debug("sound {} stops at {:.3f} s", voice.clip->name, now_);
         mixer_.stop(voice.id);
         return true;
     });
@@ -15,6 +18,7 @@ void Audio::stopIf(Test test) {
 
 VoiceId Audio::start(const ClipInfo& clip, bool loop, float volume) {
     if (clip.isTune) stopIf([](const Voice& voice) { return voice.clip->isTune; });
+    log::debug("sound {} starts at {:.3f} s{}{}", clip.name, now_, loop ? " looping" : "", clip.isTune ? " tune" : "");
     voices_.push_back({++lastId_, &clip, loop, clip.seconds});
     mixer_.start(lastId_, clip, loop, volume);
     return lastId_;
@@ -37,6 +41,7 @@ const Audio::Voice* Audio::find(VoiceId id) const {
 }
 
 void Audio::advance(Seconds frameTime) {
+    now_ += frameTime.count();
     for (Voice& voice : voices_)
         if (!voice.loop && !voice.paused) voice.secondsLeft -= frameTime.count();
     std::erase_if(voices_, [](const Voice& voice) { return voice.secondsLeft <= 0; });

@@ -5,6 +5,8 @@
 namespace engine {
 
 /// What is sounding. It counts the time itself, so scripts get the same answers with or without an audio device.
+/// The verbose log has a line for every start and stop, with that time, so that a recording of the mix can be
+/// matched to what the game asked for.
 class Audio {
 public:
     struct Voice {
@@ -36,6 +38,8 @@ private:
     Mixer& mixer_;
     std::vector<Voice> voices_;
     VoiceId lastId_ = 0;
+    /// Seconds of sound since the world began.
+    double now_ = 0;
 };
 
 } // namespace engine

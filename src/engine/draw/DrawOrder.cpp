@@ -35,11 +35,20 @@ std::vector<PlacedVisual> drawOrder(Node& root, const View& view) {
     return placed;
 }
 
+std::span<const PlacedVisual> uncovered(std::span<const PlacedVisual> placed, const Rect& visible) {
+    const auto cover = std::ranges::find_if(placed.rbegin(), placed.rend(), [&visible](const PlacedVisual& one) {
+        const bool unclipped = one.clip.contains(visible.min) && one.clip.contains(visible.max);
+        return unclipped && one.visual->hides(one.toCanvas, visible);
+    });
+    return cover == placed.rend() ? placed : placed.last(static_cast<std::size_t>(cover - placed.rbegin()) + 1);
+}
+
 void drawTree(Node& root, const View& view, Renderer& renderer) {
     renderer.begin(view);
-    for (const PlacedVisual& placed : drawOrder(root, view)) {
-        renderer.setClip(placed.clip);
-        placed.visual->draw(renderer, placed.toCanvas);
+    const std::vector<PlacedVisual> placed = drawOrder(root, view);
+    for (const PlacedVisual& one : uncovered(placed, view.visible())) {
+        renderer.setClip(one.clip);
+        one.visual->draw(renderer, one.toCanvas);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/draw/Visual.h"
 #include "engine/scene/Node.h"
 
+#include <span>
+
 namespace engine {
 
 struct PlacedVisual {
@@ -15,6 +17,10 @@ struct PlacedVisual {
 
 /// Everything that shows, back to front.
 std::vector<PlacedVisual> drawOrder(Node& root, const View& view);
+
+/// What shows of it: from the last visual that hides the whole of `visible` on, since without a graphics card every
+/// pixel drawn costs, even one that is drawn over.
+std::span<const PlacedVisual> uncovered(std::span<const PlacedVisual> placed, const Rect& visible);
 
 /// Draws a frame.
 void drawTree(Node& root, const View& view, Renderer& renderer);

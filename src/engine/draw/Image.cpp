@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -23,6 +24,17 @@ void Image::draw(Renderer& renderer, const Affine& toCanvas) const {
     const Rect whole = bounds();
     const Rect filled{whole.min + whole.size() * part.min, whole.min + whole.size() * part.max};
     renderer.drawTriangles(picture.info(), quadVertices(toCanvas, filled, shownColour(), part), Blend::Normal);
+}
+
+bool Image::hides(const Affine& toCanvas, const Rect& area) const {
+    // Less than a pixel on any screen, for the rounding of a picture that ends exactly at the edge of the view.
+    constexpr float kEdgeSlack = 0.01F;
+    if (shownColour().a < 1 || fill_ < 1 || (picture && !picture.info()->opaque)) return false;
+    const Rect inner{area.min + kEdgeSlack, area.max - kEdgeSlack};
+    const Rect own = bounds();
+    return std::ranges::all_of(
+        std::array{inner.min, inner.max, Vec2(inner.min.x, inner.max.y), Vec2(inner.max.x, inner.min.y)},
+        [&](Vec2 corner) { return own.contains(untransformPoint(toCanvas, corner)); });
 }
 
 Rect Sprite::bounds() const {

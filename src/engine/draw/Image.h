@@ -32,6 +32,7 @@ public:
     /// In the node's units.
     virtual Rect bounds() const;
     void draw(Renderer& renderer, const Affine& toCanvas) const override;
+    bool hides(const Affine& toCanvas, const Rect& area) const override;
 
 private:
     float fill_ = 1;

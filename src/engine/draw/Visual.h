@@ -19,6 +19,8 @@ public:
     void crossFade(float target, Seconds time);
 
     virtual void draw(Renderer& renderer, const Affine& toCanvas) const = 0;
+    /// Nothing beneath it shows anywhere in `area`, in canvas units.
+    virtual bool hides(const Affine& /*toCanvas*/, const Rect& /*area*/) const { return false; }
 
 protected:
     Colour shownColour() const;

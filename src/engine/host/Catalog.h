@@ -11,12 +11,24 @@
 
 namespace engine {
 
+/// A lighter bake of a picture, for screens of up to `scale` pixels to the canvas unit.
+struct SparserBake {
+    float scale;
+    std::string file;
+};
+
 struct PictureInfo {
     std::string name;
+    /// The sharpest bake.
     std::string file;
     /// In canvas units around the pivot, y up.
     Rect bounds;
     bool opaque = false;
+    /// Sparsest first.
+    std::vector<SparserBake> sparser;
+
+    /// The lightest bake that is sharp on a screen of so many pixels to the canvas unit.
+    const std::string& fileFor(float screenScale) const;
 };
 
 struct ClipInfo {

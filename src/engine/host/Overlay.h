@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     virtual bool takePointer(const PointerEvent& /*event*/, const View& /*view*/) { return false; }
     /// Whether a press at this canvas point would land on it.
     virtual bool covers(Vec2 /*canvasPoint*/, const View& /*view*/) const { return false; }
+    /// Where its banners lie on the canvas: strips of the screen that the game must keep clear of anything that has
+    /// to be touched.
+    virtual std::vector<Rect> banners(const View& /*view*/) const { return {}; }
     /// It covers the whole screen, and the app is in the background meanwhile.
     virtual bool coversApp() const { return false; }
     /// Where a tap gets back to the game without losing anything, once there is such a place.

@@ -161,6 +161,14 @@ bool AdStage::covers(Vec2 canvasPoint, const View& view) const {
     });
 }
 
+std::vector<Rect> AdStage::banners(const View& view) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Rect> places;
+    for (const BannerSlot slot : {BannerSlot::Top, BannerSlot::Bottom})
+        if (bannerIn(slot)) places.push_back(bannerRect(slot, view));
+    return places;
+}
+
 bool AdStage::coversApp() const {
     const std::scoped_lock lock(mutex_);
     return !cards_.empty();

@@ -45,6 +45,7 @@ public:
     void advance(engine::Seconds time) override;
     bool takePointer(const engine::PointerEvent& event, const engine::View& view) override;
     bool covers(engine::Vec2 canvasPoint, const engine::View& view) const override;
+    std::vector<engine::Rect> banners(const engine::View& view) const override;
     bool coversApp() const override;
     std::optional<engine::Vec2> wayOut(const engine::View& view) const override;
     void draw(engine::Renderer& renderer, const engine::View& view) const override;

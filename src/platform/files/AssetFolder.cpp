@@ -28,8 +28,10 @@ engine::Catalog loadCatalog(const std::filesystem::path& folder) {
     for (const auto& entry : list.at("pictures")) {
         // The sheets' y runs down and the game's runs up.
         const auto [x, y, width, height] = entry.at("box").get<std::array<float, 4>>();
+        std::vector<engine::SparserBake> sparser;
+        for (const auto& bake : entry.at("sparser")) sparser.push_back({bake.at("scale"), fileOf(bake)});
         catalog.pictures.add(
-            {entry.at("name"), fileOf(entry), {{x, -y - height}, {x + width, -y}}, entry.at("opaque")});
+            {entry.at("name"), fileOf(entry), {{x, -y - height}, {x + width, -y}}, entry.at("opaque"), sparser});
     }
     for (const auto& entry : list.at("clips"))
         catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});

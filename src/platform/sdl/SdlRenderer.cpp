@@ -12,8 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr SDL_Color kBarColour{0x43, 0x34, 0x5f, 0xff};
-/// An outline is the text stamped this many times round a circle.
-constexpr int kOutlineStamps = 16;
 /// Text is set a little larger than it shows, which keeps it smooth when it lies between pixels.
 constexpr float kTextOversampling = 1.5F;
 
@@ -34,6 +32,7 @@ Rect placeText(Vec2 size, const TextStyle& style) {
 
 void SdlRenderer::begin(const View& view) {
     view_ = view;
+    textures_.uploadSome();
     texts_.dropUndrawn();
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
@@ -67,17 +66,18 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     const float nominal = view_.pixelsPerUnit() * kTextOversampling / (style.inWorldUnits ? view_.worldPerUnit() : 1);
     const int pixelSize = std::max(1, rounded(style.size * nominal));
     const float pixelsPerUnit = static_cast<float>(pixelSize) / style.size;
-    const TextCache::Block& block = texts_.get(text, pixelSize, rounded(style.width * pixelsPerUnit), style.align);
+    const int outline = rounded(style.outline * pixelsPerUnit);
+    const TextCache::Block& block =
+        texts_.get(text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, outline);
     if (!block.texture) return;
 
     const Rect rect = placeText(block.size / pixelsPerUnit, style);
-    const auto stamp = [&](Vec2 offset, Colour tint) {
-        submit(block.texture.get(), quadVertices(toCanvas, {rect.min + offset, rect.max + offset}, tint));
-    };
-    for (int i = 0; style.outline > 0 && i < kOutlineStamps; ++i)
-        stamp(rotated({style.outline, 0}, 360.F * static_cast<float>(i) / kOutlineStamps),
-              style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
-    stamp({0, 0}, colour);
+    if (block.outline) {
+        const float reach = static_cast<float>(block.outlineReach) / pixelsPerUnit;
+        submit(block.outline.get(), quadVertices(toCanvas, {rect.min - reach, rect.max + reach},
+                                                 style.outlineColour * Colour(1, 1, 1, colour.a * colour.a)));
+    }
+    submit(block.texture.get(), quadVertices(toCanvas, rect, colour));
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices) {

@@ -16,6 +16,9 @@ public:
         Texture texture;
         /// In pixels.
         engine::Vec2 size;
+        /// The text widened by the outline, which reaches this far beyond `size` on every side.
+        Texture outline;
+        int outlineReach = 0;
         bool drawn = true;
     };
 
@@ -25,13 +28,13 @@ public:
     ~TextCache();
 
     /// Sizes are in pixels; a width of 0 doesn't wrap.
-    const Block& get(const std::string& text, int size, int width, engine::Align align);
+    const Block& get(const std::string& text, int size, int width, engine::Align align, int outline);
     void dropUndrawn();
 
 private:
     SDL_Renderer& renderer_;
     Owned<TTF_Font, TTF_CloseFont> font_;
-    std::map<std::tuple<std::string, int, int, engine::Align>, Block> blocks_;
+    std::map<std::tuple<std::string, int, int, engine::Align, int>, Block> blocks_;
 };
 
 } // namespace platform

@@ -1,12 +1,11 @@
 #include "platform/sdl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/View.h"
 
 #include <SDL_image.h>
 #include <algorithm>
-#include <atomic>
 #include <malloc.h>
-#include <thread>
 #include <unordered_set>
 
 namespace platform {
@@ -17,20 +16,13 @@ namespace {
 
 /// Pixels this large are given back to the system as soon as they are freed.
 constexpr int kOwnMappingBytes = 1 << 20;
+/// How many pixels are handed to the renderer in a frame, beyond those that it draws: two screens' worth.
+constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
 
-Surface decode(const PictureInfo& picture) { return Surface(IMG_Load(picture.file.c_str())); }
-
-std::vector<Surface> decodeAll(const std::vector<const PictureInfo*>& pictures) {
-    std::vector<Surface> decoded(pictures.size());
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(
-        std::min<std::size_t>(pictures.size(), std::max(1U, std::thread::hardware_concurrency())));
-    for (std::jthread& worker : workers)
-        worker = std::jthread([&] {
-            for (std::size_t i = next++; i < pictures.size(); i = next++) decoded[i] = decode(*pictures[i]);
-        });
-    workers.clear();
-    return decoded;
+float screenScaleOf(SDL_Renderer& renderer) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer, &width, &height);
+    return engine::View{.screenSize = {std::max(width, 1), std::max(height, 1)}}.pixelsPerUnit();
 }
 
 } // namespace
@@ -44,35 +36,63 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
 }
 
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
+    // What the last scene had not loaded yet is dropped with it.
+    waiting_.clear();
+    batch_.reset();
+    screenScale_ = screenScaleOf(renderer_);
+
     std::unordered_set<std::string_view> wanted;
     std::vector<const PictureInfo*> missing;
     for (const PictureInfo* picture : pictures) {
-        wanted.insert(picture->file);
-        if (!textures_.contains(picture->file)) missing.push_back(picture);
+        const std::string& file = picture->fileFor(screenScale_);
+        if (wanted.insert(file).second && !textures_.contains(file)) missing.push_back(picture);
     }
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
 
     // Largest first, so that the small ones are done while the background is.
     std::ranges::sort(missing, std::greater{},
                       [](const PictureInfo* p) { return p->bounds.size().x * p->bounds.size().y; });
-    std::vector<Surface> decoded = decodeAll(missing);
-    for (std::size_t i = 0; i < missing.size(); ++i) upload(*missing[i], Surface(std::move(decoded[i])));
+    std::vector<std::string> files;
+    for (const PictureInfo* picture : missing) {
+        waiting_[picture->fileFor(screenScale_)] = files.size();
+        files.push_back(picture->fileFor(screenScale_));
+    }
+    if (!files.empty()) batch_ = std::make_unique<DecodeBatch>(std::move(files));
+}
+
+void TextureCache::uploadSome() {
+    int uploaded = 0;
+    for (std::size_t index = 0; batch_ && index < batch_->files().size() && uploaded < kUploadPixelsPerFrame; ++index)
+        if (waiting_.contains(batch_->files()[index]) && batch_->isDecoded(index)) uploaded += uploadWaiting(index);
 }
 
 SDL_Texture* TextureCache::get(const PictureInfo& picture) {
-    if (!textures_.contains(picture.file)) {
+    const std::string& file = picture.fileFor(screenScale_);
+    if (const auto loaded = textures_.find(file); loaded != textures_.end()) return loaded->second.get();
+    if (const auto waiting = waiting_.find(file); waiting != waiting_.end()) {
+        uploadWaiting(waiting->second);
+    } else {
         ++lateLoads_;
         engine::log::debug("the picture '{}' was not loaded with its scene", picture.name);
-        upload(picture, decode(picture));
+        upload(file, Surface(IMG_Load(file.c_str())));
     }
-    return textures_[picture.file].get();
+    return textures_[file].get();
 }
 
-void TextureCache::upload(const PictureInfo& picture, const Surface& pixels) {
-    if (!pixels) throw std::runtime_error("the game's assets are damaged: " + picture.file + " can't be read");
+int TextureCache::uploadWaiting(std::size_t index) {
+    const std::string file = batch_->files()[index];
+    const Surface pixels = batch_->take(index);
+    upload(file, pixels);
+    waiting_.erase(file);
+    if (waiting_.empty()) batch_.reset();
+    return pixels->w * pixels->h;
+}
+
+void TextureCache::upload(const std::string& file, const Surface& pixels) {
+    if (!pixels) throw std::runtime_error("the game's assets are damaged: " + file + " can't be read");
     Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-    if (!texture) throwSdlError("the picture '" + picture.name + "' can't be shown");
-    textures_[picture.file] = std::move(texture);
+    if (!texture) throwSdlError("the picture " + file + " can't be shown");
+    textures_[file] = std::move(texture);
 }
 
 } // namespace platform

@@ -1,29 +1,42 @@
 #pragma once
 
 #include "engine/host/Catalog.h"
-#include "platform/sdl/Sdl.h"
+#include "platform/sdl/DecodeBatch.h"
 
 #include <span>
 #include <unordered_map>
 
 namespace platform {
 
-/// The pictures that are loaded, by file.
+/// The pictures that are loaded, by file, in the bake that suits the screen. A scene's pictures are decoded on
+/// threads of their own and handed to the renderer a few in each frame; one that is drawn before its turn comes at
+/// once.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer);
 
-    /// Frees all others first, then decodes the new ones side by side.
+    /// Frees all others first, then starts decoding the new ones.
     void keepOnly(std::span<const engine::PictureInfo* const> pictures);
+    /// Hands the renderer what has been decoded, up to a frame's share.
+    void uploadSome();
     /// Loads the picture now if no scene asked for it in time.
     SDL_Texture* get(const engine::PictureInfo& picture);
+
     int lateLoads() const { return lateLoads_; }
+    /// Pictures of the scene that are not loaded yet.
+    std::size_t pending() const { return waiting_.size(); }
 
 private:
-    void upload(const engine::PictureInfo& picture, const Surface& pixels);
+    void upload(const std::string& file, const Surface& pixels);
+    /// Returns how many pixels it had.
+    int uploadWaiting(std::size_t index);
 
     SDL_Renderer& renderer_;
+    float screenScale_ = 1;
     std::unordered_map<std::string, Texture> textures_;
+    std::unique_ptr<DecodeBatch> batch_;
+    /// The batch's files that are not loaded yet, by their place in it.
+    std::unordered_map<std::string, std::size_t> waiting_;
     int lateLoads_ = 0;
 };
 

@@ -10,8 +10,12 @@
 namespace scenes::blooddraw {
 namespace {
 
-/// Over the window, clear of the belt.
-constexpr Vec2 kFaceAt{-250, 230};
+/// The patient's mouth, and how large they are drawn, in the stage's units: their near shoulder is then under the
+/// sleeve of the arm's pictures.
+constexpr Vec2 kMouthAt{-155, 557};
+constexpr float kPatientScale = 1.11F;
+/// How far the belt's tail comes out of its buckle when it is pulled tight.
+constexpr Vec2 kTailPull{46, 0};
 
 /// The belt takes taps a little beyond its strap, for small fingers.
 const Rect kBeltTaps = Rect::around({0, 0}, {300, 180});
@@ -22,6 +26,19 @@ void onTap(Image& image, game::TouchTools& tools, void (game::TouchTools::*handl
     image.node().add<TouchEvents>().tapped.add(tools, handler, Ref<Node>(image.node()));
 }
 
+/// The run's patient in the chair, worried until the needle is out, and following the tools with their eyes.
+void addPatient(Node& arm) {
+    const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
+    Node& seat = arm.addChild(game::PatientFace::kName, kMouthAt);
+    seat.setScale(kPatientScale);
+    addChair(seat, {0, -seatDepth(person)}, std::max(1.F, person.bodyScale.x));
+    const Figure figure = addFigure(seat, person, {0, 0});
+    figure.body.picture = "blooddraw/seated/" + person.art.substr(person.art.rfind('/') + 1) + "_seated";
+    auto& reactions = seat.add<game::PatientFace>();
+    reactions.pain = figure.pain.node();
+    reactions.smile = figure.smile.node();
+}
+
 } // namespace
 
 RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Sweep> sweeps) {
@@ -30,41 +47,29 @@ RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Swe
     sweeps.push_back({{163, 381}, {"movingBelt2", {-50, 0}}, {"movingBelt2", {40, 0}}});
     sweeps.push_back({{115, 144}, {swabTray, {0, 0}}, {"CottonMedicine", {30, -40}}});
     sweeps.push_back({{142, 326}, {"movingBelt2", {60, 0}}, {"movingBelt2", {-20, 0}}});
-    return {.background = "blooddraw/rooms/arm_table",
+    return {.background = "blooddraw/rooms/draw_room",
+            .stageAt = kArmStageAt,
+            .stageScale = kArmStageScale,
             .fingertip = -kTrayFinger,
             .hintFrom = Vec2(-235, -500) + kTrayFinger,
             .hintTo = kBeltAt + kTrayFinger,
             .sweeps = std::move(sweeps)};
 }
 
-void addFace(const Room& room) {
-    constexpr float kHeadScale = 0.56F;
-    constexpr float kBubbleScale = 0.85F;
-    const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
-    Image& bubble = addImage(
-        room.stage,
-        {.art = "blooddraw/arm/face_bubble", .at = kFaceAt, .name = game::PatientFace::kName, .scale = kBubbleScale});
-    addImage(bubble.node(), {.art = "ward/bloodsample/face_disc", .colour = person.colour});
-    Node& head = bubble.node().addChild("Face", {0, -64});
-    head.setScale(kHeadScale);
-    const Face face = addHead(head, person, {0, 0});
-    auto& reactions = bubble.node().add<game::PatientFace>();
-    reactions.pain = face.pain.node();
-    reactions.smile = face.smile.node();
-}
-
-void addArm(const Room& room) {
-    addFace(room);
+void addArm(const Room& room, Vec2 swabAt) {
     Node& arm = room.stage.addChild("Arm");
+    addPatient(arm);
+    addImage(arm, {.art = "blooddraw/seated/armrest", .name = "Armrest"});
     addImage(arm, {.art = "Gameplay_2/char_1_hand/1", .name = "Character"});
-    Image& veins = addImage(arm, {.art = "blooddraw/arm/veins", .at = kElbowAt + Vec2(40, -70), .name = "Veins"});
-    veins.disable();
+    addImage(arm, {.art = "blooddraw/arm/veins", .name = "Veins"}).disable();
 
     // Narrow, so that each stroke of a rub leaves it and comes back.
-    auto& swabbed = addDropTarget(arm, "CottonMedicine", kElbowAt, {60, 170});
+    auto& swabbed = addDropTarget(arm, "CottonMedicine", swabAt, {60, 170});
     auto& stain = swabbed.node().add<Image>(Picture("blooddraw/arm/stain"));
     stain.disable();
-    swabbed.node().add<game::HintObjectReference>().hintObject = addRubHint(arm, kElbowAt, "RubHint");
+    Node& rubHint = addRubHint(arm, swabAt, "RubHint");
+    rubHint.setScale(1 / kArmStageScale);
+    swabbed.node().add<game::HintObjectReference>().hintObject = rubHint;
 
     Image& loose = addImage(arm, {.art = "blooddraw/arm/belt", .at = {-235, -500}, .name = "movingBelt1"});
     loose.disable();
@@ -75,7 +80,7 @@ void addArm(const Room& room) {
     auto& strap = tight.node().add<Image>(Picture("blooddraw/arm/belt_tight"));
     strap.disable();
     tight.node()
-        .add<PositionTween>(kBeltAt + Vec2(0, 30), kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})
+        .add<PositionTween>(kBeltAt - kTailPull, kBeltAt, TweenTiming{.duration = 0.3s, .ease = Ease::OutBack})
         .disable();
     onTap(strap, room.tools, &game::TouchTools::beltShrinkFunction);
 
@@ -86,16 +91,25 @@ void addArm(const Room& room) {
 
 Node& addArmTrays(const Room& room, const std::string& swabTray, Node& hand) {
     Node& bar = room.stage.addChild("Tool1");
-    addImage(bar, {.art = "ui/hud/tray", .at = {0, -500}, .name = "TrayBar"});
-    bar.add<PositionTween>(Vec2(0, -420), Vec2(0, 0), TweenTiming{.duration = 0.6s, .ease = Ease::OutBack});
+    addImage(bar, {.art = "ui/hud/tray", .at = {0, -500}, .name = "TrayBar", .scale = 1 / kArmStageScale});
+    // Slid away, it is out of sight on the tallest screen too.
+    bar.add<PositionTween>(Vec2(0, -500 / kArmStageScale), Vec2(0, 0),
+                           TweenTiming{.duration = 0.6s, .ease = Ease::OutBack});
     room.tools.Tool1 =
-        addTray(bar, room.tools, {"BeltTray", "blooddraw/arm/belt_tray", {-235, -500}, 0.9F, 0, false}).node();
-    addTray(bar, room.tools, {swabTray, "blooddraw/arm/swab_tray", {-20, -489}, 0.9F});
+        addTray(bar, room.tools, {"BeltTray", "blooddraw/arm/belt_tray", {-235, -500}, 1.1F, 0, false}).node();
+    addTray(bar, room.tools, {swabTray, "blooddraw/arm/swab_tray", {-20, -489}, 1.1F});
     addTwin(hand, {swabTray == "CottonTray" ? "movingCotton" : "movingCotton2",
                    "blooddraw/arm/swab",
                    {-20, -489},
                    Rect::around({-30, 40}, {60, 70})});
     return bar;
+}
+
+Node& addInstrumentLayer(const Room& room) {
+    Node& hand = room.stage.addChild("Hand");
+    const Vec2 corner{kCanvasSize.x / 2, kWidestView.y / 2};
+    hand.add<ClipRect>(Rect{onStage(room, -corner), onStage(room, corner)});
+    return hand;
 }
 
 } // namespace scenes::blooddraw

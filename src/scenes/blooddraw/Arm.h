@@ -2,12 +2,16 @@
 
 #include "scenes/blooddraw/Room.h"
 
-/// The patient's arm, close up, for the blood draw and the injection: the belt goes round it, the hand makes a fist
-/// and the veins show at the elbow.
+/// The patient in the blood-draw chair, their near arm laid out on its armrest towards the player: the belt goes round
+/// the upper arm, the hand makes a fist and the veins show. The stage is drawn small, so that the whole patient fits
+/// above the arm that the scripts' numbers lay out.
 namespace scenes::blooddraw {
 
-inline constexpr Vec2 kHandAt{205, -255};
-inline constexpr Vec2 kElbowAt{40, 40};
+inline constexpr float kArmStageScale = 0.72F;
+inline constexpr Vec2 kArmStageAt{0, -120};
+inline constexpr Vec2 kHandAt{228, -208};
+/// The crease of the elbow, where the needle of the blood draw goes in.
+inline constexpr Vec2 kElbowAt{52, 18};
 inline constexpr Vec2 kBeltAt{-3, 362};
 inline constexpr Vec2 kTrayFinger{70, 100};
 
@@ -15,10 +19,15 @@ inline constexpr Vec2 kTrayFinger{70, 100};
 /// scene's own `sweeps` and those of the belt and the swab mean.
 RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Sweep> sweeps);
 
-/// The arm and its belt. Its layers go under `stage`, before the trays.
-void addArm(const Room& room);
+/// The patient, the armrest, the arm and its belt, with the swab's spot at `swabAt`. They go under `stage`, before
+/// the trays.
+void addArm(const Room& room, Vec2 swabAt);
 
 /// The tray bar, with the belt and swab trays that both arm scenes begin with. Returns the bar.
 Node& addArmTrays(const Room& room, const std::string& swabTray, Node& hand);
+
+/// The node of the instruments that the trays hand out: the syringe leaves to the side and must still go out of
+/// sight on a wide screen.
+Node& addInstrumentLayer(const Room& room);
 
 } // namespace scenes::blooddraw

@@ -9,13 +9,32 @@ using namespace blooddraw;
 constexpr Vec2 kNeedleAt{55, 5};
 constexpr Vec2 kBottleAt{92, -282};
 constexpr Vec2 kBagAt{-150, -470};
+/// Where the bag waits before it slides in: out of sight on the widest screen.
+constexpr Vec2 kBagWaits = kBagAt + Vec2(-560 / kArmStageScale, 0);
+/// Left of this, in canvas units, the pulled-out syringe is out of sight.
+constexpr float kSyringeGone = -260;
 
 void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
-    addTray(bar, room.tools, {"SyrengeTray", "blooddraw/arm/holder_tray", {157, -509}, 0.85F});
-    addTray(bar, room.tools, {"BloodBottleTray", "blooddraw/arm/tube_tray", {235, -489}, 0.85F});
+    // The two trays are close: each takes touches on its own side.
+    constexpr float kApart = 36;
+    addTray(bar, room.tools,
+            {.name = "SyrengeTray",
+             .art = "blooddraw/arm/holder_tray",
+             .at = {157, -509},
+             .scale = 1.15F,
+             .touchShift = -kApart});
+    addTray(bar, room.tools,
+            {.name = "BloodBottleTray",
+             .art = "blooddraw/arm/tube_tray",
+             .at = {235, -489},
+             .scale = 1.15F,
+             .touchShift = kApart});
 
+    // Pulled out, the syringe waits at the left edge of the stage, where it must be out of sight.
+    Node& drawn = hand.addChild("SyringeOut");
+    drawn.add<ClipRect>(Rect{onStage(room, {kSyringeGone, -kWidestView.y / 2}), onStage(room, kWidestView / 2.F)});
     Image& syringe =
-        addTwin(hand, {"movingSyrenge", "Gameplay_2/syrenge", {157, -509}, Rect::around({0, 0}, {90, 90})});
+        addTwin(drawn, {"movingSyrenge", "Gameplay_2/syrenge", {157, -509}, Rect::around({0, 0}, {90, 90})});
     syringe.acceptsTouches = true;
     syringe.node().add<TouchEvents>().tapped.add(room.tools, &game::TouchTools::SyrengeMoveOut,
                                                  Ref<Node>(syringe.node()));
@@ -37,10 +56,8 @@ void addTargets(const Room& room) {
 
     auto& bag = addDropTarget(targets, "Medicine_bag", kBagAt, {260, 300});
     addImage(bag.node(), {.art = "blooddraw/arm/bag", .name = "BagPicture"});
-    bag.node()
-        .add<PositionTween>(kBagAt + Vec2(-560, 0), kBagAt, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack})
-        .disable();
-    bag.node().position = kBagAt + Vec2(-560, 0);
+    bag.node().add<PositionTween>(kBagWaits, kBagAt, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack}).disable();
+    bag.node().position = kBagWaits;
 }
 
 } // namespace
@@ -54,11 +71,9 @@ void buildBloodDraw(Node& root) {
                                         {{-73, -281}, {"movingBloodBottle", {0, 90}}, {"Medicine_bag", {0, -70}}},
                                         {{119, 0}, {"movingSyrenge", {30, -90}}, {"movingSyrenge", {30, -160}}},
                                     }));
-    addArm(room);
+    addArm(room, kElbowAt);
     addTargets(room);
-    Node& hand = room.stage.addChild("Hand");
-    // The syringe leaves to the side; on a wide screen it must still go out of sight.
-    hand.add<ClipRect>(Rect::around({0, 0}, {kCanvasSize.x, kWidestView.y}));
+    Node& hand = addInstrumentLayer(room);
     Node& bar = addArmTrays(room, "CottonTray", hand);
     addSyringeAndBottle(room, bar, hand);
     bringHintsToFront(room);

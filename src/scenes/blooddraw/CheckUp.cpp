@@ -19,6 +19,8 @@ constexpr float kCloseUp = 1.25F;
 constexpr Vec2 kBandOffset{140, 150};
 constexpr Vec2 kChestPieceOffset{-25, 20};
 constexpr Vec2 kTrayBarAt{0, -500};
+/// The thermometer lies right of its tray's place, clear of the cuff, and takes touches there.
+constexpr float kScannerShift = 30;
 
 struct Instrument {
     TrayLook tray;
@@ -35,12 +37,16 @@ void addTrays(const Room& room) {
     addImage(trays, {.art = "ui/hud/tray", .at = kTrayBarAt, .name = "TrayBar"});
     Node& hand = room.stage.addChild("Hand");
     const std::array instruments{
-        Instrument{{"TrayOxygenMask", "ward/checkup/mask_tray", {-212, -468}, 0.7F, 0, false},
+        Instrument{{"TrayOxygenMask", "ward/checkup/mask_tray", {-212, -468}, 0.55F, 0, false},
                    {"movingOxygenMask", "ward/checkup/mask", {-212, -468}, Rect::around({0, 0}, {110, 110})}},
         Instrument{{"TrayBloodPressure", "blooddraw/checkup/cuff_tray", {-91, -537}, 0.9F},
                    {"movingBpTool", "blooddraw/checkup/cuff", {-91, -537}, Rect::around(kBandOffset, {110, 110})}},
         Instrument{
-            {"TrayThermometer", "blooddraw/checkup/scanner_tray", {-13, -468}, 0.9F},
+            {.name = "TrayThermometer",
+             .art = "blooddraw/checkup/scanner_tray",
+             .at = {-13, -468},
+             .scale = 0.9F,
+             .touchShift = kScannerShift},
             {"movingThermometer", "blooddraw/checkup/scanner", {-13, -468}, Rect::around({0, 0}, {100, 100}), 0, 1.3F}},
         Instrument{{"TraySthetoscope", "ward/checkup/stethoscope_tray", {207, -455}, 0.8F},
                    {"movingSthethCable",

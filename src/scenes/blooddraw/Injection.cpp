@@ -7,21 +7,32 @@ namespace {
 
 using namespace blooddraw;
 
-constexpr Vec2 kMedicineAt{108, -500};
+/// Where the syringe rises to draw up, its needle is in the bottle's cap.
+constexpr Vec2 kMedicineAt{108, -464};
+/// Where the filled syringe is put into the arm. Once filled it is on the canvas itself, so this is in canvas units.
 constexpr Vec2 kInjectionAt{13, 64};
 
 void addMedicine(const Room& room, Node& bar) {
-    Image& bottle = addTray(bar, room.tools, {"MedicineTray", "blooddraw/syringe/medicine", kMedicineAt, 0.9F});
+    // The syringe's tray is close beside the bottle: it takes touches on its own side.
+    constexpr float kApart = 30;
+    Image& bottle =
+        addTray(bar, room.tools,
+                {.name = "MedicineTray", .art = "blooddraw/syringe/medicine", .at = kMedicineAt, .scale = 1.2F});
     bottle.node().add<Collider>(Vec2(150, 190));
     bottle.node().add<game::CollisionCheck>();
-    addTray(bar, room.tools, {"InjectionTray", "blooddraw/syringe/syringe_tray", Vec2(241, 33) + kSyringeHolderAt});
+    addTray(bar, room.tools,
+            {.name = "InjectionTray",
+             .art = "blooddraw/syringe/syringe_tray",
+             .at = Vec2(241, 33) + kSyringeHolderAt,
+             .scale = 0.95F,
+             .touchShift = kApart});
 
     Node& holder = bar.addChild("Holder", kSyringeHolderAt);
     Node& syringe = addSyringe(holder, room.tools,
                                {.name = "movingInjection2",
                                 .at = {241, 33},
                                 // Small enough to stand upright beside the arm, its plunger drawn out, on screen.
-                                .scale = 0.55F,
+                                .scale = 0.7F,
                                 .fluid = "blooddraw/syringe/medicine_fluid",
                                 .plungerDrag = &game::TouchTools::injectionFillingDrag2});
     syringe.hide();
@@ -42,9 +53,11 @@ void buildBloodDrawInjection(Node& root) {
                                   {{-65, 117}, {"movingInjection2", kSyringeGrip}, {"InjectionColl"}},
                                   {{-95, -110}, {"plunger", kPlungerGrip}, {"plunger", kPlungerGrip - kPlungerPull}},
                               }));
-    addArm(room);
-    addDropTarget(room.stage, "InjectionColl", kInjectionAt, {120, 130}).node().get<Collider>().disable();
-    Node& hand = room.stage.addChild("Hand");
+    // The medicine goes into the upper arm, below the belt: the swab cleans that spot.
+    const Vec2 injectionOnStage = onStage(room, kInjectionAt);
+    addArm(room, injectionOnStage);
+    addDropTarget(room.stage, "InjectionColl", injectionOnStage, {120, 130}).node().get<Collider>().disable();
+    Node& hand = addInstrumentLayer(room);
     Node& bar = addArmTrays(room, "CottonTray2", hand);
     addMedicine(room, bar);
     bringHintsToFront(room);

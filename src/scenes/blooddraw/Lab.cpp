@@ -14,19 +14,20 @@ using namespace blooddraw;
 /// Far enough left for the syringe at rest, whose barrel lies to the right of its needle, to fit.
 constexpr Vec2 kStageAt{-120, -400};
 constexpr Vec2 kSlideAt{-132, 28};
-constexpr Vec2 kAnalyserAt{175, 215};
+/// On the counter, beside the stand.
+constexpr Vec2 kAnalyserAt{245, 490};
 constexpr Vec2 kFingertip{100, -60};
 /// How far above the slide the needle's tip is while it empties.
 constexpr float kDripHeight = 128;
 
 ParticleStyle blooddrops() {
-    return {.pictures = {"blooddraw/lab/blood_spot"},
+    return {.pictures = {"blooddraw/lab/blood_drop"},
             .rate = 6,
             .area = {4, 0},
             .direction = {268, 272},
             .speed = {70, 90},
             .life = {0.55F, 0.6F},
-            .size = {0.22F, 0.26F},
+            .size = {0.4F, 0.46F},
             .gravity = {0, -420}};
 }
 
@@ -62,8 +63,10 @@ void addSlide(const Room& room, Node& holder) {
 void addResults(const Room& room) {
     Popup view = addPopup(room.hud, {.name = "BloodTestView", .title = "Healthy blood!"});
     addImage(view.panel, {.art = "blooddraw/lab/cells", .at = {0, 40}});
-    addButton(view.panel, {.name = "BackButton", .icon = "tick", .base = "big_green", .at = {0, -190}})
-        .onClick(room.tools, &game::TouchTools::BackButtonTestingScene);
+    Button& done = addButton(view.panel, {.name = "BackButton", .icon = "tick", .base = "big_green", .at = {0, -190}});
+    done.onClick(room.tools, &game::TouchTools::BackButtonTestingScene);
+    // The only thing to do here: it pulses like the way on.
+    pulse(done.node());
     room.tools.BloodParticleTesting = view.root;
 
     Node& popup = room.hud.addChild("Popup");

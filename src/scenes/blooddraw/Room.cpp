@@ -1,5 +1,7 @@
 #include "scenes/blooddraw/Room.h"
 
+#include "game/shell/state/StaticVariables.h"
+
 #include "scenes/pieces/Buttons.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr Colour kLocked{0.78F, 0.78F, 0.86F, 0.7F};
 constexpr Seconds kFadeTime = 1s;
 constexpr Seconds kSweepTime = 1.4s;
+constexpr Vec2 kTrayTouch{130, 130};
 
 /// The run's effects, in the order of their numbers.
 void addEffects(Node& root) {
@@ -34,7 +37,9 @@ void addHandHint(Node& stage, const RoomLook& look) {
     Node& hint = stage.addChild("HandHint", look.hintFrom);
     hint.add<PositionTween>(look.hintFrom, look.hintTo,
                             TweenTiming{.duration = kSweepTime, .ease = Ease::InOutQuad, .loop = Loop::Repeat});
-    addHand(hint, look.fingertip, "HandPicture");
+    // However small the stage is drawn, the hand is as large as everywhere else.
+    Node& picture = addHand(hint, look.fingertip, "HandPicture").node();
+    picture.scale /= look.stageScale;
     hint.add<game::HintLanding>().sweeps = look.sweeps;
 }
 
@@ -50,8 +55,14 @@ AlphaTween& addRunBasics(Node& root) {
     picture.acceptsTouches = true;
     auto& fade = cover.add<AlphaTween>(1.F, 0.F, TweenTiming{.duration = kFadeTime});
     fade.disable();
-    // The run's pictures that the scripts ask for by name.
-    for (const char* prefix : {"Gameplay_1/", "Gameplay_2/", "Final Screen/", "UI/"}) world().scenes.preload(prefix);
+    // The run's pictures that the scripts ask for by name: of the patients' frames, each a screen's worth, only the
+    // chosen one's.
+    const int patient = game::StaticVariables::CharacterSelect;
+    for (const std::string& prefix :
+         {std::string("Gameplay_1/"), std::string("Gameplay_2/syrenge"), std::string("Gameplay_2/blood_bottle_sprite/"),
+          fmt::format("Gameplay_2/char_{}_hand/", patient), fmt::format("Final Screen/Char_{}/", patient),
+          std::string("UI/")})
+        world().scenes.preload(prefix);
     return fade;
 }
 
@@ -59,6 +70,7 @@ Room addRoom(Node& root, const RoomLook& look) {
     Node& canvas = Canvas::create(root);
     addImage(canvas, {.art = look.background});
     Node& stage = canvas.addChild("Stage", look.stageAt);
+    stage.setScale(look.stageScale);
 
     auto& tools = root.addChild("ControllerObject").add<game::TouchTools>();
     tools.FadeObj = addRunBasics(root);
@@ -71,6 +83,10 @@ Room addRoom(Node& root, const RoomLook& look) {
     addIdleEffect(stage, "StarParticles", {0, 0}, starBurst());
     return {tools, stage, hud};
 }
+
+Vec2 onStage(const Room& room, Vec2 canvasPoint) { return (canvasPoint - room.stage.position) / room.stage.scale.x; }
+
+float canvasScaleOf(const Node& node) { return length(Vec2(node.toWorld()[0])) / world().view.worldPerUnit(); }
 
 void bringHintsToFront(const Room& room) {
     room.stage.descendant("HandHint").bringToFront();
@@ -101,7 +117,8 @@ Image& addTray(Node& parent, game::TouchTools& tools, const TrayLook& look) {
     Image& tray =
         addImage(parent, {.art = look.art, .at = look.at, .name = look.name, .scale = look.scale, .angle = look.angle});
     tray.acceptsTouches = true;
-    tray.touchArea = Rect::around({0, 0}, Vec2(140) / look.scale);
+    const float canvasScale = canvasScaleOf(tray.node());
+    tray.touchArea = Rect::around(Vec2(look.touchShift, 0) / canvasScale, kTrayTouch / canvasScale);
     if (look.locked) {
         tray.node().tag = game::kNotMove;
         tray.colour = kLocked;
@@ -125,7 +142,10 @@ game::CollisionCheck& addDropTarget(Node& parent, std::string name, Vec2 at, Vec
 }
 
 Image& addTapHere(Node& parent, Vec2 at) {
+    // As large as everywhere else on a stage drawn small; its pulse sets the node's scale.
+    constexpr Vec2 kRingSize{112, 112};
     Image& ring = addImage(parent, {.art = "ui/hud/ring", .at = at, .name = "TapHere"});
+    ring.size = kRingSize / canvasScaleOf(parent);
     ring.disable();
     return ring;
 }

@@ -10,8 +10,9 @@ namespace scenes::blooddraw {
 
 struct RoomLook {
     std::string background;
-    /// Where the stage lies on the canvas.
+    /// Where the stage lies on the canvas, and how large it is drawn there.
     Vec2 stageAt{0, 0};
+    float stageScale = 1;
     /// Where the pointing hand's fingertip is, from the points that the scripts send it between.
     Vec2 fingertip{0, 0};
     /// The hand's first sweep.
@@ -29,6 +30,10 @@ struct Room {
 };
 
 Room addRoom(Node& root, const RoomLook& look);
+/// A point of the canvas, in the stage's units.
+Vec2 onStage(const Room& room, Vec2 canvasPoint);
+/// How many canvas units one of the node's own units is.
+float canvasScaleOf(const Node& node);
 /// Once the stage is full: the pointing hand and the sparkles go over everything on it.
 void bringHintsToFront(const Room& room);
 
@@ -52,6 +57,8 @@ struct TrayLook {
     float scale = 1;
     float angle = 0;
     bool locked = true;
+    /// Moves where it takes touches away from a tray close beside it, in canvas units.
+    float touchShift = 0;
 };
 
 /// A tray that the controller moves things out of: its picture takes touches and hands its drags on.

@@ -15,13 +15,13 @@ Kind& addPicture(Node& parent, const Art& art) {
     return image;
 }
 
-} // namespace
-
 void setOrder(Node& node, int order) {
     for (const auto& component : node.components())
         if (auto* visual = dynamic_cast<Visual*>(component.get())) visual->order = order;
     for (const auto& child : node.children()) setOrder(*child, order);
 }
+
+} // namespace
 
 Node& addHidden(Node& parent, std::string name, Vec2 at) {
     Node& node = parent.addChild(std::move(name), at);

@@ -64,7 +64,5 @@ Collider& addTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {90, 90
 /// Puts a canvas piece, such as a hint or a patient, among sprites: `build` fills a node whose units are the canvas's,
 /// and all that it draws gets `order`. `at` is in the parent's world units.
 Node& addAmongSprites(Node& parent, std::string name, Vec2 at, int order, const std::function<void(Node&)>& build);
-/// Gives everything that `node` and its children draw among sprites `order`: for pieces added to such a node later.
-void setOrder(Node& node, int order);
 
 } // namespace scenes

@@ -8,6 +8,7 @@
 #include "scenes/pieces/Hints.h"
 #include "scenes/surgery/OperationRoom.h"
 #include "scenes/surgery/SurgeryScenes.h"
+#include "scenes/surgery/clinic/ClinicPieces.h"
 
 namespace scenes {
 namespace {
@@ -32,6 +33,11 @@ constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
 constexpr Vec2 kVein{0, -0.1F};
 constexpr Vec2 kBloodRunFromVein{0.25F, -0.5F};
 constexpr Vec2 kHandTrayIn{0, -3};
+/// The dropper's bulb, where the hand squeezes it, from its pivot.
+constexpr Vec2 kSqueezeAt{0.1F, 0.3F};
+constexpr float kDirtGlow = 0.8F;
+constexpr float kVeinGlow = 1.2F;
+constexpr float kClipGlow = 0.9F;
 
 const Sheet art{"surgery/blood/"};
 const Sheet stomachArt{"surgery/stomach/"};
@@ -107,6 +113,7 @@ void addForceps(OperationRoom& room, Arm& arm) {
 struct Inside {
     std::vector<Collider*> drips;
     Collider& clot;
+    Collider& otherClot;
     Collider& vein;
     std::vector<Collider*> dirt;
 };
@@ -118,32 +125,36 @@ Inside addInside(OperationRoom& room) {
         Collider& drip =
             addTagged(room.zoom2, fmt::format("Drip{}", i), kDrips.at(i), {0.8F, 0.8F}, "DropperColliderTag");
         art.add(drip.node(), "spot", {0, 0}, kPatientOrder + 2, "Spot");
-        stomachArt.add(drip.node(), "dot", {0, 0.6F}, kPatientOrder + 3, "Dot");
+        addDotHint(drip.node(), {0, 0.6F}, kPatientOrder + 3);
         drips.push_back(&drip);
     }
     Collider& clot = addTagged(room.zoom2, "purple1", kClot1, {0.8F, 0.8F}, "TweezerCollideTag");
     clot.node().add<Sprite>(art("clot")).order = kPatientOrder + 3;
-    clot.node().addChild("Hint");
+    addGlowHint(clot.node());
     Collider& other = addTagged(room.zoom2, "purple2", kClot2, {0.8F, 0.8F}, "TweezerCollideTag");
-    other.node().add<Sprite>(art("clot")).order = kPatientOrder + 3;
-    other.node().addChild("Hint");
+    other.node().add<Sprite>(art("clot_small")).order = kPatientOrder + 3;
+    addGlowHint(other.node());
     std::vector<Collider*> dirt;
     for (std::size_t i = 0; i < kDirt.size(); ++i) {
         Collider& spot =
             addTagged(room.zoom2, fmt::format("Dirt{}", i), kDirt.at(i), {0.5F, 0.5F}, "CottonColliderTag");
-        spot.node().add<Sprite>(stomachArt("dirt")).order = kPatientOrder + 2;
-        spot.node().addChild("Hint");
+        spot.node().add<Sprite>(clinicArt("dirt")).order = kPatientOrder + 2;
+        addGlowHint(spot.node(), kDirtGlow);
         dirt.push_back(&spot);
     }
     Collider& vein = addSpriteTarget(room.zoom2, "InjectionCollider", kVein, {0.8F, 0.8F});
-    vein.node().addChild("Hint");
-    return {drips, clot, vein, dirt};
+    addGlowHint(vein.node(), kVeinGlow);
+    return {drips, clot, other, vein, dirt};
 }
 
 void addDropper(OperationRoom& room, Inside& inside) {
     auto& drops = addDropperTool<Blood_DropperClick>(room);
     Node& tool = *drops.node().parent();
     drops.total_collisions = static_cast<int>(inside.drips.size());
+    // Once it hangs over a spot, a hand squeezes its bulb.
+    Node& squeeze = addRidingTapHint(drops.node(), kSqueezeAt, "DropperTapHint");
+    drops.pressHint = squeeze;
+    tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, *inside.drips.front());
     addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
 }
@@ -158,11 +169,10 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.add<Collider>(Vec2{0.8F, 0.8F});
         held.hide();
     }
-    Node& tray = stomachArt.add(room.zoom2, "hand_tray", {5, kHandTrayIn.y}, kToolOrder, "HandTray").node();
-    tray.add<Collider>(Vec2{2.8F, 1.2F}).disable();
-    art.add(tray, "clot", {-0.4F, 0.2F}, kToolOrder + 1).node().hide();
-    art.add(tray, "clot", {0.4F, 0.2F}, kToolOrder + 1).node().hide();
-    tray.add<Stomach_HandTray>()._tweezer = tweezer;
+    addHandTray(room, room.zoom2, tweezer.node(),
+                {.lying = {art("clot"), art("clot_small")},
+                 .things = {&inside.clot, &inside.otherClot},
+                 .trayAt = kHandTrayIn});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -173,6 +183,9 @@ void addCotton(OperationRoom& room, Inside& inside) {
                                         .hitSize = {0.4F, 0.4F}},
                                        *inside.dirt.front());
     cotton.total_collisions = static_cast<int>(inside.dirt.size());
+    addToolHint(room, cotton.node(), *inside.dirt.back(), inside.dirt.front());
+    for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().child(0), *spot);
+    addRubHints(cotton.node().get<MoveTool>(), inside.dirt);
 }
 
 void addSyringe(OperationRoom& room, Inside& inside) {
@@ -193,11 +206,12 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     Particles& run = addSpriteEffect(room.zoom2, "BloodRun", drops);
     run.node().position = kVein + kBloodRunFromVein;
     syringe.blood2 = run;
+    addGlowTurn(room, syringe.node(), inside.vein.node().child(0), inside.vein);
 }
 
 void addMachine(OperationRoom& room) {
     Collider& clip = addSpriteTarget(room.character, "MachineCollider", kClipSpot, {0.9F, 0.9F});
-    clip.node().addChild("Hint");
+    Node& glow = addGlowHint(clip.node(), kClipGlow, kPatientOrder + 4);
     Sprite& blood = art.add(room.character, "blood_drop", kClipSpot + Vec2(-0.5F, 0.3F), kPatientOrder + 5, "blood");
     blood.disable();
     auto& machine = addStepTool<Blood_Machine>(
@@ -209,6 +223,7 @@ void addMachine(OperationRoom& room) {
     count.order = kToolOrder + 21;
     machine.count_text = count;
     machine.node().get<MoveTool>().isLastTool = true;
+    addGlowTurn(room, machine.node(), glow, clip);
 }
 
 } // namespace

@@ -133,7 +133,10 @@ void addForceps(OperationRoom& room, CloseUp& closeUp) {
                               .halfArt = art("forceps_half"),
                               .halves = {"forcep_top", "forcep_bottom"},
                               .hitSize = {0.9F, 2.6F},
-                              .hitAt = {0, -1.3F}};
+                              .hitAt = {0, -1.3F},
+                              // The lower half's long grip reaches down into the tray once it holds the lid: it runs
+                              // behind the tray, so as not to lie over the tools that come after it.
+                              .orders = {kToolOrder + 20, kTrayOrder - 1}};
     addForcepsTool<ForcepCollision>(room, forceps, closeUp.forcepTop, closeUp.forcepBottom, [&closeUp](auto& grip) {
         grip.f_top = closeUp.lidTop;
         grip.f_bottom = closeUp.lidBottom;

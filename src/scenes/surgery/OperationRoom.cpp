@@ -12,12 +12,6 @@ namespace {
 
 Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 
-/// The hints layer is built empty, so each hint takes the layer's order as it comes, or it would draw under the room.
-Node& overAll(Node& hint) {
-    setOrder(hint, kHintOrder);
-    return hint;
-}
-
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
     view.setShown(shown);
@@ -66,7 +60,8 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
     views.CharaterScene = character;
     views.ZoomScene = zoom;
     views.ZoomScene2 = zoom2;
-    Node& hints = addAmongSprites(root, "Hints", {0, 0}, kHintOrder, [](Node&) {}).child(0);
+    // A canvas of its own, over all the sprites, so that every hint the scene adds to it later shows.
+    Node& hints = Canvas::create(root, "Hints", kSceneLayer);
 
     addSprite(root, {.art = "surgery/theatre/curtain", .name = "SpriteFade", .order = kCurtainOrder})
         .node()
@@ -111,16 +106,16 @@ Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look) {
     auto& forceps = tool.add<Kelvora::Forceps>();
     forceps.s = {look.scale, look.scale};
     tool.child(0).get<Collider>().disable();
-    const auto addHalf = [&](const std::string& name, float angle) -> Node& {
-        Node& half = addSprite(tool, {.art = look.halfArt, .name = name, .order = kToolOrder + 20}).node();
+    const auto addHalf = [&](const std::string& name, float angle, int order) -> Node& {
+        Node& half = addSprite(tool, {.art = look.halfArt, .name = name, .order = order}).node();
         half.angle = angle;
         half.setScale(look.scale);
         half.hide();
         forceps.movingCollider.emplace_back(half.add<Collider>(look.hitSize, look.hitAt));
         return half;
     };
-    forceps.forcep_right = addHalf(look.halves[0], 0);
-    forceps.forcep_left = addHalf(look.halves[1], 180);
+    forceps.forcep_right = addHalf(look.halves[0], 0, look.orders[0]);
+    forceps.forcep_left = addHalf(look.halves[1], 180, look.orders[1]);
     return forceps;
 }
 
@@ -147,12 +142,24 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
     const Ref<Collider> goal = target;
     const Ref<Collider> first = after;
     addTurnHint(
-        room, tool, overAll(addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint")),
+        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
         [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
-    return overAll(addTapHint(room.hints, toCanvas(at), std::move(name)));
+    return addTapHint(room.hints, toCanvas(at), std::move(name));
+}
+
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make) {
+    Node* hint = nullptr;
+    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) { hint = &make(inside, name); });
+    return *hint;
+}
+
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
+    return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
+        return addTapHint(canvas, {0, 0}, std::move(hint));
+    });
 }
 
 namespace {

@@ -39,7 +39,7 @@ struct OperationRoom {
     Node& character;
     Node& zoom;
     Node& zoom2;
-    /// Over the views, in canvas units among sprites: for hints.
+    /// A canvas over all the sprites and under the hud: for hints.
     Node& hints;
 };
 
@@ -110,7 +110,7 @@ Click& addDropperTool(OperationRoom& room) {
     return drops;
 }
 
-/// The forceps' pictures in the tray and in the hand, and its two halves' names, scale and hit box.
+/// The forceps' pictures in the tray and in the hand, and its two halves' names, scale, hit box and drawing order.
 struct ForcepsLook {
     std::string trayArt;
     std::string halfArt;
@@ -118,6 +118,7 @@ struct ForcepsLook {
     float scale = 0.85F;
     Vec2 hitSize;
     Vec2 hitAt;
+    std::array<int, 2> orders{kToolOrder + 20, kToolOrder + 20};
 };
 
 /// The clamp that holds the stomach's cut open, and the blood count's.
@@ -145,6 +146,12 @@ void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& firs
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
+/// A hint that rides on a sprite at `at`, in world units, made in canvas units by `make`: hidden, for a script to
+/// show. It moves, fades and goes with the sprite.
+using RidingHintMaker = std::function<Node&(Node& canvas, std::string name)>;
+Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make);
+/// A tapping hand that rides on a tool's picture.
+Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
 /// fill the screen and hide the room.

@@ -7,6 +7,7 @@
 #include "scenes/pieces/Hints.h"
 #include "scenes/surgery/OperationRoom.h"
 #include "scenes/surgery/SurgeryScenes.h"
+#include "scenes/surgery/clinic/ClinicPieces.h"
 
 namespace scenes {
 namespace {
@@ -26,15 +27,23 @@ constexpr float kHeldY = 0.05F;
 constexpr int kStitches = 3;
 /// The close-up's middle: the toy tummy, under its cover.
 constexpr Vec2 kInsideAt{0, 0.4F};
-constexpr std::array<Vec2, 2> kGerms{{{-0.8F, 1.2F}, {0.8F, 1.3F}}};
+constexpr std::array<Vec2, 2> kGerms{{{-0.8F, 1.1F}, {0.75F, 1.15F}}};
 constexpr std::array<Vec2, 2> kDirt{{{-1.4F, 0.2F}, {1.4F, 0.3F}}};
-constexpr Vec2 kPuddle{1.2F, -1.1F};
+constexpr Vec2 kPuddle{1.05F, -1.05F};
 constexpr Vec2 kFish{-1, -1};
 constexpr Vec2 kShell{-0.1F, -1.35F};
 constexpr std::array<float, 2> kLineX{-0.6F, 0.6F};
+/// The face on the tummy's outside, below the lines.
+constexpr Vec2 kTummyFace{0.08F, -1.31F};
 constexpr int kKnifeLines = kLineX.size();
 constexpr Vec2 kHandTrayIn{0, -2.85F};
-constexpr float kHandTrayOut = 5;
+/// The tissues that cover the tummy, and where on each the stick hooks over its top, as the stick parks.
+constexpr float kTissueX = 1.1F;
+constexpr Vec2 kLeftHook{0.6F, 1.9F};
+constexpr Vec2 kRightHook{-0.75F, 1.9F};
+constexpr float kTissueGlow = 1.3F;
+constexpr float kDirtGlow = 0.8F;
+constexpr float kPuddleGlow = 1.4F;
 
 const Sheet art{"surgery/stomach/"};
 
@@ -57,12 +66,14 @@ struct Belly {
     Collider& forcepLeft;
 };
 
-Belly addBelly(OperationRoom& room) {
-    art.add(room.character, "drape", kDrapeAt, kPatientOrder + 2).node().setScale(kDrapeScale);
+/// The drape comes with the gown, and has the skin pen's line on the tummy where the cut goes.
+Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
+    const Vec2 drapeAt = (kDrapeAt - gowned.root.position) / gowned.root.scale.x;
+    art.add(gowned.root, "drape", drapeAt, kPatientOrder + 2).node().setScale(kDrapeScale / gowned.root.scale.x);
     Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
     cut.scale = {0.2F, 0};
     Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
-    art.add(knife.node(), "mark", {0, 0}, kPatientOrder + 3, "CutMark");
+    addEmpty(knife.node(), "CutMark");
     addEmpty(knife.node(), "Hint");
     Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
     Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
@@ -106,6 +117,7 @@ struct Inside {
     std::vector<Collider*> dirt;
     Collider& puddle;
     Collider& fish;
+    Collider& shell;
 };
 
 Inside addInside(OperationRoom& room) {
@@ -124,19 +136,19 @@ Inside addInside(OperationRoom& room) {
     for (std::size_t i = 0; i < kDirt.size(); ++i) {
         Collider& spot =
             addMarkedTarget(inside, fmt::format("Dirt{}", i), kDirt.at(i), {0.5F, 0.5F}, "CottonColliderTag");
-        spot.node().add<Sprite>(art("dirt")).order = kPatientOrder + 2;
-        addEmpty(spot.node(), "Hint");
+        spot.node().add<Sprite>(clinicArt("dirt")).order = kPatientOrder + 2;
+        addGlowHint(spot.node(), kDirtGlow);
         dirt.push_back(&spot);
     }
     Collider& puddle = addMarkedTarget(inside, "SuckerCollider", kPuddle, {0.9F, 0.8F});
     art.add(puddle.node(), "puddle", {0, 0}, kPatientOrder + 2, "Liquid");
-    addEmpty(puddle.node(), "Hint");
+    addGlowHint(puddle.node(), kPuddleGlow);
     Collider& fish = addMarkedTarget(inside, "fish", kFish, {0.9F, 0.7F}, "TweezerCollideTag");
     fish.node().add<Sprite>(art("fish")).order = kPatientOrder + 3;
-    addEmpty(fish.node(), "Hint");
+    addGlowHint(fish.node());
     Collider& shell = addMarkedTarget(inside, "shell", kShell, {0.8F, 0.8F}, "TweezerCollideTag");
     shell.node().add<Sprite>(art("shell")).order = kPatientOrder + 3;
-    addEmpty(shell.node(), "Hint");
+    addGlowHint(shell.node());
 
     Sprite& cover = art.add(inside, "cover", {0, 0}, kPatientOrder + 5);
     Node& lines = inside.addChild("KnifeLines");
@@ -147,6 +159,8 @@ Inside addInside(OperationRoom& room) {
         line.node().get<Sprite>().disable();
         art.add(line.node(), "line_mark", {0, 0}, kPatientOrder + 6, "Marking");
     }
+    // The ache fades with the lines when the tummy is opened, and does not come back with its outside.
+    art.add(lines.child(0), "tummy_ache", kTummyFace - lines.child(0).position, kPatientOrder + 6, "Ache");
     Node& glue = inside.addChild("GlueSpots");
     int number = 0;
     for (const float x : kLineX) {
@@ -157,16 +171,20 @@ Inside addInside(OperationRoom& room) {
                 addMarkedTarget(glue, fmt::format("Glue{}", number++), {x, y}, {0.35F, 0.35F}, "GlueColliderTag");
             spot.node().add<Sprite>(art("glue_drop")).order = kPatientOrder + 7;
             spot.node().get<Sprite>().disable();
-            art.add(spot.node(), "dot", {0, 0}, kPatientOrder + 7, "Dot").node().hide();
+            addDotHint(spot.node(), {0, 0}, kPatientOrder + 7).hide();
         }
     }
-    Collider& left = addMarkedTarget(inside, "tissue_left", {-1.1F, 0}, {1.6F, 2.6F});
-    art.add(left.node(), "tissue", {0, 0}, kPatientOrder + 8, "Membrane");
-    left.disable();
-    Collider& right = addMarkedTarget(inside, "tissue_right", {1.1F, 0}, {1.6F, 2.6F});
-    art.add(right.node(), "tissue", {0, 0}, kPatientOrder + 8, "Membrane");
-    right.disable();
-    return {cover, lines, glue, left, right, germs, dirt, puddle, fish};
+    const auto addTissue = [&](std::string name, float x, Vec2 hook) -> Collider& {
+        Collider& tissue = addMarkedTarget(inside, std::move(name), {x, 0}, {1.6F, 2.6F});
+        // Its hint glows where the stick hooks on, over the tissue itself.
+        addGlowHint(tissue.node(), kTissueGlow, kPatientOrder + 9).position = hook;
+        art.add(tissue.node(), tissue.node().name(), {0, 0}, kPatientOrder + 8, "Membrane");
+        tissue.disable();
+        return tissue;
+    };
+    Collider& left = addTissue("tissue_left", -kTissueX, kLeftHook);
+    Collider& right = addTissue("tissue_right", kTissueX, kRightHook);
+    return {cover, lines, glue, left, right, germs, dirt, puddle, fish, shell};
 }
 
 void addStick(OperationRoom& room, Inside& inside) {
@@ -215,6 +233,7 @@ void addKnife(OperationRoom& room, Inside& inside) {
     knife.total_collision = kKnifeLines;
     knife.stomach_full = inside.cover;
     knife.knife_colliders = inside.lines;
+    addToolHint(room, knife.node(), inside.lines.child(1).get<Collider>(), &inside.lines.child(0).get<Collider>());
 }
 
 void addLaser(OperationRoom& room, Inside& inside) {
@@ -225,6 +244,7 @@ void addLaser(OperationRoom& room, Inside& inside) {
     beam.disable();
     laser.beam = beam;
     laser.total_collisions = static_cast<int>(inside.germs.size());
+    addToolHint(room, laser.node(), *inside.germs.back(), inside.germs.front());
 }
 
 void addSucker(OperationRoom& room, Inside& inside) {
@@ -238,6 +258,7 @@ void addSucker(OperationRoom& room, Inside& inside) {
     sucker.bulge = sucker.node().child(0).descendant("Bulge1");
     sucker.bulge2 = sucker.node().child(0).descendant("Bulge2");
     sucker.node().add<AngleTween>(-4.F, 4.F, TweenTiming{.duration = 0.3s, .loop = Loop::PingPong}).disable();
+    addGlowTurn(room, sucker.node(), inside.puddle.node().child(1), inside.puddle);
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -251,12 +272,8 @@ void addTweezer(OperationRoom& room, Inside& inside) {
         held.add<Collider>(Vec2{0.8F, 0.8F}, Vec2{0, 1.25F});
         held.hide();
     }
-    Node& tray = art.add(room.zoom, "hand_tray", {kHandTrayOut, kHandTrayIn.y}, kToolOrder, "HandTray").node();
-    tray.add<Collider>(Vec2{2.8F, 1.2F}).disable();
-    art.add(tray, "fish", {-0.4F, 0.2F}, kToolOrder + 1).node().hide();
-    art.add(tray, "shell", {0.4F, 0.2F}, kToolOrder + 1).node().hide();
-    auto& hands = tray.add<Stomach_HandTray>();
-    hands._tweezer = tweezer;
+    addHandTray(room, room.zoom, tweezer.node(),
+                {.lying = {art("fish"), art("shell")}, .things = {&inside.fish, &inside.shell}, .trayAt = kHandTrayIn});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -270,6 +287,9 @@ void addCotton(OperationRoom& room, Inside& inside) {
     rub.tray_cotton = tool;
     rub.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, tool, *inside.dirt.front());
+    addToolHint(room, tool, *inside.dirt.back(), inside.dirt.front());
+    for (Collider* spot : inside.dirt) addGlowTurn(room, tool, spot->node().child(0), *spot);
+    addRubHints(cotton, inside.dirt);
 }
 
 void addGlue(OperationRoom& room, Inside& inside) {
@@ -298,7 +318,7 @@ void addNeedle(OperationRoom& room) {
         const float y = kCutTop.y - kCutLength * (static_cast<float>(i) + 0.5F) / kStitches;
         Collider& point = addMarkedTarget(row, fmt::format("Stitch{}", i), {0, y}, {0.5F, 0.3F}, "NeedleColliderTag");
         art.add(point.node(), "stitch", {0, 0}, kPatientOrder + 4).node().hide();
-        Node& dot = art.add(point.node(), "dot", {0, 0}, kPatientOrder + 4, "Dot").node();
+        Node& dot = addDotHint(point.node(), {0, 0}, kPatientOrder + 4);
         const Ref<Collider> box = point;
         addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
         if (i == 0) addToolHint(room, drag.node(), point);
@@ -308,11 +328,13 @@ void addNeedle(OperationRoom& room) {
 void addBandage(OperationRoom& room) {
     Collider& spot = addMarkedTarget(room.character, "BandageCollider", kCutTop, {0.9F, 0.9F});
     addEmpty(spot.node(), "Spot");
-    art.add(spot.node(), "dot", {0, -0.5F}, kPatientOrder + 4, "Dot");
+    Node& dot = addDotHint(spot.node(), {0, -0.5F}, kPatientOrder + 4);
     Node& strip = art.add(spot.node(), "bandage_strip", {0, 0}, kPatientOrder + 5, "Bandage").node();
-    strip.scale = {0.7F, 0.02F};
+    // Rolled up out of sight until the roll lays it.
+    strip.scale = {0.7F, 0};
     auto& bandage = addStepTool<Stomach_Bandage>(
         room, {.name = "Roll", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")}, spot);
+    addGlowTurn(room, bandage.node(), dot, spot);
     bandage.bandage = strip;
     bandage.node().get<MoveTool>().isLastTool = true;
 }
@@ -325,7 +347,7 @@ void buildStomach(Node& root) {
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
-    Belly belly = addBelly(room);
+    Belly belly = addBelly(room, sam);
     Inside inside = addInside(room);
     addScalpel(room, belly);
     addForceps(room, belly);

@@ -39,9 +39,15 @@ constexpr float kStretcherStartScale = 0;
 /// banner at the top, so it stands a little smaller. Its close button keeps its full size.
 constexpr Vec2 kCardAt{0, 215};
 constexpr float kCardScale = 0.8F;
-constexpr Vec2 kSideBarIn{-300, -40};
-constexpr Vec2 kSideBarOut{-640, -40};
-constexpr float kSideBarStep = 118;
+/// The patients seen so far, two to a row: the bar stands between the home button and the big banner, which stays up
+/// after an operation.
+constexpr Vec2 kSideBarIn{-245, 165};
+constexpr Vec2 kSideBarOut{-640, 165};
+constexpr int kSideBarColumns = 2;
+constexpr Vec2 kSideBarStep{118, 112};
+
+/// The place of one of `count` in a row, counted from the middle of the row.
+float centred(int index, int count) { return static_cast<float>(index) - static_cast<float>(count - 1) / 2; }
 
 std::string art(const std::string& picture) { return "surgery/hub/" + picture; }
 
@@ -82,7 +88,7 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
     stretcher.setScale(kStretcherStartScale);
     for (const HubCase& hubCase : kCases) {
         Node& rider = addAmongSprites(stretcher, "Patient", {0, 0.05F}, 31, [&](Node& inside) {
-            addPortrait(inside, patient(hubCase.cast), {0, 170}, 300);
+            addPortrait(inside, patient(hubCase.cast), {0, 215}, 300);
             addImage(inside, {.art = art("blanket"), .at = {0, 20}});
         });
         rider.hide();
@@ -92,16 +98,22 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
 }
 
 void addCards(Node& canvas, SelectionManager& cards) {
+    // The cards among themselves: the one opened last lies on top.
+    Node& stack = canvas.addChild("CardStack");
     for (int number = 0; number < kHubPatients; ++number) {
         const HubCase& hubCase = kCases.at(number);
-        Node& mount = canvas.addChild(fmt::format("CardMount{}", number), kCardAt);
+        Node& mount = stack.addChild(fmt::format("CardMount{}", number), kCardAt);
         mount.setScale(kCardScale);
         Node& card = addHidden(mount, fmt::format("Card{}", number));
         card.setScale(0);
-        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace"}).node();
-        addPortrait(face, patient(hubCase.cast), {0, 120}, 300);
-        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -130}, .scale = 1.3F});
-        addText(face, {.text = patient(hubCase.cast).name, .at = {0, -222}, .size = 48});
+        // Drawn as the menu's patient cards are: in the patient's colour, with a name tag.
+        const Person& person = patient(hubCase.cast);
+        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace", .colour = person.colour}).node();
+        addImage(face, {.art = "ui/levels/card_light"});
+        addPortrait(face, person, {0, 110}, 300);
+        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -140}, .scale = 1.3F});
+        Node& tag = addImage(face, {.art = "ui/levels/name_tag", .at = {-20, 330}}).node();
+        addText(tag, {.text = person.name, .at = {20, 2}, .size = 48});
         addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = {0, -330}})
             .onClick(cards, &SelectionManager::PlayClicked, number);
         addButton(
@@ -120,7 +132,8 @@ void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& car
         bar.add<PositionTween>(kSideBarOut, kSideBarIn, TweenTiming{.duration = 0.5s, .ease = Ease::OutBack});
     arrival.sideBar->disable();
     for (int number = 0; number < kHubPatients; ++number) {
-        const Vec2 at{0, (3.5F - static_cast<float>(number)) * kSideBarStep};
+        const Vec2 at{centred(number % kSideBarColumns, kSideBarColumns) * kSideBarStep.x,
+                      -centred(number / kSideBarColumns, kHubPatients / kSideBarColumns) * kSideBarStep.y};
         Button& item = addButton(bar, {.name = fmt::format("Replay{}", number),
                                        .icon = std::string("ui/levels/") + kCases.at(number).icon,
                                        .base = "small_blue",

@@ -54,14 +54,6 @@ void addRing(Node& target) {
 }
 
 /// A tap hint that rides on a tool's picture, wherever the tool is parked.
-Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
-    Node* hint = nullptr;
-    addAmongSprites(picture, name + "Anchor", at, kHintOrder, [&](Node& inside) {
-        hint = &addTapHint(inside, {0, 0}, name);
-    });
-    return *hint;
-}
-
 struct Mouth {
     Collider& torch;
     /// What the torch lights up, hidden until then.

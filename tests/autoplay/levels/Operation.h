@@ -48,7 +48,7 @@ inline void eachTarget(std::vector<Step>& steps, const std::string& tool, const 
 }
 
 /// Once it has taken one thing, the tweezer comes to the finger wherever it comes down, even where a tap has left
-/// it under a button or an ad: the finger comes down just beside the other thing and slides onto it.
+/// it under a button or an ad: the finger comes down just beside the place that it is to go to and slides onto it.
 inline Gesture fetch(const Spot& thing) {
     static constexpr Vec2 kBeside{0, 150};
     return {point({0, 0}), [thing](const Attempt& attempt) {
@@ -91,15 +91,16 @@ inline void tweezeBoth(std::vector<Step>& steps, const std::string& first, const
     };
     // Its start can be touched even under the pause panel, which must be closed first.
     const Condition gameRuns = [] { return world().clock.timeScale > 0 && !world().isAppPaused(); };
+    const Condition trayReady = [trayIn, gameRuns] { return trayIn() && gameRuns(); };
     // Held, or already in the hand tray: a storm may have done it, and the tweezer is put away after the second.
     const auto takenOut = [held, dropped](int count) {
         return [held, done = dropped(count), count] { return held() >= count || done(); };
     };
     steps.insert(steps.end(), {
                                   {"take one out", drag(at("Tweezer"), loose), takenOut(1)},
-                                  {"drop it", drag(at("Tweezer"), at("HandTray")), dropped(1), trayIn},
+                                  {"drop it", fetch(at("HandTray")), dropped(1), trayReady},
                                   {"take the other", fetch(loose), takenOut(2), gameRuns},
-                                  {"drop that", drag(at("Tweezer"), at("HandTray")), stepsDone(doneAfter), trayIn},
+                                  {"drop that", fetch(at("HandTray")), stepsDone(doneAfter), trayReady},
                               });
 }
 

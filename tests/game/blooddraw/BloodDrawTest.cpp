@@ -9,6 +9,7 @@
 #include "game/shell/state/StaticVariables.h"
 
 #include <cmath>
+#include <limits>
 
 namespace support {
 namespace {
@@ -150,6 +151,45 @@ TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
         const Vec2 meant = transformPoint(getNode(c.target).toWorld(), c.beside);
         EXPECT_LT(length(fingertip - meant) * kCanvasPerWorldUnit, 10);
     }
+}
+
+/// The rectangle that `local`, in the node's units, covers on the canvas.
+Rect onCanvas(const Node& node, Rect local) {
+    Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = transformPoint(node.toWorld(), corner) * kCanvasPerWorldUnit;
+        covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+    }
+    return covered;
+}
+
+Rect pictureOnCanvas(const std::string& name) {
+    const Node& node = getNode(name);
+    return onCanvas(node, node.get<Image>().bounds());
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(BloodDrawRun, WhatWaitsOrIsPutAwayBesideTheArmIsOutOfSightOnTheWidestScreen) {
+    open("GamePlay2_BD", 1);
+    // The tray bar slides in as the scene starts.
+    run(1s);
+    const Rect view = Rect::around({0, 0}, kWidestView);
+    EXPECT_TRUE(overlap(pictureOnCanvas("TrayBar"), view));
+    EXPECT_FALSE(overlap(pictureOnCanvas("BagPicture"), view)) << "the bag before it slides in";
+
+    Node& bar = getNode("Tool1");
+    bar.position = bar.get<PositionTween>().from;
+    EXPECT_FALSE(overlap(pictureOnCanvas("TrayBar"), view)) << "the tray bar slid away";
+
+    // Pulled out, the syringe ends at the left of the stage, where its layer cuts it off.
+    getNode("movingSyrenge").position.x = -500;
+    const Node& layer = getNode("SyringeOut");
+    const Rect cut = onCanvas(layer, layer.get<ClipRect>().rect);
+    const Rect syringe = pictureOnCanvas("movingSyrenge");
+    EXPECT_FALSE(overlap(syringe, cut) && overlap(syringe, view));
 }
 
 TEST_F(BloodDrawRun, ThePatientWincesAsTheNeedleGoesInAndSmilesOnceItIsOut) {

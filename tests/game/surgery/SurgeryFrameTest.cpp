@@ -1,3 +1,4 @@
+#include "engine/draw/Canvas.h"
 #include "fixtures/Fixtures.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
@@ -8,6 +9,7 @@
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace support {
 namespace {
@@ -70,6 +72,25 @@ TEST_F(SurgeryFrame, AnOperationFromTheHubLeadsBackThroughTheLoadingSceneWithThe
     EXPECT_EQ(MyUtils::GetInt(game::MyConstants::UnlockedCharacters), unlocked);
 }
 
+TEST_F(SurgeryFrame, AReplayFromTheSideBarLeavesTheAmbulanceWithTheLatestPatient) {
+    // The operations that name the patient after them, replayed once the hub has come to the last one.
+    for (const char* operation : {"Face", "Knee", "Ribcage"}) {
+        launch();
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, kHubPatients - 1);
+        OperationRoute::cameFromHub = true;
+        world().scenes.load(operation);
+        runToScene(operation);
+        run(0.1s);
+        the<UiToolTray>().GameplayEnd();
+        runUntil([] { return at("NextButton").isTouchable(); });
+        // The panel has grown to its full size.
+        run(1s);
+        tap(at("NextButton"));
+        runToScene("LoadingScene");
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), kHubPatients - 1) << operation;
+    }
+}
+
 TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     open("Eye");
     run(2s);
@@ -88,6 +109,42 @@ TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     run(0.1s);
     EXPECT_FALSE(isArmed(ice.node()));
     EXPECT_EQ(ice.node().parent()->name(), "IceCollider");
+}
+
+/// Where a picture under `at` comes in a frame's drawing, as the drawing sorts them: sprites by their order, then
+/// canvases by their layer (ties go by tree order, which the views and the hints don't share).
+using DrawKey = std::pair<bool, int>;
+
+DrawKey drawKey(Node& at, const Visual& visual) {
+    for (Node* node = &at; node; node = node->parent())
+        if (const auto* canvas = node->find<Canvas>()) return {true, canvas->layer};
+    return {false, visual.order};
+}
+
+/// The first and last places in the drawing of the pictures under `node`.
+std::pair<DrawKey, DrawKey> drawRange(Node& node) {
+    std::pair range{DrawKey{true, std::numeric_limits<int>::max()}, DrawKey{false, std::numeric_limits<int>::min()}};
+    const auto visit = [&range](const auto& self, Node& at) -> void {
+        for (const auto& component : at.components())
+            if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
+                const DrawKey key = drawKey(at, *visual);
+                range = {std::min(range.first, key), std::max(range.second, key)};
+            }
+        for (const auto& child : at.children()) self(self, *child);
+    };
+    visit(visit, node);
+    return range;
+}
+
+TEST_F(SurgeryFrame, EverySpriteOperationDrawsTheHintsOfItsToolsAboveEachView) {
+    for (const char* scene : {"Eye", "Asthma", "Stomach", "BloodCount", "Throat"}) {
+        open(scene);
+        run(0.1s);
+        const DrawKey firstHint = drawRange(getNode("Hints")).first;
+        const auto& views = the<SwitchScene>();
+        for (Node* view : {&*views.CharaterScene, &*views.ZoomScene, &*views.ZoomScene2})
+            EXPECT_GT(firstHint, drawRange(*view).second) << scene << " " << view->name();
+    }
 }
 
 TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
@@ -163,6 +220,23 @@ TEST_F(SurgeryFrame, TheHubGreetsAFirstALaterAndALastVisitEachInItsWay) {
         if (!visit.playedOnce) {
             EXPECT_GT(getNode("Strecher").scale.x, 0.9F) << visit.name;
         }
+    }
+}
+
+TEST_F(SurgeryFrame, ACardOpenedFromTheSideBarComesOverTheOneThatIsOpen) {
+    launch();
+    MyUtils::SetBool(Keys::IS_PLAYED_ONCE, true);
+    MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
+    world().scenes.load("SurgeryHub");
+    runToScene("SurgeryHub");
+    // The side bar has come in.
+    run(1.6s);
+    // The later patient first, then an earlier one, whose card comes before it in the scene.
+    for (const int patient : {2, 0}) {
+        tap(at(fmt::format("Replay{}", patient)));
+        run(0.6s);
+        Node& play = getNode(fmt::format("Card{}", patient)).descendant("PlayCard");
+        EXPECT_TRUE(Spot{[&play] { return &play; }}.isTouchable()) << patient;
     }
 }
 

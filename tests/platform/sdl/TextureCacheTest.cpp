@@ -1,5 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
+#include "support/Launch.h"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -26,6 +28,67 @@ TEST(TextureCacheTest, PicturesFreedWithTheirSceneGoBackToTheSystem) {
     EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kPicture);
     std::free(picture);
     EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
+}
+
+/// A screen of the given size that draws into memory.
+class Screen {
+public:
+    explicit Screen(engine::Vec2 size)
+        : pixels_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                 SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(pixels_.get())) {}
+
+    SDL_Renderer& renderer() { return *renderer_; }
+
+private:
+    Surface pixels_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+int widthOf(SDL_Texture* texture) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+}
+
+TEST(TextureCacheTest, LoadsTheBakeThatSuitsTheScreen) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    for (const auto& [screen, roomWidth] : {std::pair(engine::Vec2(720, 1280), 960),
+                                            {{960, 1280}, 960},
+                                            {{720, 1600}, 960},
+                                            {{1080, 1920}, 1440},
+                                            {{1200, 1920}, 1440}}) {
+        Screen pixels(screen);
+        TextureCache cache(pixels.renderer());
+        const std::array pictures{&room};
+        cache.keepOnly(pictures);
+        EXPECT_EQ(widthOf(cache.get(room)), roomWidth) << screen.x << " x " << screen.y;
+        EXPECT_EQ(cache.lateLoads(), 0);
+    }
+}
+
+TEST(TextureCacheTest, HandsOverAScenesPicturesOverAFewFramesAndAnyAtOnceThatIsDrawn) {
+    const auto pictures = support::catalog().pictures.startingWith("rooms/");
+    ASSERT_GE(pictures.size(), 4U);
+    std::vector<const engine::PictureInfo*> scene;
+    for (const auto& picture : pictures) scene.push_back(picture.get());
+    Screen pixels({720, 1280});
+    TextureCache cache(pixels.renderer());
+
+    cache.keepOnly(scene);
+    EXPECT_EQ(cache.pending(), scene.size());
+    EXPECT_NE(cache.get(*scene.back()), nullptr);
+    EXPECT_EQ(cache.pending(), scene.size() - 1);
+    int frames = 0;
+    for (; cache.pending() > 0 && frames < 1000; ++frames) cache.uploadSome();
+    EXPECT_GT(frames, 1) << "all of them in one frame";
+    EXPECT_EQ(cache.lateLoads(), 0);
+
+    // One that the scene didn't name is still shown, and counted.
+    const std::array other{scene.front()};
+    cache.keepOnly(other);
+    EXPECT_NE(cache.get(*scene.back()), nullptr);
+    EXPECT_EQ(cache.lateLoads(), 1);
 }
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     void PlayCharacterSelectionSound() { play(_characterSelection); }
     void PlayCottonBudrubbingSound() { play(_cottonBudRubbingSound); }
     void PlayMedicineSound() { play(_medicine); }
+    /// Called for every spot of a line of glue, which a quick stroke meets one a frame: a playing pour goes on.
+    void PourMedicine() { keepPlaying(_medicine); }
     void PlayOxygenMaskSound() { play(_oxygenMask); }
     void PlayPopupWooshSound() { play(_popupWoosh); }
     void PlaySettingButtonClickedSound() { play(_settingsButtonClicked); }

@@ -148,11 +148,18 @@ void ForcepCollision_Stomach::spread(float x, float cutWidth) const {
 Routine ForcepCollision_Stomach::ForcepAnimation() {
     co_await wait(1s);
     spread(0.75F, 1);
-    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene, Seconds(0.1s));
+    constexpr Seconds kSwitchDelay = 0.1s;
+    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene, Seconds(kSwitchDelay));
     toolsManager().ToolOut();
     surgerySound().particlesEffect();
     surgerySound().PlayCutOpen();
-    toolsManager().wellDoneParticles->play();
+    // The confetti is for the opened tummy, and ends with its view instead of drifting over the inside.
+    const Ref<Particles> confetti = toolsManager().wellDoneParticles;
+    confetti->play();
+    toolsManager().after(kSwitchDelay + SwitchScene::kSpriteFadeCovers, [confetti] {
+        confetti->disable();
+        confetti->enable();
+    });
     toolsManager().PlayFinishParticles(*forParticles, {0, 0});
 }
 

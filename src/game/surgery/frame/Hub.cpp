@@ -178,6 +178,8 @@ void SelectionPopupClicked::openCard(int i) {
     surgerySound().PlayButtonTap();
     sm->spc = this;
     Node& card = *sm->zoomPopups.at(i);
+    // Over any card that is open already: each card lies on a mount of its own among the others.
+    card.parent()->bringToFront();
     card.setScale(0);
     card.show();
     tween::scaleTo(card, kCardScale, {.time = 0.5s, .ease = Ease::OutBack});

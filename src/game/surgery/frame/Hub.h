@@ -63,7 +63,8 @@ private:
     bool leaving_ = false;
 };
 
-/// The tap on the patient who has just arrived opens their card, whose Play button then pulses.
+/// The tap on the patient who has just arrived opens their card, whose Play button then pulses. A card opens over any
+/// card that is open already.
 class SelectionPopupClicked : public Script, public PressHandler {
 public:
     bool isClickable = false;

@@ -25,6 +25,10 @@ void recordOperationPlayed(const std::string& playedFlag) {
 
 int storedHubPatient() { return std::clamp(MyUtils::GetInt(MyConstants::GAMEPLAY_NO), 0, kHubPatients - 1); }
 
+void bringHubPatient(int next) {
+    if (next > storedHubPatient()) MyUtils::SetInt(MyConstants::GAMEPLAY_NO, next);
+}
+
 void advanceHub(HubPatient finished) {
     MyUtils::SetBool(MyConstants::IS_PLAYED_ONCE, true);
     const int next = static_cast<int>(finished) + 1;
@@ -32,8 +36,7 @@ void advanceHub(HubPatient finished) {
         MyUtils::SetBool(MyConstants::ALL_GP_PLAYED, true);
         return;
     }
-    // A replay from the side bar never sends the ambulance back to an earlier patient.
-    if (next > storedHubPatient()) MyUtils::SetInt(MyConstants::GAMEPLAY_NO, next);
+    bringHubPatient(next);
 }
 
 void OperationWellDone::DoneClick() {

@@ -26,6 +26,10 @@ void recordOperationPlayed(const std::string& playedFlag);
 /// "gameplay_no" read as the nearest patient that the hub has.
 int storedHubPatient();
 
+/// Stores the patient whom the ambulance brings next, unless it has come further already: a replay never sends it
+/// back to an earlier patient, nor takes the later ones off the side bar.
+void bringHubPatient(int next);
+
 /// After an operation entered from the hub: the hub has been played, and it brings the patient after this one next,
 /// or any patient once all eight have come.
 void advanceHub(HubPatient finished);

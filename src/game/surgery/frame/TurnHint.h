@@ -12,10 +12,12 @@ public:
     Required<Node> hint{"hint"};
     /// The move is still to be made: as a rule, its target is still on.
     std::function<bool()> due = [] { return true; };
+    /// Also while the tool is locked in the player's hand between two targets, as the tweezer is.
+    bool whileLocked = false;
 
 private:
     void onFrame() override {
-        hint->setShown(tool->isActive() && isArmed(*tool) && !world().pointer.isDown() && due());
+        hint->setShown(tool->isActive() && (whileLocked || isArmed(*tool)) && !world().pointer.isDown() && due());
     }
 };
 

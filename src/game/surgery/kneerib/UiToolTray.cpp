@@ -137,7 +137,7 @@ void ToolsManager_knee::GameplayEnd() {
 void ToolsManager_knee::ShowWellDone() {
     wellDone->AnimatePanel();
     playWellDoneSounds();
-    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kKneeGameplayNo);
+    bringHubPatient(kKneeGameplayNo);
     wellDoneParticles->play();
     recordOperationPlayed(nextGameplayPref);
     report("Completed");
@@ -194,7 +194,7 @@ void ToolsManager_2::DoneClick() {
     backToTheHub();
     sound().PlayButtonTap();
     start(&ToolsManager_2::ChangeScene);
-    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kRibGameplayNo);
+    bringHubPatient(kRibGameplayNo);
     askAds(&AdsController::Thread_ShowBanner);
 }
 

@@ -63,6 +63,8 @@ Face addPatient(Node& view, ToolsManager_2& tray) {
     pillow.setScale(0.6F);
     const Face face = addHead(pillow, patient(5), {0, 0}, Blinking::ByOthers);
     face.lids.node().add<CharEye_Can>().eyesLocation = rib("eyes_closed");
+    // The lids show it only as they blink.
+    world().scenes.preload(rib("eyes_closed"));
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
     Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
@@ -267,7 +269,7 @@ G2_D_Tube& addTube(const RibTheatre& theatre, Node& view) {
     addImage(tube.node().child(0), {.art = rib("tube_placed"), .name = "TubePlaced", .shown = false});
     const Vec2 tip = kChest;
     addSite(theatre.chest, "TubeCollider", tip, {-177, -171}, {150, 150});
-    Node& machine = addImage(view, {.art = rib("machine"), .at = {258, -150}, .name = "SuctionMachine"}).node();
+    Node& machine = addImage(view, {.art = rib("machine"), .at = {283, -150}, .name = "SuctionMachine"}).node();
     tube.blood = addImage(machine, {.art = rib("machine_blood"), .at = {0, 40}, .name = "MachineBlood"});
     tube.blood->disable();
     tube.pointer = addImage(machine, {.art = rib("machine_pointer"), .at = {-15, 130}, .name = "Pointer"}).node();

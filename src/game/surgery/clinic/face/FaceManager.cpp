@@ -121,7 +121,7 @@ void FE_FSurgery_Manager::DoneClick() {
     if (isRunning(&FE_FSurgery_Manager::ChangeScene)) return;
     surgerySound().PlayButtonTap();
     Exit::stopAtLoading = true;
-    MyUtils::SetInt(MyConstants::GAMEPLAY_NO, kNextHubPatient);
+    bringHubPatient(kNextHubPatient);
     backToTheHub();
     askAds(&AdsController::Thread_ShowBanner);
     log::debug("The face operation's done button goes on to the next patient");

@@ -92,7 +92,7 @@ void Stomach_Glue::onTriggerEnter(Collider& other) {
     other.disable();
     other.node().get<Visual>().enable();
     if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
-    surgerySound().PlayMedicineSound();
+    surgerySound().PourMedicine();
     if (++total_glued < kSpots) return;
     finish(other.node());
     StomachFadeIn();

@@ -1,0 +1,44 @@
+#include "platform/sdl/DecodeBatch.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace platform {
+
+DecodeBatch::DecodeBatch(std::vector<std::string> files)
+    : files_(std::move(files)), decoded_(files_.size()), done_(files_.size()) {
+    const std::size_t threads = std::min<std::size_t>(files_.size(), std::max(1U, std::thread::hardware_concurrency()));
+    for (std::size_t i = 0; i < threads; ++i)
+        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+DecodeBatch::~DecodeBatch() {
+    for (std::jthread& worker : workers_) worker.request_stop();
+    workers_.clear();
+}
+
+void DecodeBatch::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested() && next_ < files_.size()) {
+        const std::size_t index = next_++;
+        lock.unlock();
+        Surface pixels(IMG_Load(files_[index].c_str()));
+        lock.lock();
+        decoded_[index] = std::move(pixels);
+        done_[index] = true;
+        finished_.notify_all();
+    }
+}
+
+bool DecodeBatch::isDecoded(std::size_t index) const {
+    const std::scoped_lock lock(mutex_);
+    return done_[index];
+}
+
+Surface DecodeBatch::take(std::size_t index) {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&] { return done_[index]; });
+    return std::move(decoded_[index]);
+}
+
+} // namespace platform

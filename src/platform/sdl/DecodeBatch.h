@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/sdl/Sdl.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// Picture files decoded side by side on threads of their own, in the order given, while the game goes on.
+class DecodeBatch {
+public:
+    explicit DecodeBatch(std::vector<std::string> files);
+    DecodeBatch(const DecodeBatch&) = delete;
+    DecodeBatch& operator=(const DecodeBatch&) = delete;
+    /// Waits only for the files that are being decoded at that moment.
+    ~DecodeBatch();
+
+    const std::vector<std::string>& files() const { return files_; }
+    bool isDecoded(std::size_t index) const;
+    /// Waits until that file is decoded, and takes its pixels; empty if it can't be read.
+    Surface take(std::size_t index);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::vector<std::string> files_;
+    std::vector<Surface> decoded_;
+    std::vector<bool> done_;
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    std::size_t next_ = 0;
+    /// Last, so that they are stopped before what they use goes.
+    std::vector<std::jthread> workers_;
+};
+
+} // namespace platform

@@ -1,0 +1,93 @@
+// What a frame draws when a picture covers the whole view.
+
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Canvas.h"
+#include "fixtures/Fixtures.h"
+
+namespace support {
+namespace {
+
+/// Notes what is drawn, by picture.
+struct DrawnList : Renderer {
+    std::vector<std::string> drawn;
+
+    void prepare(std::span<const PictureInfo* const> /*pictures*/) override {}
+    void begin(const View& /*view*/) override { drawn.clear(); }
+    void setClip(const Rect& /*canvasRect*/) override {}
+    void drawTriangles(const PictureInfo* picture, std::span<const Vertex> /*vertices*/, Blend /*blend*/) override {
+        drawn.push_back(picture ? picture->name : "plain");
+    }
+    void drawText(const std::string& text, const TextStyle& /*style*/, Colour /*colour*/,
+                  const Affine& /*toCanvas*/) override {
+        drawn.push_back(text);
+    }
+};
+
+constexpr const char* kOpaqueRoom = "rooms/ward/examination";
+constexpr const char* kSeeThrough = "ui/buttons/home";
+
+struct Cover {
+    const char* what;
+    std::function<void(Node& cover, Image& image)> change;
+    bool hides;
+    std::string drawnAs = kOpaqueRoom;
+};
+
+class DrawOrderTest : public BareWorld, public testing::WithParamInterface<Cover> {
+protected:
+    /// A room among the sprites, then on a canvas a button, the cover and a caption over it.
+    std::vector<std::string> drawnWith(const Cover& cover) {
+        load([&cover](Node& root) {
+            root.addChild("Room").add<Sprite>(Picture(kSeeThrough));
+            Node& canvas = Canvas::create(root);
+            canvas.addChild("Button").add<Image>(Picture(kSeeThrough));
+            Node& node = canvas.addChild("Cover");
+            cover.change(node, node.add<Image>(Picture(kOpaqueRoom)));
+            canvas.addChild("Caption").add<Text>().text = "caption";
+        });
+        step();
+        DrawnList renderer;
+        drawTree(world().tree.root(), world().view, renderer);
+        return renderer.drawn;
+    }
+};
+
+TEST_P(DrawOrderTest, LeavesOutOnlyWhatAnOpaquePictureHidesWhole) {
+    const std::string& cover = GetParam().drawnAs;
+    const std::vector<std::string> all{kSeeThrough, kSeeThrough, cover, "caption"};
+    const std::vector<std::string> uncovered{cover, "caption"};
+    EXPECT_EQ(drawnWith(GetParam()), GetParam().hides ? uncovered : all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, DrawOrderTest,
+    testing::Values(Cover{"opaque room", [](Node&, Image&) {}, true},
+                    Cover{"plain colour", [](Node&, Image& image) { image.picture = {}, image.size = Vec2(960, 1600); },
+                          true, "plain"},
+                    Cover{"see-through picture",
+                          [](Node&, Image& image) { image.picture = kSeeThrough, image.size = Vec2(960, 1600); }, false,
+                          kSeeThrough},
+                    Cover{"faded", [](Node&, Image& image) { image.opacity = 0.99F; }, false},
+                    Cover{"half filled", [](Node&, Image& image) { image.setFill(0.5F); }, false},
+                    Cover{"turned a little", [](Node& node, Image&) { node.angle = 10; }, true},
+                    Cover{"turned", [](Node& node, Image&) { node.angle = 30; }, false},
+                    Cover{"shrunk", [](Node& node, Image&) { node.setScale(0.7F); }, false},
+                    Cover{"off centre",
+                          [](Node& node, Image&) {
+                              node.position = {200, 0};
+                          },
+                          false},
+                    Cover{"clipped",
+                          [](Node& node, Image&) {
+                              node.parent()->add<ClipRect>(Rect::around({0, 0}, {300, 300}));
+                          },
+                          false}),
+    [](const testing::TestParamInfo<Cover>& info) {
+        std::string name = info.param.what;
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+} // namespace
+} // namespace support

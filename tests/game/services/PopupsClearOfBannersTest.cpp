@@ -1,0 +1,141 @@
+// Every level and its popups, with the banners that they ask for up, at the three screen shapes: nothing that takes
+// touches lies under a banner. The automatic player watches the steps of every level as it plays them; this goes
+// through the popups that a level only shows when the player wants a break or the clock runs out.
+
+#include "autoplay/Clearance.h"
+#include "game/services/AdsFixture.h"
+#include "game/shell/hud/countdown.h"
+#include "game/shell/state/MyConstants.h"
+#include "game/shell/state/MyUtils.h"
+#include "game/shell/state/StaticVariables.h"
+
+namespace support {
+namespace {
+
+class PopupsClearOfBanners : public AdsTest {
+protected:
+    /// Waits until the spot can be touched, closing any full-screen ad on the way as a player would.
+    void reach(const Spot& spot) {
+        for (int ads = 0; !spot.isTouchable(); ++ads) {
+            ASSERT_LT(ads, 3) << "more full-screen ads than a popup asks for";
+            runUntil([&] { return spot.isTouchable() || stage().wayOut(world().view); }, 10s);
+            if (!spot.isTouchable()) closeAd();
+        }
+    }
+    /// Lets the banners that were asked for come up, and the ads that follow them go.
+    void settle() {
+        run(1.5s);
+        if (stage().wayOut(world().view)) closeAd();
+        run(0.5s);
+    }
+    void expectClear(const std::string& moment) {
+        EXPECT_THAT(stage().banners(world().view), testing::Not(testing::IsEmpty())) << moment << ", no banner is up";
+        EXPECT_THAT(autoplay::buttonsUnderBanners(), testing::IsEmpty()) << moment;
+    }
+};
+
+/// A popup of the level's own, or the buttons that drop down from a cog: the button that opens it, one that shows once
+/// it is open, and the one that closes it.
+struct Menu {
+    const char* open;
+    const char* shows;
+    const char* close;
+};
+constexpr Menu kPause{"PauseButton", "ResumeButton", "ResumeButton"};
+constexpr Menu kCog{"CogButton", "MusicButton", "CogButton"};
+constexpr Menu kBloodDrawMenu{"SettingButton", "SoundButton", "SettingButton"};
+
+struct Level {
+    const char* scene;
+    Menu menu;
+    int patient = 4;
+    bool firstVariant = true;
+};
+
+TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear) {
+    const std::array levels{
+        Level{"CharacterDetail", kCog},
+        Level{"GamePlay1", kPause},
+        Level{"GamePlay2", kPause},
+        Level{"WristGamePlay2", kPause, 4, false},
+        Level{"GamePlay3", kPause},
+        Level{"BloodTest3", kPause, 4, false},
+        Level{"GamePlay4", kPause},
+        Level{"FinalScreen", kCog},
+        Level{"GamePlay1_BD", kBloodDrawMenu, 1},
+        Level{"GamePlay2_BD", kBloodDrawMenu, 1},
+        Level{"GamePlay3_BD", kBloodDrawMenu, 1},
+        Level{"GamePlay4_BD", kBloodDrawMenu, 1},
+        Level{"FinalScreen_BD", kBloodDrawMenu, 1},
+        Level{"Eye", kPause},
+        Level{"Asthma", kPause},
+        Level{"Face", kPause},
+        Level{"Knee", kPause},
+        Level{"Ribcage", kPause},
+        Level{"Stomach", kPause},
+        Level{"BloodCount", kPause},
+        Level{"Throat", kPause},
+    };
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
+        for (const auto& [scene, menu, patient, firstVariant] : levels) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, size.x, size.y));
+            launch({.size = size});
+            StaticVariables::CharacterSelect = StaticVariables::CharacterSelectAsli = patient;
+            StaticVariables::sceneTypeBool = firstVariant;
+            world().scenes.load(scene);
+            runToScene(scene);
+            settle();
+            expectClear("the level as it starts");
+
+            tap(at(menu.open));
+            reach(at(menu.shows));
+            settle();
+            expectClear("its menu open");
+            tap(at(menu.close));
+            runUntil([&] { return !at(menu.shows).isTouchable() && world().clock.timeScale == 1; });
+            settle();
+            expectClear("its menu closed");
+
+            if (!findComponent<countdown>()) continue;
+            countdown::time = 0.5F;
+            reach(at("VideoButton"));
+            settle();
+            expectClear("time is up");
+        }
+    }
+}
+
+// The hub keeps whichever banner it was reached with: the banner from the menu, or the big banner that an operation
+// leaves up. Every patient has been seen, so the side bar is full, and the rate popup comes up over it.
+TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClearOfEitherBanner) {
+    using enum platform::BannerSlot;
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
+        for (const auto slot : {Top, Bottom}) {
+            SCOPED_TRACE(fmt::format("{} banner at {}x{}", slot == Top ? "the" : "the big", size.x, size.y));
+            launch({.size = size});
+            Kelvora::MyUtils::SetBool(Kelvora::MyConstants::IS_PLAYED_ONCE, true);
+            Kelvora::MyUtils::SetBool(Kelvora::MyConstants::ALL_GP_PLAYED, true);
+            world().scenes.load("SurgeryHub");
+            runToScene("SurgeryHub");
+            if (slot == Bottom) facade().Thread_ShowBigBanner();
+            runUntil([this, slot] { return stage().hasBanner(slot); });
+            reach(at("Replay7"));
+            reach(at("LaterButton"));
+            settle();
+            expectClear("the side bar and the rate popup");
+
+            tap(at("LaterButton"));
+            // It slides away past the big banner, and out of sight.
+            settle();
+            expectClear("the side bar");
+            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
+            tap(at("Strecher"));
+            reach(at("PlayCard"));
+            settle();
+            expectClear("a patient's card");
+        }
+    }
+}
+
+} // namespace
+} // namespace support

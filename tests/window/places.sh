@@ -1,0 +1,26 @@
+# The places that a player touches, in canvas units, from the scene data.
+
+# The consent question's green button, and the menu's Play, its cog and the cog's music button.
+consent_yes=(110 20)
+menu_play=(0 -340)
+cog=(290 480)
+music_button=(290 364)
+# The level list's first entry and the chart's Next.
+first_entry=(-258 300)
+chart_next=(196 -464)
+# The examination's trays (at y -528), and the first entry's patient: mouth, chest and arm.
+tray_y=-528
+cuff=(-205 $tray_y)
+thermometer=(0 $tray_y)
+stethoscope=(205 $tray_y)
+mask=(-140 $tray_y)
+tablet=(140 $tray_y)
+mouth=(8 105)
+chest=(52 -64)
+arm=(160 -95)
+# The pump's bulb on the cuff once it sits on that arm, and the Next of the results popup.
+bulb=(66 -190)
+results_next=(0 20)
+# Where the meter slides in, and the results popup's panel.
+meter_place=(-200 -250)
+popup_place=(0 190)
