@@ -201,6 +201,8 @@ std::vector<int> entriesToPlay(Json& result) {
     return entries;
 }
 
+// One pass over every entry that fills all the rows of the table at once, so that they come from the same run.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Json measurePlay() {
     Json result;
     const std::vector<int> entries = entriesToPlay(result);
