@@ -1,5 +1,6 @@
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/kneerib/ToolHint.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -125,6 +126,21 @@ void addCards(Node& canvas, SelectionManager& cards) {
     }
 }
 
+/// A hand on the patient who has just arrived, from the moment the stretcher stands at full size until a card opens.
+void addPatientHint(Node& canvas, SelectionPopupClicked& tap, SelectionManager& cards) {
+    constexpr Vec2 kOnTheFace{0, 50};
+    constexpr float kArrived = 0.95F;
+    auto& shows = canvas.addChild("PatientHintShows").add<ToolHint>();
+    shows.hint = addTapHint(canvas, kOnTheFace, "PatientTapHint");
+    const Ref<SelectionPopupClicked> patient = tap;
+    const Ref<SelectionManager> manager = cards;
+    shows.waiting = [patient, manager] {
+        if (!patient || !manager || patient->isClickable || patient->node().scale.x < kArrived) return false;
+        return std::ranges::none_of(manager->zoomPopups,
+                                    [](const Ref<Node>& card) { return card && card->isShown() && card->scale.x > 0; });
+    };
+}
+
 void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& cards) {
     Node& bar = canvas.addChild("SideBar", kSideBarOut);
     addImage(bar, {.art = art("side_bar")});
@@ -159,6 +175,7 @@ void buildSurgeryHub(Node& root) {
     Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}, .name = "TimerPlate"}).node();
     arrival.timerText = addText(plate, {.text = "", .size = 56, .name = "Timer"});
     addSideBar(canvas, arrival, cards);
+    addPatientHint(canvas, tap, cards);
     addCards(canvas, cards);
     auto& door = canvas.add<HubDoor>();
     addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})

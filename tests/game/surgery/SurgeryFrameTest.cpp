@@ -240,6 +240,22 @@ TEST_F(SurgeryFrame, ACardOpenedFromTheSideBarComesOverTheOneThatIsOpen) {
     }
 }
 
+TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgainOnceItCloses) {
+    launch();
+    MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
+    world().scenes.load("SurgeryHub");
+    runToScene("SurgeryHub");
+    EXPECT_FALSE(findNode("PatientTapHint")) << "before the stretcher is in";
+    run(4s);
+    EXPECT_TRUE(findNode("PatientTapHint")) << "the patient waits";
+    tap(at("Strecher"));
+    run(0.6s);
+    EXPECT_FALSE(findNode("PatientTapHint")) << "the card is open";
+    tap(Spot{[] { return &getNode("Card3").descendant("CloseCard"); }});
+    run(0.7s);
+    EXPECT_TRUE(findNode("PatientTapHint")) << "the card is closed";
+}
+
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {
     launch();
     EXPECT_TRUE(world().scenes.has("SurgeryHub"));
