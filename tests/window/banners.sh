@@ -7,6 +7,12 @@ here=$(dirname "$0")
 source "$here/window.sh"
 source "$here/places.sh"
 
+# The game shows ads only where the machine has a network to reach: on one with none there is nothing to look at.
+if ! ip -o address show up scope global 2>/dev/null | grep -q .; then
+    echo "banners: skipped, as this machine has no network interface"
+    exit 77
+fi
+
 # Places that only an ad paints so, in canvas units: the yellow of the badge on the banner, on the big banner and on
 # a full-screen card, and the cream of the card.
 banner_badge=(232 613)
