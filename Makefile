@@ -48,10 +48,10 @@ bench: all
 tour: all
 	tools/tour build build/tour $(JOBS)
 
-# clang-tidy over src/ and tools/ from the compile database, with the checks of .clang-tidy. It prints only what it
-# finds; the whole log of the last run is build/tidy.log.
+# clang-tidy over src/, tools/ and tests/ from the compile database, with the checks of .clang-tidy. It prints only
+# what it finds; the whole log of the last run is build/tidy.log.
 tidy: all
-	@run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/' >build/tidy.log 2>&1 || \
+	@run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools|tests)/' >build/tidy.log 2>&1 || \
 		{ sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -v '^clang-tidy'; echo "make tidy: see build/tidy.log"; exit 1; }
 	@echo "clang-tidy: nothing found"
 

@@ -47,8 +47,6 @@ public:
     void saveShot(const std::filesystem::path& file);
     /// How many pictures had to be decoded in the middle of a scene.
     int lateLoads() const;
-    /// How many of the scene's pictures are still on their way.
-    std::size_t loadingPictures() const;
 
 private:
     struct Parts;

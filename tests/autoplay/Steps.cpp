@@ -23,7 +23,7 @@ void repeatUntilDone(const Attempt& attempt, const std::function<void()>& action
 }
 
 /// Takes a tool to its target, does `there`, and lets go.
-Gesture carry(Spot tool, Spot target, std::function<void(const Attempt&)> there) {
+Gesture carry(const Spot& tool, const Spot& target, const std::function<void(const Attempt&)>& there) {
     return {tool,
             [tool, target, there](const Attempt& attempt) {
                 attempt.hand.press(attempt.aim(*tool.position()));
@@ -46,25 +46,25 @@ void keepStill(const Attempt& attempt) {
 
 } // namespace
 
-Gesture tap(Spot spot, Seconds rest) {
+Gesture tap(const Spot& spot, Seconds rest) {
     return {spot, [spot](const Attempt& attempt) { attempt.hand.tap(attempt.aim(*spot.position())); }, rest};
 }
 
-Gesture drag(Spot tool, Spot target) {
-    return carry(std::move(tool), std::move(target), [](const Attempt& attempt) { attempt.hand.wait(0.1s); });
+Gesture drag(const Spot& tool, const Spot& target) {
+    return carry(tool, target, [](const Attempt& attempt) { attempt.hand.wait(0.1s); });
 }
 
-Gesture rub(Spot tool, Spot target, Vec2 stroke) {
-    return carry(std::move(tool), std::move(target), [stroke](const Attempt& attempt) {
+Gesture rub(const Spot& tool, const Spot& target, Vec2 stroke) {
+    return carry(tool, target, [stroke](const Attempt& attempt) {
         const Vec2 middle = attempt.hand.position();
         Vec2 side = stroke / 2.F;
         repeatUntilDone(attempt, [&] { attempt.hand.moveTo(middle + (side = -side)); });
     });
 }
 
-Gesture hold(Spot tool, Spot target) { return carry(std::move(tool), std::move(target), keepStill); }
+Gesture hold(const Spot& tool, const Spot& target) { return carry(tool, target, keepStill); }
 
-Gesture hold(Spot spot) {
+Gesture hold(const Spot& spot) {
     return {spot, [spot](const Attempt& attempt) {
                 attempt.hand.press(attempt.aim(*spot.position()));
                 keepStill(attempt);
@@ -72,7 +72,7 @@ Gesture hold(Spot spot) {
             }};
 }
 
-Gesture trace(Spot spot, Vec2 stroke) {
+Gesture trace(const Spot& spot, Vec2 stroke) {
     return {spot,
             [spot, stroke](const Attempt& attempt) {
                 attempt.hand.press(attempt.aim(*spot.position()));
@@ -82,13 +82,14 @@ Gesture trace(Spot spot, Vec2 stroke) {
             0.1s};
 }
 
-Gesture steer(Spot joystick, Spot mover, Spot target) {
+Gesture steer(const Spot& joystick, const Spot& mover, const Spot& target) {
     return {joystick, [=](const Attempt& attempt) {
                 const Vec2 middle = attempt.aim(*joystick.position());
                 const auto push = [](float gap) { return gap > kSteeringSlack ? 1 : gap < -kSteeringSlack ? -1 : 0; };
                 attempt.hand.press(middle);
                 repeatUntilDone(attempt, [&] {
-                    const auto from = mover.position(), to = target.position();
+                    const auto from = mover.position();
+                    const auto to = target.position();
                     const Vec2 gap = from && to ? *to - *from : Vec2(0);
                     attempt.hand.moveTo(middle + Vec2(push(gap.x), push(gap.y)) * kJoystickPush);
                 });

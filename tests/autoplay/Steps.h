@@ -29,18 +29,18 @@ struct Gesture {
 };
 
 /// Repeated, with `rest` in between, until the step is done.
-Gesture tap(Spot spot, Seconds rest = 0.4s);
-Gesture drag(Spot tool, Spot target);
+Gesture tap(const Spot& spot, Seconds rest = 0.4s);
+Gesture drag(const Spot& tool, const Spot& target);
 /// Takes the tool to the target and goes from side to side, by `stroke` in all, until the step is done.
-Gesture rub(Spot tool, Spot target, Vec2 stroke = {160, 0});
+Gesture rub(const Spot& tool, const Spot& target, Vec2 stroke = {160, 0});
 /// Takes the tool to the target and keeps it there until the step is done.
-Gesture hold(Spot tool, Spot target);
+Gesture hold(const Spot& tool, const Spot& target);
 /// Presses and keeps still until the step is done.
-Gesture hold(Spot spot);
+Gesture hold(const Spot& spot);
 /// One stroke from the spot, repeated until the step is done.
-Gesture trace(Spot spot, Vec2 stroke);
+Gesture trace(const Spot& spot, Vec2 stroke);
 /// Pushes the joystick so that `mover` heads for `target`, until the step is done.
-Gesture steer(Spot joystick, Spot mover, Spot target);
+Gesture steer(const Spot& joystick, const Spot& mover, const Spot& target);
 /// For a step that the game does by itself.
 Gesture watch();
 

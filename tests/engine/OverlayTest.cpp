@@ -41,7 +41,7 @@ protected:
     void build(Node& root) {
         witness = &root.add<Witness>();
         Node& canvas = Canvas::create(root);
-        Image& area = canvas.addChild("Area").add<Image>();
+        auto& area = canvas.addChild("Area").add<Image>();
         area.size = kCanvasSize;
         area.acceptsTouches = true;
         area.node().add<TouchEvents>().pressed.add(*witness, &Witness::press);

@@ -33,7 +33,7 @@ public:
                                    url("/picture.png") + "\"/></Data></Links></Block></Promo>",
                                "text/xml");
         });
-        const auto any = [this](const char* path, httplib::Server::Handler handler) {
+        const auto any = [this](const char* path, const httplib::Server::Handler& handler) {
             server_.Get(path, handler);
             server_.Post(path, handler);
         };

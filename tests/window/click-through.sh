@@ -9,8 +9,8 @@ source "$here/window.sh"
 source "$here/mix.sh"
 source "$here/places.sh"
 
-# The clips that mark the steps.
-squeeze=tools/pump
+# The clips that mark the steps: the pop of the meter's full reading and of the results popup, and the chime that ends
+# every tool's step.
 pop=ui/pop
 chime=ui/chime
 
@@ -96,12 +96,15 @@ after tray "${mask[@]}" 120 120
 
 step mask $chime 4 drag "${mask[@]}" "${mouth[@]}"
 sleep 1
+before room 0 0 400 400
 step tablet $chime 5 drag "${tablet[@]}" "${mouth[@]}"
 wait_for_scene GamePlay2
-sleep 3
+sleep 2
+after room 0 0 400 400
+sleep 1
 quit
 grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"
-echo "the first level played in a real window in $(($(date +%s) - start)) s ($retries gestures tried again)"
+echo "the first level played in a real window in $(($(date +%s) - start)) s, with $retries gesture(s) tried again"
 
 # The menu's tune, then the music switched off at the cog: after the button's own tap, silence.
 launch menu

@@ -5,6 +5,9 @@ consent_yes=(110 20)
 menu_play=(0 -340)
 cog=(290 480)
 music_button=(290 364)
+# The close button of a full-screen ad, and a level's pause button.
+card_close=(272 552)
+pause=(-292 478)
 # The level list's first entry and the chart's Next.
 first_entry=(-258 300)
 chart_next=(196 -464)

@@ -36,6 +36,9 @@ pids+=($!)
 read -r -t 10 -u "$display_fd" number || fail "Xvfb did not start"
 export DISPLAY=:$number
 
+# With no network, and so with no ads, unless a test empties this before it launches.
+network=(--offline)
+
 # launch NAME [OPTION...]: the game with its data in $work/data, its log in $work/NAME.log and what it sends to the
 # speakers in $work/NAME.raw (16-bit mono at 44.1 kHz).
 launch() {
@@ -44,7 +47,7 @@ launch() {
     log=$work/$name.log
     since=0
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/$name.raw "$game" --size 720x1280 --data-dir "$work/data" --seed 3 \
-        --offline --verbose "$@" >"$log" 2>&1 &
+        "${network[@]}" --verbose "$@" >"$log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     window=

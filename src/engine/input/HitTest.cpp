@@ -48,4 +48,12 @@ Hit hitTest(SceneTree& tree, const View& view, Vec2 canvasPoint) {
     return {topmostCollider(tree, view.toWorld(canvasPoint)), false};
 }
 
+bool isWithinReach(SceneTree& tree, const View& view, const Overlay& overlay, const Image& image) {
+    const Vec2 middle = image.touchArea.value_or(image.bounds()).centre();
+    const Vec2 place = view.toCanvas(transformPoint(image.node().toWorld(), middle));
+    if (!view.visible().contains(place) || overlay.covers(place, view)) return false;
+    const Node* hit = hitTest(tree, view, place).node;
+    return hit && hit->isWithin(image.node());
+}
+
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/View.h"
+#include "engine/draw/Image.h"
+#include "engine/host/Overlay.h"
 #include "engine/scene/SceneTree.h"
 
 namespace engine {
@@ -12,5 +14,9 @@ struct Hit {
 };
 
 Hit hitTest(SceneTree& tree, const View& view, Vec2 canvasPoint);
+
+/// Whether a finger could take up the image: a press in the middle of its touch area is on the screen, clear of the
+/// overlay, and lands on the image or on something inside it.
+bool isWithinReach(SceneTree& tree, const View& view, const Overlay& overlay, const Image& image);
 
 } // namespace engine

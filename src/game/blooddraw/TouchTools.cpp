@@ -1,5 +1,6 @@
 #include "game/blooddraw/TouchTools.h"
 
+#include "engine/input/HitTest.h"
 #include "game/blooddraw/PatientFace.h"
 
 #include "game/services/AdsController.h"
@@ -140,6 +141,7 @@ void TouchTools::BeginDrag(const Ref<Node>& image) {
         break;
     case Takes::Itself:
         imageToMove = image;
+        takenUpAt_ = image->position;
         if (!row->keepsTweens) tween::stop(*image);
         break;
     }
@@ -155,8 +157,16 @@ void TouchTools::EndDrag(const Ref<Node>& image) {
     if (row && row->release && !isLocked(*image) && imageToMove) {
         tween::moveTo(*imageToMove, *row->release, {.time = kFlightTime});
         if (row->swapsBack) start(&TouchTools::DisableImage, imageToMove);
+    } else if (row && !row->release && !isLocked(*image) && imageToMove) {
+        keepWithinReach(*imageToMove);
     }
     imageToMove = {};
+}
+
+void TouchTools::keepWithinReach(Node& thing) const {
+    const auto* image = thing.find<Image>();
+    if (!image || isWithinReach(world().tree, world().view, world().host.services.overlay, *image)) return;
+    tween::moveTo(thing, takenUpAt_, {.time = kFlightTime});
 }
 
 Routine TouchTools::DisableImage(Ref<Node> obj) {

@@ -62,6 +62,11 @@ private:
 
     /// One step of a plunger drag: how far the finger went up since the last one.
     float fingerRise() const;
+    /// Something that stays where it is let go, let go where no finger can take it up again (past the edge of the
+    /// screen, under a banner or a button), glides back to where it was taken up.
+    void keepWithinReach(Node& thing) const;
+
+    Vec2 takenUpAt_{0, 0};
 };
 
 } // namespace game

@@ -6,7 +6,7 @@
 namespace platform {
 
 DecodeBatch::DecodeBatch(std::vector<std::string> files)
-    : files_(std::move(files)), decoded_(files_.size()), done_(files_.size()) {
+    : files_(std::move(files)), decoded_(files_.size()), claimed_(files_.size()), done_(files_.size()) {
     const std::size_t threads = std::min<std::size_t>(files_.size(), std::max(1U, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < threads; ++i)
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -19,15 +19,21 @@ DecodeBatch::~DecodeBatch() {
 
 void DecodeBatch::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested() && next_ < files_.size()) {
-        const std::size_t index = next_++;
-        lock.unlock();
-        Surface pixels(IMG_Load(files_[index].c_str()));
-        lock.lock();
-        decoded_[index] = std::move(pixels);
-        done_[index] = true;
-        finished_.notify_all();
+    while (!stop.stop_requested()) {
+        while (next_ < files_.size() && claimed_[next_]) ++next_;
+        if (next_ == files_.size()) return;
+        decode(next_, lock);
     }
+}
+
+void DecodeBatch::decode(std::size_t index, std::unique_lock<std::mutex>& lock) {
+    claimed_[index] = true;
+    lock.unlock();
+    Surface pixels(IMG_Load(files_[index].c_str()));
+    lock.lock();
+    decoded_[index] = std::move(pixels);
+    done_[index] = true;
+    finished_.notify_all();
 }
 
 bool DecodeBatch::isDecoded(std::size_t index) const {
@@ -37,6 +43,8 @@ bool DecodeBatch::isDecoded(std::size_t index) const {
 
 Surface DecodeBatch::take(std::size_t index) {
     std::unique_lock lock(mutex_);
+    // Rather than wait for the workers to come to it.
+    if (!claimed_[index]) decode(index, lock);
     finished_.wait(lock, [&] { return done_[index]; });
     return std::move(decoded_[index]);
 }

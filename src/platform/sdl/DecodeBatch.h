@@ -25,12 +25,16 @@ public:
 
 private:
     void work(const std::stop_token& stop);
+    /// Called with the lock held, which it lets go while it decodes.
+    void decode(std::size_t index, std::unique_lock<std::mutex>& lock);
 
     std::vector<std::string> files_;
     std::vector<Surface> decoded_;
+    std::vector<bool> claimed_;
     std::vector<bool> done_;
     mutable std::mutex mutex_;
     std::condition_variable finished_;
+    /// Where the workers look for the next file that nobody has claimed.
     std::size_t next_ = 0;
     /// Last, so that they are stopped before what they use goes.
     std::vector<std::jthread> workers_;

@@ -20,7 +20,6 @@ public:
                   const engine::Affine& toCanvas) override;
 
     int lateLoads() const { return textures_.lateLoads(); }
-    std::size_t loadingPictures() const { return textures_.pending(); }
 
 private:
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -9,33 +10,36 @@ using engine::Align;
 
 namespace {
 
+/// That of the pictures, so that the renderer draws text in the same ways as them and prepares no more of those.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// An outline is the text stamped this many times round a circle.
 constexpr int kOutlineStamps = 16;
 
-/// The text's own pixels stamped round a circle of `reach` pixels, in white, as the stamps would lie over each other.
-Surface outlineOf(SDL_Surface& text, int reach) {
-    Surface outline(
-        SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32, SDL_PIXELFORMAT_ARGB8888));
-    const Surface own(SDL_ConvertSurfaceFormat(&text, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!outline || !own) return {};
-    std::array<SDL_Point, kOutlineStamps> offsets{};
+/// The text's own pixels, in `kFormat`, stamped round a circle of `reach` pixels, in white, as the stamps would lie
+/// over each other.
+Surface outlineOf(const SDL_Surface& text, int reach) {
+    Surface outline(SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32, kFormat));
+    if (!outline) return {};
+    std::array<float, 256> clearOf{};
+    for (std::size_t alpha = 0; alpha < clearOf.size(); ++alpha) clearOf[alpha] = 1 - static_cast<float>(alpha) / 255;
+    // How much of each pixel the stamps leave clear, multiplied over them all.
+    std::vector<float> clear(static_cast<std::size_t>(outline->w) * outline->h, 1);
     for (int i = 0; i < kOutlineStamps; ++i) {
         const engine::Vec2 offset =
             engine::rotated({static_cast<float>(reach), 0}, 360.F * static_cast<float>(i) / kOutlineStamps);
-        offsets[i] = {static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(-offset.y))};
+        const int left = reach + static_cast<int>(std::lround(offset.x));
+        const int top = reach + static_cast<int>(std::lround(-offset.y));
+        for (int y = 0; y < text.h; ++y) {
+            const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
+            float* to = clear.data() + std::ptrdiff_t{y + top} * outline->w + left;
+            for (int x = 0; x < text.w; ++x) to[x] *= clearOf[from[x] >> 24U];
+        }
     }
-    const auto alphaOf = [&own](int x, int y) {
-        if (x < 0 || y < 0 || x >= own->w || y >= own->h) return 0.F;
-        const auto* row = static_cast<const Uint32*>(own->pixels) + std::ptrdiff_t{y} * own->pitch / 4;
-        return static_cast<float>(row[x] >> 24U) / 255;
-    };
     for (int y = 0; y < outline->h; ++y) {
         auto* row = static_cast<Uint32*>(outline->pixels) + std::ptrdiff_t{y} * outline->pitch / 4;
-        for (int x = 0; x < outline->w; ++x) {
-            float clear = 1;
-            for (const SDL_Point& offset : offsets) clear *= 1 - alphaOf(x - reach - offset.x, y - reach - offset.y);
-            row[x] = (static_cast<Uint32>(std::lround((1 - clear) * 255)) << 24U) | 0xffffffU;
-        }
+        const float* from = clear.data() + std::ptrdiff_t{y} * outline->w;
+        for (int x = 0; x < outline->w; ++x)
+            row[x] = (static_cast<Uint32>((1 - from[x]) * 255 + 0.5F) << 24U) | 0xffffffU;
     }
     return outline;
 }
@@ -62,7 +66,8 @@ const TextCache::Block& TextCache::get(const std::string& text, int size, int wi
     TTF_SetFontWrappedAlign(font_.get(), align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                          : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                  : TTF_WRAPPED_ALIGN_CENTER);
-    const Surface pixels(TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), {255, 255, 255, 255}, width));
+    const Surface set(TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), {255, 255, 255, 255}, width));
+    const Surface pixels(set ? SDL_ConvertSurfaceFormat(set.get(), kFormat, 0) : nullptr);
     if (!pixels) return block;
     block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
     block.size = {pixels->w, pixels->h};

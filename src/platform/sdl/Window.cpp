@@ -137,8 +137,6 @@ engine::Renderer& Window::renderer() { return parts_->renderer; }
 
 int Window::lateLoads() const { return parts_->renderer.lateLoads(); }
 
-std::size_t Window::loadingPictures() const { return parts_->renderer.loadingPictures(); }
-
 Vec2 Window::size() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(parts_->surface.get(), &width, &height);

@@ -38,8 +38,8 @@ Condition lockedAgain(const std::string& tray) {
 }
 
 /// Takes an instrument out of its tray to its target once the tray is free.
-Step carry(const std::string& name, const std::string& tray, Spot target) {
-    return {name, drag(at(tray), std::move(target)), lockedAgain(tray), freed(tray)};
+Step carry(const std::string& name, const std::string& tray, const Spot& target) {
+    return {name, drag(at(tray), target), lockedAgain(tray), freed(tray)};
 }
 
 std::vector<Step> checkUp() {

@@ -21,7 +21,7 @@ bool isArmed(const game::WardTool& tool) { return tool.canMove && tool.toolRayca
 
 /// The first of the numbered nodes whose trigger is still on.
 Spot firstLeft(std::string stem) {
-    return {[stem] {
+    return {[stem = std::move(stem)] {
         for (int n = 1; n <= 3; ++n) {
             Node* node = findNode(stem + std::to_string(n));
             if (node && node->get<Collider>().isEnabled()) return node;

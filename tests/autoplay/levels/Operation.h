@@ -4,6 +4,8 @@
 #include "game/surgery/clinic/stomach/StomachClosing.h"
 #include "game/surgery/frame/ToolsManager.h"
 
+#include <fmt/core.h>
+
 /// What the step tables of the sprite operations share.
 namespace autoplay {
 
@@ -21,7 +23,7 @@ inline Step changeIntoGown() {
 
 /// The node of that name now lies under the node of the other.
 inline Condition parkedOn(std::string part, std::string target) {
-    return [part, target] {
+    return [part = std::move(part), target = std::move(target)] {
         const Node* node = findNode(part);
         return node && node->parent() && node->parent()->name() == target;
     };
@@ -29,7 +31,7 @@ inline Condition parkedOn(std::string part, std::string target) {
 
 /// The target of that name can't be hit any more: its step has been done on it.
 inline Condition switchedOff(std::string target) {
-    return [target] {
+    return [target = std::move(target)] {
         const Node* node = findNode(target);
         return node && !node->get<Collider>().isEnabled();
     };
@@ -40,14 +42,14 @@ inline void eachTarget(std::vector<Step>& steps, const std::string& tool, const 
                        bool rubs = false) {
     for (int i = 0; i < count; ++i) {
         const std::string target = prefix + std::to_string(i);
-        steps.push_back(
-            {tool + " " + target, rubs ? rub(at(tool), at(target)) : drag(at(tool), at(target)), switchedOff(target)});
+        steps.push_back({fmt::format("{} {}", tool, target),
+                         rubs ? rub(at(tool), at(target)) : drag(at(tool), at(target)), switchedOff(target)});
     }
 }
 
 /// Once it has taken one thing, the tweezer comes to the finger wherever it comes down, even where a tap has left
 /// it under a button or an ad: the finger comes down just beside the place that it is to go to and slides onto it.
-inline Gesture fetch(Spot thing) {
+inline Gesture fetch(const Spot& thing) {
     static constexpr Vec2 kBeside{0, 150};
     return {point({0, 0}), [thing](const Attempt& attempt) {
                 const auto goal = thing.position();

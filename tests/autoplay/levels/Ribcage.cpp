@@ -18,7 +18,7 @@ using canvas::firstOpen;
 
 /// The stick goes to an open tissue target and, once placed, is dragged along with it.
 Gesture stickPass(std::vector<std::string> targets, Vec2 stroke) {
-    return either(at("Stick"), [targets, stroke] {
+    return either(at("Stick"), [targets = std::move(targets), stroke] {
         const auto* placed = findComponent<G2_D_StickAnimation>();
         if (placed && placed->node().tag != kUntagged) return trace(at("StickPlaced"), stroke);
         return drag(at("Stick"), firstOpen(targets));

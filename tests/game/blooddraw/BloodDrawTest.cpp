@@ -15,7 +15,6 @@ namespace support {
 namespace {
 
 using SV = StaticVariables;
-using autoplay::Step;
 
 constexpr int kFirstEntry = 14;
 
@@ -124,6 +123,24 @@ TEST_F(BloodDrawRun, ATubeDroppedBesideTheHolderAndPlacedOnItsWayHomeStaysAndFil
     EXPECT_EQ(tube.position, Vec2(92, -282));
     runUntil([&] { return tube.tag != game::kNotMove; });
     EXPECT_EQ(tube.get<Image>().picture, Picture("Gameplay_2/blood_bottle_sprite/blood_bottle_8"));
+}
+
+TEST_F(BloodDrawRun, AFullTubeStaysWhereItIsLetGoUnlessNoFingerCouldTakeItUpThere) {
+    open("GamePlay2_BD", 1);
+    run(1s);
+    getNode("BloodBottleTray").tag = "Untagged";
+    drag(at("BloodBottleTray"), at("BloodBottleColl", {0, -140}));
+    Node& tube = getNode("movingBloodBottle");
+    runUntil([&] { return tube.tag != game::kNotMove; });
+    const Vec2 onHolder = tube.position;
+    // The finger just inside the top of the screen: the tube's handle, above it, lies past the edge.
+    drag(at("movingBloodBottle"), autoplay::point({0, world().view.visible().max.y - 20}));
+    run(1s);
+    EXPECT_EQ(tube.position, onHolder);
+    drag(at("movingBloodBottle"), autoplay::point({0, 0}));
+    run(1s);
+    EXPECT_NE(tube.position, onHolder);
+    EXPECT_TRUE(at("movingBloodBottle").isTouchable());
 }
 
 TEST_F(BloodDrawRun, TheHandEndsEachSweepWithItsFingertipOnWhatTheStepIsAbout) {
@@ -287,7 +304,7 @@ TEST_F(BloodDrawRun, TheMusicButtonSwitchesTheRunsOwnTuneAndRemembersIt) {
     launch();
     preferences().setInt(game::BloodDrawMenu::kMusicKey, 1);
     open("GamePlay2_BD", 1);
-    Image& icon = getNode("SoundButton").descendant("Icon").get<Image>();
+    auto& icon = getNode("SoundButton").descendant("Icon").get<Image>();
     EXPECT_EQ(icon.picture, Picture("UI/sound_off"));
     EXPECT_FALSE(getNode("BackgroundMusic").get<AudioSource>().isPlaying());
     tap(at("SettingButton"));

@@ -92,7 +92,7 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
             settle();
             expectClear("its menu open");
             tap(at(menu.close));
-            runUntil([&] { return !at(menu.shows).isTouchable() && world().clock.timeScale == 1; });
+            runUntil([shows = menu.shows] { return !at(shows).isTouchable() && world().clock.timeScale == 1; });
             settle();
             expectClear("its menu closed");
 

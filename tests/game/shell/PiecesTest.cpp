@@ -7,6 +7,8 @@
 #include "scenes/pieces/Popups.h"
 #include "scenes/pieces/SoundEffects.h"
 
+#include <array>
+
 namespace support {
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(Pieces, TheStepBarAddsTheSharesOfHitsAndFillsUpAtTheEnd) {
 }
 
 TEST_F(Pieces, ThePupilsFollowADraggedToolAsFarAsTheyMayAndComeBack) {
-    Node* pupils[2]{};
+    std::array<Node*, 2> pupils{};
     build([&](Node& canvas) {
         for (int i = 0; i < 2; ++i) {
             Node& pupil =

@@ -25,7 +25,7 @@ TEST_F(Fades, TheWardFadeMovesInRealTimeAndSwitchesOffInGameTime) {
     Fade* fade = nullptr;
     load([&](Node& root) { fade = &addFade<Fade>(root, "Fade"); });
     step();
-    Image& image = fade->node().get<Image>();
+    auto& image = fade->node().get<Image>();
     // The scene opens covered, and clears over 2 s.
     run(1s);
     EXPECT_NEAR(image.opacity, 0.5, 0.05);
@@ -72,7 +72,7 @@ TEST_F(Fades, TheFirstSurgeryFadeIsKeptAndLaterOnesGo) {
     ASSERT_TRUE(first);
 
     // The quick blink of the operations: covered after 0.5 s, clear 1.1 s after the call.
-    Image& image = first->node().get<Image>();
+    auto& image = first->node().get<Image>();
     first->FadeInFadeOut();
     run(0.55s);
     EXPECT_EQ(image.opacity, 1);
@@ -140,7 +140,7 @@ TEST_F(RealGame, TheWardSplashSwitchesSoundOnAtEveryLaunchTheSurgerySplashOnlyAt
 TEST_F(RealGame, PlayLeadsToTheSelectionOnceFourSecondsAfterTheFirstPress) {
     launch();
     const int loads = world().scenes.loadCount();
-    MainMenuScript& menu = the<MainMenuScript>();
+    auto& menu = the<MainMenuScript>();
     menu.PlayButtonPress();
     run(1s);
     menu.PlayButtonPress();

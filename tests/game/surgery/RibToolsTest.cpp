@@ -20,7 +20,9 @@ void buildFixings(Node& root) {
     auto& tray = root.addChild("Operation").add<ToolsManager_2>();
     fitOutTray(tray, {root, canvas, canvas});
     const CanvasToolLook look{.trayArt = "surgery/knee/needle_tray", .handArt = "surgery/knee/needle"};
-    CanvasToolLook screwLook = look, drillLook = look, clipLook = look;
+    CanvasToolLook screwLook = look;
+    CanvasToolLook drillLook = look;
+    CanvasToolLook clipLook = look;
     screwLook.name = "Screws";
     drillLook.name = "Drill";
     clipLook.name = "Clip";
@@ -180,7 +182,7 @@ TEST_F(Ribcage, AfterTheSticksSecondPassTheForcepsClosingBringsTheNeedle) {
 
 TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes) {
     open("Ribcage");
-    Image& lids = the<CharEye_Can>().node().get<Image>();
+    auto& lids = the<CharEye_Can>().node().get<Image>();
     runUntil([&] { return lids.isLive(); }, 4s);
     runUntil([&] { return !lids.isLive(); }, 1s);
 

@@ -206,7 +206,7 @@ TEST_F(GermHunt, TheCountRisesGermByGermAndThePopupOpensFourSecondsAfterTheDropp
 }
 
 TEST_F(GermHunt, NothingOfTheDropperTakesTouchesWhileItGlidesHomeFromAMiss) {
-    game::LaserTool& laser = the<game::LaserTool>();
+    auto& laser = the<game::LaserTool>();
     laser.bacteriaCount = 3;
     the<game::maskCollideWithGerms>().toolCount = 2;
     the<game::maskCollideWithGerms>().DropperGerm->show();
