@@ -68,7 +68,10 @@ Pixels render(const std::string& svg, int width, int height) {
 /// In pixels.
 std::optional<Box> inkedArea(const Pixels& pixels, int leastAlpha) {
     const int width = widthOf(pixels);
-    int left = width, right = -1, top = heightOf(pixels), bottom = -1;
+    int left = width;
+    int right = -1;
+    int top = heightOf(pixels);
+    int bottom = -1;
     for (int y = 0; y < heightOf(pixels); ++y) {
         const guchar* row = pixelAt(pixels, 0, y);
         for (int x = 0; x < width; ++x)
@@ -84,11 +87,12 @@ std::optional<Box> inkedArea(const Pixels& pixels, int leastAlpha) {
 /// Gives clear pixels the colour of a painted neighbour; left black, they would show as a dark rim when scaled.
 /// Returns whether the picture is wholly opaque.
 bool spreadEdgeColours(const Pixels& pixels) {
-    const int width = widthOf(pixels), height = heightOf(pixels);
+    const int width = widthOf(pixels);
+    const int height = heightOf(pixels);
     bool opaque = true;
     for (int y = 0; y < height; ++y) {
-        guchar* rows[] = {pixelAt(pixels, 0, std::max(y - 1, 0)), pixelAt(pixels, 0, y),
-                          pixelAt(pixels, 0, std::min(y + 1, height - 1))};
+        const std::array<guchar*, 3> rows{pixelAt(pixels, 0, std::max(y - 1, 0)), pixelAt(pixels, 0, y),
+                                          pixelAt(pixels, 0, std::min(y + 1, height - 1))};
         for (int x = 0; x < width; ++x) {
             guchar* pixel = rows[1] + std::ptrdiff_t{x} * 4;
             opaque = opaque && pixel[3] == 255;
@@ -113,7 +117,8 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
     const int width = static_cast<int>(std::ceil(box.width * pixelsPerUnit));
     const int height = static_cast<int>(std::ceil(box.height * pixelsPerUnit));
     const int margin = symbol.bleeds ? 0 : kMargin;
-    const double dx = box.width / width, dy = box.height / height;
+    const double dx = box.width / width;
+    const double dy = box.height / height;
     const Box outer{box.x - margin * dx, box.y - margin * dy, box.width + 2 * margin * dx,
                     box.height + 2 * margin * dy};
     const Pixels padded = render(sheet.isolate(symbol, outer), width + 2 * margin, height + 2 * margin);

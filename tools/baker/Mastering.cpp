@@ -66,7 +66,8 @@ void foldLoop(Samples& samples, double seconds) {
 
 void setLoudness(Samples& samples, double decibels) {
     const std::size_t window = sampleAt(kLoudnessWindow);
-    double energy = 0, most = 0;
+    double energy = 0;
+    double most = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
         most = std::max(most, energy);

@@ -34,7 +34,7 @@ public:
 
 private:
     void include(const fs::path& file, bool isOwn);
-    Symbol describe(pugi::xml_node symbol) const;
+    Symbol describe(pugi::xml_node element) const;
     void checkReferences() const;
 
     Job& job_;

@@ -53,7 +53,7 @@ public:
 
     void follow(const std::string& text) {
         std::istringstream line(text);
-        std::string word = next<std::string>(line);
+        auto word = next<std::string>(line);
         if (word == "finish") {
             scalePeakTo(mix_, kLayerPeak);
             mix_ = studio_.process(mix_, wordsOf(line));

@@ -46,9 +46,9 @@ Studio::~Studio() {
     fs::remove_all(folder_, ignored);
 }
 
-Samples Studio::sox(Words input, const Words& effects) const {
+Samples Studio::sox(const Words& input, const Words& effects) const {
     // -R makes noise the same at every bake; the headroom keeps filters from clipping.
-    run(Words{"sox", "-R"} + std::move(input) + kRaw + Words{scratch("out.raw")} + effects);
+    run(Words{"sox", "-R"} + input + kRaw + Words{scratch("out.raw")} + effects);
     Samples samples(fs::file_size(scratch("out.raw")) / sizeof(float));
     std::ifstream(scratch("out.raw"), std::ios::binary)
         .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));

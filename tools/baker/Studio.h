@@ -26,7 +26,7 @@ public:
     void writeWav(const Samples& samples, const fs::path& file) const;
 
 private:
-    Samples sox(Words input, const Words& effects) const;
+    Samples sox(const Words& input, const Words& effects) const;
     Words stage(const Samples& samples) const;
     std::string scratch(const char* name) const { return folder_ / name; }
 

@@ -84,7 +84,7 @@ private:
     }
 
     int channelOf(VoiceId voice) const {
-        const auto found = std::ranges::find(voices_, voice);
+        const auto* const found = std::ranges::find(voices_, voice);
         return found == voices_.end() ? -1 : static_cast<int>(found - voices_.begin());
     }
 

@@ -39,7 +39,7 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
         auto* row = static_cast<Uint32*>(outline->pixels) + std::ptrdiff_t{y} * outline->pitch / 4;
         const float* from = clear.data() + std::ptrdiff_t{y} * outline->w;
         for (int x = 0; x < outline->w; ++x)
-            row[x] = (static_cast<Uint32>((1 - from[x]) * 255 + 0.5F) << 24U) | 0xffffffU;
+            row[x] = (static_cast<Uint32>(std::lround((1 - from[x]) * 255)) << 24U) | 0xffffffU;
     }
     return outline;
 }

@@ -20,7 +20,8 @@ constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
 
 float screenScaleOf(SDL_Renderer& renderer) {
-    int width = 0, height = 0;
+    int width = 0;
+    int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     return engine::View{.screenSize = {std::max(width, 1), std::max(height, 1)}}.pixelsPerUnit();
 }

@@ -138,13 +138,15 @@ engine::Renderer& Window::renderer() { return parts_->renderer; }
 int Window::lateLoads() const { return parts_->renderer.lateLoads(); }
 
 Vec2 Window::size() const {
-    int width = 0, height = 0;
+    int width = 0;
+    int height = 0;
     SDL_GetRendererOutputSize(parts_->surface.get(), &width, &height);
     return {std::max(width, 1), std::max(height, 1)};
 }
 
 std::vector<WindowEvent> Window::takeEvents() {
-    int width = 0, height = 0;
+    int width = 0;
+    int height = 0;
     SDL_GetWindowSize(parts_->window.get(), &width, &height);
     const Vec2 pixels = size();
     const Vec2 pixelsPerPoint = pixels / Vec2(std::max(width, 1), std::max(height, 1));
