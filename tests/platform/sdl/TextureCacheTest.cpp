@@ -71,6 +71,7 @@ TEST(TextureCacheTest, HandsOverAScenesPicturesOverAFewFramesAndAnyAtOnceThatIsD
     const auto pictures = support::catalog().pictures.startingWith("rooms/");
     ASSERT_GE(pictures.size(), 4U);
     std::vector<const engine::PictureInfo*> scene;
+    scene.reserve(pictures.size());
     for (const auto& picture : pictures) scene.push_back(picture.get());
     Screen pixels({720, 1280});
     TextureCache cache(pixels.renderer());
