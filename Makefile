@@ -54,7 +54,8 @@ tour: all
 # what it finds; the whole log of the last run is build/tidy.log.
 tidy: all
 	@run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools|tests)/' >build/tidy.log 2>&1 || \
-		{ sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -v '^clang-tidy'; echo "make tidy: see build/tidy.log"; exit 1; }
+		{ sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -v -e '^clang-tidy' -e 'warnings generated\.$$'; \
+		  echo "make tidy: see build/tidy.log"; exit 1; }
 	@echo "clang-tidy: nothing found"
 
 format: packages
