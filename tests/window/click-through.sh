@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the first level in a real window from a first launch: consent, menu, level list, the chart, every step of the
-# examination and on into the next scene, with the mix recorded. Then, in a second launch, the music switched off at
+# Plays the first level in a real window from a first launch: consent, menu, level list, the chart, and every step of
+# the examination and of the scenes after it, with the mix recorded. Then, in a second launch, the music switched off at
 # the menu's cog. The mix of both is measured at the end.
 # Usage: click-through.sh GAME_BINARY
 set -euo pipefail
@@ -8,48 +8,11 @@ here=$(dirname "$0")
 source "$here/window.sh"
 source "$here/mix.sh"
 source "$here/places.sh"
+source "$here/ward.sh"
 
-# The clips that mark the steps: the pop of the meter's full reading and of the results popup, and the chime that ends
-# every tool's step.
+# The clip that marks the examination's steps beside the chime that ends every tool's step: the pop of the meter's
+# full reading and of the results popup.
 pop=ui/pop
-chime=ui/chime
-
-retries=0
-# again NAME: a child tries once more what did not take, as when a button had not come in yet or a tool slipped back.
-again() {
-    retries=$((retries + 1))
-    echo "$1: not done, once more"
-}
-# step NAME CLIP COUNT GESTURE...: does the gesture until the clip has been started COUNT times.
-step() {
-    local name=$1 clip=$2 count=$3
-    shift 3
-    for _ in 1 2 3; do
-        "$@"
-        wait_for_start "$clip" "$count" 15 && return 0
-        again "$name"
-    done
-    fail "$name was not done"
-}
-# tap_on_to SCENE X Y: taps until the scene loads.
-tap_on_to() {
-    for _ in 1 2 3; do
-        tap "$2" "$3"
-        wait_for "loading scene $1\$" 1 15 && return 0
-        again "the way to $1"
-    done
-    fail "no $1"
-}
-# before NAME X Y W H, then after NAME X Y W H: the rectangle comes to look different within a few seconds.
-before() { look "$1-before" "${@:2}"; }
-after() {
-    for _ in $(seq 1 10); do
-        look "$1-after" "${@:2}"
-        changed "$1-before" "$1-after" 20 && return 0
-        sleep 0.5
-    done
-    fail "$1 did not show"
-}
 
 start=$(date +%s)
 launch level
@@ -101,6 +64,7 @@ step tablet $chime 5 drag "${tablet[@]}" "${mouth[@]}"
 wait_for_scene GamePlay2
 sleep 2
 after room 0 0 400 400
+play_blood_sample
 sleep 1
 quit
 grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"

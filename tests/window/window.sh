@@ -95,7 +95,8 @@ drag_pause=0.03
 hold=0.4
 
 tap() { xdotool mousemove --window "$window" "$(pixel_x "$1")" "$(pixel_y "$2")" click 1; }
-drag() {
+# drag_still X Y TO_X TO_Y: carries from the one place to the other and keeps the finger down there.
+drag_still() {
     local x y to_x to_y
     x=$(pixel_x "$1") y=$(pixel_y "$2") to_x=$(pixel_x "$3") to_y=$(pixel_y "$4")
     xdotool mousemove --window "$window" "$x" "$y" mousedown 1
@@ -105,6 +106,9 @@ drag() {
         sleep $drag_pause
     done
     sleep $hold
+}
+drag() {
+    drag_still "$@"
     xdotool mouseup 1
 }
 
@@ -120,3 +124,59 @@ changed() {
     total=$(identify -format '%[fx:w*h]' "$work/$1.png")
     awk -v d="${differ%% *}" -v t="$total" -v s="$3" 'BEGIN {exit !(d * 100 > t * s)}'
 }
+
+# The steps of a level, played as a child would.
+retries=0
+# again NAME: a child tries once more what did not take, as when a button had not come in yet or a tool slipped back.
+again() {
+    retries=$((retries + 1))
+    echo "$1: not done, once more"
+}
+# step NAME CLIP COUNT GESTURE...: does the gesture until the clip has been started COUNT times.
+step() {
+    local name=$1 clip=$2 count=$3
+    shift 3
+    for _ in 1 2 3; do
+        "$@"
+        wait_for_start "$clip" "$count" 15 && return 0
+        again "$name"
+    done
+    fail "$name was not done"
+}
+# tap_on_to SCENE X Y: taps until the scene loads.
+tap_on_to() {
+    for _ in 1 2 3; do
+        tap "$2" "$3"
+        wait_for "loading scene $1\$" 1 15 && return 0
+        again "the way to $1"
+    done
+    fail "no $1"
+}
+# before NAME X Y W H, then after NAME X Y W H: the rectangle comes to look different within a few seconds.
+before() { look "$1-before" "${@:2}"; }
+after() {
+    for _ in $(seq 1 10); do
+        look "$1-after" "${@:2}"
+        changed "$1-before" "$1-after" 20 && return 0
+        sleep 0.5
+    done
+    fail "$1 did not show"
+}
+# rub X Y TO_X TO_Y CLIP COUNT: takes the tool to the place, and off it to the side and back, until the clip has been
+# started COUNT times. Every return onto the place is one more rub.
+rub_stroke=80
+rub() {
+    local to_x to_y
+    drag_still "$@"
+    to_x=$(pixel_x "$3") to_y=$(pixel_y "$4")
+    for _ in $(seq 1 30); do
+        heard "^\[debug\] sound $5 starts" "$6" && break
+        xdotool mousemove --window "$window" $((to_x + rub_stroke)) "$to_y"
+        sleep 0.15
+        xdotool mousemove --window "$window" "$to_x" "$to_y"
+        sleep 0.15
+    done
+    xdotool mouseup 1
+}
+# stroke X Y RISE: a finger pressed at the place and moved up by RISE units, as on a plunger.
+stroke() { drag "$1" "$2" "$1" $(($2 + $3)); }
