@@ -43,3 +43,17 @@ vein=(-31 134)
 bottle_on=(268 -263)
 bag=(-170 -450)
 needle_tap=(148 -104)
+
+# The injection's tray and bottle, where the filled syringe is parked, where it goes in, and its plunger's thumb rest: in
+# the bottle and on the arm, where each push up moves it a notch.
+syringe=(-40 $tray_y)
+injection_cotton=(110 $tray_y)
+plaster=(250 $tray_y)
+medicine_bottle=(-200 -541)
+filled_syringe=(-31 -259)
+injection_site=(-39 203)
+thumb_in_bottle=(-200 -211)
+thumb_on_arm=(129 -156)
+plunger_stroke=240
+# The thanks' Next.
+thanks_next=(196 49)

@@ -50,3 +50,48 @@ play_blood_sample() {
     step cotton $chime 2 rub "${cotton[@]}" "${vein[@]}" $chime 2
     wait_for_scene GamePlay3
 }
+
+# strokes X Y COUNT: pushes the plunger's thumb up, a notch a stroke.
+strokes() {
+    for _ in $(seq 1 "$3"); do
+        stroke "$1" "$2" $plunger_stroke
+        sleep 0.3
+    done
+}
+# The plunger takes this many notches to fill and as many to empty, and a child gives it one more.
+plunger_notches=12
+
+# fill_syringe, then inject: the syringe taken to the bottle or the arm, and its plunger pushed notch by notch.
+fill_syringe() {
+    drag "${syringe[@]}" "${medicine_bottle[@]}"
+    sleep 1
+    strokes "${thumb_in_bottle[@]}" $plunger_notches
+}
+inject() {
+    drag "${filled_syringe[@]}" "${injection_site[@]}"
+    sleep 1
+    strokes "${thumb_on_arm[@]}" $plunger_notches
+}
+
+# The injection, on to the thanks. The plunger's sound says that the syringe is where it works.
+play_injection() {
+    mark
+    sleep 3
+    step fill tools/fill 1 fill_syringe
+    sleep 1
+    mark
+    step inject tools/fill 1 inject
+    sleep 1
+    step cotton $chime 1 rub "${injection_cotton[@]}" "${injection_site[@]}" $chime 1
+    sleep 1
+    step plaster ui/beep 1 drag "${plaster[@]}" "${injection_site[@]}"
+    wait_for_scene FinalScreen
+}
+
+# The thanks and the report card, and back to the level list.
+play_thanks() {
+    mark
+    wait_for_start ui/fanfare 1 || fail "no report card"
+    sleep 1
+    tap_on_to SelectionScene "${thanks_next[@]}"
+}
