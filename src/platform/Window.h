@@ -16,6 +16,9 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws with the real renderer but shows nothing, and needs no display.
     bool offscreen = false;
+    /// Presenting waits for the display's refresh, so that no frame tears. Off, a frame takes only as long as it
+    /// takes to draw, which is what a measure of drawing wants.
+    bool waitsForRefresh = true;
 };
 
 struct KeyPressed {

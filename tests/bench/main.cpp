@@ -71,6 +71,12 @@ bool offscreen() {
     return driver && std::string_view(driver) == "offscreen";
 }
 
+/// Like the floor's, the game's window does not wait for the display's refresh: a frame's time is that of drawing
+/// it, not of the display's pace.
+platform::WindowOptions gameWindow() {
+    return {.title = "bench", .size = kScreen, .offscreen = offscreen(), .waitsForRefresh = false};
+}
+
 /// A picture's size in pixels, from its header.
 Vec2 pixelSize(const std::filesystem::path& file) {
     std::ifstream png(file, std::ios::binary);
@@ -143,7 +149,7 @@ Json measureFloor() {
 }
 
 Json measureStart() {
-    platform::Window window({.title = "bench", .size = kScreen, .offscreen = offscreen()}, platform::assetFolder());
+    platform::Window window(gameWindow(), platform::assetFolder());
     support::Outside outside;
     app::Game game(outside.host(), {.size = kScreen, .seed = 1});
     // Whatever this frame shows is loaded for it; what is still on its way is not shown yet.
@@ -206,7 +212,7 @@ std::vector<int> entriesToPlay(Json& result) {
 Json measurePlay() {
     Json result;
     const std::vector<int> entries = entriesToPlay(result);
-    platform::Window window({.title = "bench", .size = kScreen, .offscreen = offscreen()}, platform::assetFolder());
+    platform::Window window(gameWindow(), platform::assetFolder());
     std::map<std::string, std::pair<double, int>> frameTimes;
     double peakMb = 0;
     int peakEntry = 0;

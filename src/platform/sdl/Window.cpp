@@ -68,7 +68,8 @@ SDL_Window* openWindow(const WindowOptions& options) {
 }
 
 SDL_Renderer* openRenderer(SDL_Window* window, const WindowOptions& options) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, options.waitsForRefresh && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) throwSdlError("nothing can be drawn in the window");
     return renderer;
 }
