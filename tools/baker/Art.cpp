@@ -108,7 +108,17 @@ bool spreadEdgeColours(const Pixels& pixels) {
 struct Bake {
     fs::path file;
     bool opaque;
+    /// Where it is not clear, in the sheet's units, with a pixel to spare for the smoothing at its edge.
+    Box ink;
 };
+
+/// The smallest box around both.
+Box unite(const Box& one, const Box& other) {
+    const double left = std::min(one.x, other.x);
+    const double top = std::min(one.y, other.y);
+    return {left, top, std::max(one.x + one.width, other.x + other.width) - left,
+            std::max(one.y + one.height, other.y + other.height) - top};
+}
 
 /// Draws the symbol for a screen of `screenScale` pixels to the canvas unit.
 Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double screenScale, bool sharpest) {
@@ -134,30 +144,38 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
 
     const Pixels pixels(gdk_pixbuf_new_subpixbuf(padded.get(), margin, margin, width, height));
     const bool opaque = spreadEdgeColours(pixels);
+    const Box inked = inkedArea(pixels, 1).value_or(Box{0, 0, 1.0 * width, 1.0 * height});
+    const double left = std::max(inked.x - 1, 0.0);
+    const double top = std::max(inked.y - 1, 0.0);
+    const Box ink{box.x + left * dx, box.y + top * dy, (std::min(inked.x + inked.width + 1, 1.0 * width) - left) * dx,
+                  (std::min(inked.y + inked.height + 1, 1.0 * height) - top) * dy};
     const std::string suffix = sharpest ? "" : fmt::format("@{:g}x", screenScale);
     const fs::path file = fs::path("art") / job.prefix() / (symbol.id + suffix + ".png");
     fs::create_directories((job.output / file).parent_path());
     GError* error = nullptr;
     check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
           error);
-    return {file, opaque};
+    return {file, opaque, ink};
 }
 
 nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
     const Box& box = symbol.box;
     nlohmann::json entry{{"name", symbol.name}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", true}};
     nlohmann::json sparser = nlohmann::json::array();
+    std::optional<Box> ink;
     for (const double scale : kScreenScales) {
         const bool sharpest = scale == kScreenScales.back();
         const Bake bake = bakeFor(job, sheet, symbol, scale, sharpest);
         // Drawn unblended only if no bake of it lets anything show through.
         entry["opaque"] = entry["opaque"].get<bool>() && bake.opaque;
+        ink = ink ? unite(*ink, bake.ink) : bake.ink;
         if (sharpest)
             entry["file"] = bake.file;
         else
             sparser.push_back({{"scale", scale}, {"file", bake.file}});
     }
     entry["sparser"] = sparser;
+    entry["ink"] = {ink->x, ink->y, ink->width, ink->height};
     return entry;
 }
 

@@ -4,6 +4,18 @@
 #include <array>
 
 namespace engine {
+namespace {
+
+/// The part of the picture worth drawing, in fractions of its bounds: a clear rim costs as much to fill as the rest.
+Rect inkedPart(const PictureInfo* info) {
+    const Rect whole{{0, 0}, {1, 1}};
+    if (!info || !info->ink) return whole;
+    const Rect& bounds = info->bounds;
+    return Rect{(info->ink->min - bounds.min) / bounds.size(), (info->ink->max - bounds.min) / bounds.size()}
+        .intersection(whole);
+}
+
+} // namespace
 
 void Image::setFill(float amount) { fill_ = std::clamp(amount, 0.F, 1.F); }
 
@@ -21,6 +33,7 @@ void Image::draw(Renderer& renderer, const Affine& toCanvas) const {
     case FillFrom::Bottom: part.max.y = fill_; break;
     case FillFrom::Top: part.min.y = 1 - fill_; break;
     }
+    part = part.intersection(inkedPart(picture.info()));
     const Rect whole = bounds();
     const Rect filled{whole.min + whole.size() * part.min, whole.min + whole.size() * part.max};
     renderer.drawTriangles(picture.info(), quadVertices(toCanvas, filled, shownColour(), part), Blend::Normal);

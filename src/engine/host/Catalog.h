@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct PictureInfo {
     bool opaque = false;
     /// Sparsest first.
     std::vector<SparserBake> sparser;
+    /// The part of the bounds that is not clear, where it is known: nothing outside it needs drawing.
+    std::optional<Rect> ink;
 
     /// The lightest bake that is sharp on a screen of so many pixels to the canvas unit.
     const std::string& fileFor(float screenScale) const;

@@ -13,6 +13,12 @@ std::filesystem::path takePath(char* text) {
     return text ? text : "";
 }
 
+/// The sheets' y runs down and the game's runs up.
+engine::Rect rectOf(const nlohmann::json& box) {
+    const auto [x, y, width, height] = box.get<std::array<float, 4>>();
+    return {{x, -y - height}, {x + width, -y}};
+}
+
 } // namespace
 
 std::filesystem::path assetFolder() {
@@ -26,12 +32,11 @@ engine::Catalog loadCatalog(const std::filesystem::path& folder) {
     const auto fileOf = [&folder](const nlohmann::json& entry) { return folder / entry.at("file").get<std::string>(); };
     engine::Catalog catalog;
     for (const auto& entry : list.at("pictures")) {
-        // The sheets' y runs down and the game's runs up.
-        const auto [x, y, width, height] = entry.at("box").get<std::array<float, 4>>();
+        const engine::Rect bounds = rectOf(entry.at("box"));
         std::vector<engine::SparserBake> sparser;
         for (const auto& bake : entry.at("sparser")) sparser.push_back({bake.at("scale"), fileOf(bake)});
-        catalog.pictures.add(
-            {entry.at("name"), fileOf(entry), {{x, -y - height}, {x + width, -y}}, entry.at("opaque"), sparser});
+        catalog.pictures.add({entry.at("name"), fileOf(entry), bounds, entry.at("opaque"), sparser,
+                              entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt});
     }
     for (const auto& entry : list.at("clips"))
         catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});
