@@ -44,7 +44,7 @@ Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Coll
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
     Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
-    Collider& drop = tray.add<Collider>(kHandTrayBox);
+    auto& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)
         addSprite(tray, {.art = pair.lying.at(i), .at = kLyingAt.at(i), .order = kToolOrder + 1}).node().hide();
