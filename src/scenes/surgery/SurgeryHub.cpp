@@ -38,7 +38,7 @@ constexpr Vec2 kStretcherAt{0, -1.55F};
 constexpr float kStretcherStartScale = 0;
 /// The card is a popup: it keeps to the upper part of the screen, clear of the big banner at the bottom and of the
 /// banner at the top, so it stands a little smaller. Its close button keeps its full size.
-constexpr Vec2 kCardAt{0, 215};
+constexpr Vec2 kCardAt{0, 175};
 constexpr float kCardScale = 0.8F;
 /// The patients seen so far, two to a row: the bar stands between the home button and the big banner, which stays up
 /// after an operation.
