@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the first level in a real window from a first launch: consent, menu, level list, the chart, the examination
-# and the blood sample; then, in a second launch, the injection and the thanks, back to the level list; and in a third,
-# the music switched off at the menu's cog. The mix of all three is measured at the end.
+# Plays the first level in a real window from a first launch: consent, menu, level list, the chart, every step of the
+# examination, the blood sample, the germ hunt and the injection, and the thanks, back to the level list, with the mix
+# recorded. Then, in a second launch, the music switched off at the menu's cog. The mix of both is measured at the end.
 # Usage: click-through.sh GAME_BINARY
 set -euo pipefail
 here=$(dirname "$0")
@@ -65,18 +65,12 @@ wait_for_scene GamePlay2
 sleep 2
 after room 0 0 400 400
 play_blood_sample
-sleep 1
-quit
-grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"
-
-# The germ hunt steers its magnifier with a joystick by what it sees, which this test can't do: the level goes on in a
-# second launch straight into the injection, with the consent answered the first time.
-launch injection --scene GamePlay4
-wait_for_scene GamePlay4
+play_germ_hunt
 play_injection
 play_thanks
 sleep 1
 quit
+grep -q '"keysound": 1' "$work/data/prefs.json" || fail "no preferences were saved"
 echo "the first level played in a real window in $(($(date +%s) - start)) s, with $retries gesture(s) tried again"
 
 # The menu's tune, then the music switched off at the cog: after the button's own tap, silence.
@@ -94,6 +88,5 @@ sleep 6
 quit
 
 measure_level level
-measure_level injection
 measure_music_off menu "$switched"
 exit $((faults > 0))

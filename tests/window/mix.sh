@@ -27,7 +27,7 @@ figure() { sox "$(wav "$1")" -n trim "$3" ${4:-} stats 2>&1 | awk -v field="$2" 
 louder() { [ "$1" != -inf ] && awk -v a="$1" -v b="$2" 'BEGIN {exit !(a > b)}'; }
 
 # What the log shows that a player would hear as a fault: a clip restarted on frame after frame, two tunes at once,
-# or a looping effect that its scene left running, so that only the scene change stopped it.
+# or a looping effect that its scene left running, so that only the scene change stopped it. A paused loop is silent.
 sound_faults() {
     awk -v buzz="$buzz_frames" -v rate="$frame_rate" '
         $1 != "[debug]" { next }
@@ -45,9 +45,11 @@ sound_faults() {
                 looping[$3] = 1
             }
         }
+        $4 == "pauses" && ($3 in looping) { paused[$3] = 1; delete looping[$3]; delete left[$3] }
+        $4 == "resumes" && ($3 in paused) { looping[$3] = 1; delete paused[$3] }
         $4 == "stops" {
             if ($3 in left) print $3 " was left looping until its scene ended"
-            delete tunes[$3]; delete looping[$3]; delete left[$3]
+            delete tunes[$3]; delete looping[$3]; delete left[$3]; delete paused[$3]
         }
     ' "$work/$1.log"
 }

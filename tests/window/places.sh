@@ -57,3 +57,24 @@ thumb_on_arm=(129 -156)
 plunger_stroke=240
 # The thanks' Next.
 thanks_next=(196 49)
+
+# The germ hunt's syringe (back in the tray once filled), the bottle on its stand and the slide, with the plunger's thumb at each, and where the slide
+# goes into the analyser. Then the joystick, the dock from which each germ's tool comes, and the germs where the
+# magnifier stops on them: the pimple, the three bacteria in the order that the magnifier meets them, and the virus,
+# with the dropper's bulb and the results' Next.
+lab_syringe=(-190 $tray_y)
+stand_bottle=(-85 35)
+lab_plunger_in_bottle=(-85 300)
+slide_glass=(-194 -125)
+lab_plunger_on_slide=(-193 66)
+germ_stroke=220
+slide=(-194 -125)
+analyser=(170 -60)
+joystick=(-200 -535)
+joystick_push=90
+germ_tool=(250 -535)
+pimple=(-177 10)
+bacteria=(-30 147 0 384 -74 -189)
+virus=(-163 145)
+dropper_bulb=(-117 410)
+germ_hunt_next=(0 40)

@@ -51,15 +51,83 @@ play_blood_sample() {
     wait_for_scene GamePlay3
 }
 
-# strokes X Y COUNT: pushes the plunger's thumb up, a notch a stroke.
+# strokes X Y COUNT [RISE]: pushes the plunger's thumb up (or down, with a negative RISE), a notch a stroke.
 strokes() {
     for _ in $(seq 1 "$3"); do
-        stroke "$1" "$2" $plunger_stroke
+        stroke "$1" "$2" "${4:-$plunger_stroke}"
         sleep 0.3
     done
 }
 # The plunger takes this many notches to fill and as many to empty, and a child gives it one more.
 plunger_notches=12
+
+# steer ACROSS UP [COUNT]: holds the joystick pushed that way (each -1, 0 or 1) until the alarm of a found germ has
+# sounded COUNT times, or for a while where the germ is found quietly: once it is, the joystick does nothing. The
+# magnifier goes a step a frame along each pushed axis and stops at the view's edges, so its path from where it last
+# stopped doesn't depend on how fast the machine is.
+steer() {
+    local x y
+    x=$(pixel_x "${joystick[0]}") y=$(pixel_y "${joystick[1]}")
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    for move in $(seq 1 $drag_moves); do
+        xdotool mousemove --window "$window" $((x + $1 * joystick_push * move / drag_moves)) \
+            $((y - $2 * joystick_push * move / drag_moves))
+        sleep $drag_pause
+    done
+    if [ -n "${3:-}" ]; then wait_for_start $found "$3" 20 || true; else sleep $quiet_find; fi
+    xdotool mouseup 1
+}
+found=tools/germ
+quiet_find=3
+
+# The germ hunt: a drop of blood on the slide, the slide in the analyser, and the magnifier steered onto every germ for
+# its tool; on to the injection.
+germ_strokes=12
+draw_blood() {
+    drag "${lab_syringe[@]}" "${stand_bottle[@]}"
+    sleep 1
+    strokes "${lab_plunger_in_bottle[@]}" $germ_strokes $germ_stroke
+}
+drop_blood() {
+    drag "${lab_syringe[@]}" "${slide_glass[@]}"
+    sleep 1
+    strokes "${lab_plunger_on_slide[@]}" $germ_strokes -$germ_stroke
+}
+# The dropper taken to the virus, and its bulb squeezed.
+squeeze() {
+    drag "${germ_tool[@]}" "${virus[@]}"
+    sleep 1
+    tap "${dropper_bulb[@]}"
+}
+play_germ_hunt() {
+    mark
+    sleep 3
+    step "blood from the bottle" tools/fill 1 draw_blood
+    sleep 1
+    mark
+    step "blood on the slide" tools/fill 1 drop_blood
+    sleep 1
+    step slide tools/clink 1 drag "${slide[@]}" "${analyser[@]}"
+    sleep 2
+    mark
+    steer -1 1
+    step antiseptic tools/pour 1 drag "${germ_tool[@]}" "${pimple[@]}"
+    sleep 1
+    local k=0 way
+    for way in "1 1" "0 1" "0 -1"; do
+        k=$((k + 1))
+        # shellcheck disable=SC2086
+        step "find a bacterium" $found $k steer $way $k
+        sleep 1
+        step laser tools/germ_gone $k drag "${germ_tool[@]}" "${bacteria[@]:$((2 * k - 2)):2}"
+        sleep 1
+    done
+    steer 0 1
+    step dropper tools/drip 1 squeeze
+    wait_for_start ui/pop 1 || fail "no results after the germ hunt"
+    sleep 1.5
+    tap_on_to GamePlay4 "${germ_hunt_next[@]}"
+}
 
 # fill_syringe, then inject: the syringe taken to the bottle or the arm, and its plunger pushed notch by notch.
 fill_syringe() {

@@ -32,6 +32,7 @@ void Audio::setPaused(VoiceId id, bool paused) {
     const auto voice = std::ranges::find(voices_, id, &Voice::id);
     if (voice == voices_.end() || voice->paused == paused) return;
     voice->paused = paused;
+    log::debug("sound {} {} at {:.3f} s", voice->clip->name, paused ? "pauses" : "resumes", now_);
     mixer_.setPaused(id, paused);
 }
 
