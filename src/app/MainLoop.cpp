@@ -77,6 +77,7 @@ void runInWindow(const Options& options) {
 
     Game game({catalog, saved.preferences(), *speakers, browser, analytics, services}, options);
     World& world = game.world();
+    window.startDrawing(catalog.pictures.inUse());
     for (Pacer pacer; !world.isQuitRequested();) {
         const int steps = pacer.waitForSteps();
         for (const auto& event : window.takeEvents()) std::visit(EventHandler{world, saved}, event);

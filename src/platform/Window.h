@@ -2,6 +2,7 @@
 
 #include "engine/host/Renderer.h"
 #include "engine/input/Pointer.h"
+#include "platform/FrameCount.h"
 
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,10 @@ class Window {
 public:
     /// Throws if there is no display.
     Window(const WindowOptions& options, const std::filesystem::path& assets);
+
+    /// Opens what draws in the window, and meanwhile decodes these pictures of the first scene, since that is the
+    /// slow part of opening a window. Without it, the first use of the renderer opens it.
+    void startDrawing(std::span<const engine::PictureInfo* const> firstPictures);
     ~Window();
 
     engine::Renderer& renderer();
@@ -50,6 +55,8 @@ public:
     void saveShot(const std::filesystem::path& file);
     /// How many pictures had to be decoded in the middle of a scene.
     int lateLoads() const;
+    /// What the last frame drew.
+    const FrameCount& frameCount() const;
 
 private:
     struct Parts;

@@ -10,9 +10,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -39,6 +41,8 @@ constexpr double kFrameBar = 2;
 constexpr double kMemoryBar = 2;
 constexpr int kHeldFramesBar = 8;
 constexpr double kLogicBar = 300;
+/// How many of the busiest scenes are listed under the table.
+constexpr std::size_t kBusiestShown = 5;
 /// Growth below this is the allocator's noise, not a leak.
 constexpr double kGrowthNoiseMb = 2;
 
@@ -54,6 +58,13 @@ double statusMb(const std::string& key) {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
     return 0;
+}
+
+/// What the game holds on the heap, mapped blocks included: unlike the resident size, it leaves out what the
+/// allocator keeps free and what the graphics driver holds.
+double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
 /// So that the next peak is that of what follows.
@@ -148,10 +159,13 @@ Json measureFloor() {
             {"peak_mb", statusMb("VmHWM")}};
 }
 
+/// As the game starts: the window, the game with its splash, and what draws in the window, while the splash's
+/// pictures are decoded.
 Json measureStart() {
     platform::Window window(gameWindow(), platform::assetFolder());
     support::Outside outside;
     app::Game game(outside.host(), {.size = kScreen, .seed = 1});
+    window.startDrawing(outside.host().catalog.pictures.inUse());
     // Whatever this frame shows is loaded for it; what is still on its way is not shown yet.
     game.step();
     game.draw(window.renderer());
@@ -207,26 +221,45 @@ std::vector<int> entriesToPlay(Json& result) {
     return entries;
 }
 
+/// The sampled frames of a scene: their time and what they drew, added up.
+struct SceneFrames {
+    double ms = 0;
+    int count = 0;
+    platform::FrameCount drawn;
+
+    void add(double frameMs, const platform::FrameCount& frame) {
+        ms += frameMs;
+        ++count;
+        drawn.quads += frame.quads;
+        drawn.blendedPixels += frame.blendedPixels;
+        drawn.solidPixels += frame.solidPixels;
+    }
+    double meanMs() const { return count > 0 ? ms / count : 0; }
+};
+
 // One pass over every entry that fills all the rows of the table at once, so that they come from the same run.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-Json measurePlay() {
+Json measurePlay(const std::vector<int>& only, int rounds) {
     Json result;
-    const std::vector<int> entries = entriesToPlay(result);
+    const std::vector<int> entries = only.empty() ? entriesToPlay(result) : only;
+    if (!only.empty()) result["missing"] = Json::array();
     platform::Window window(gameWindow(), platform::assetFolder());
-    std::map<std::string, std::pair<double, int>> frameTimes;
+    std::map<std::string, SceneFrames> frameTimes;
     double peakMb = 0;
     int peakEntry = 0;
     double longestHold = 0;
     std::string longestHoldScene;
     int lateSounds = 0;
     Json roundsMb = Json::array();
+    Json heapMb = Json::array();
 
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (const int entry : entries) {
             Listener listener;
             app::Game game(listener.host(), {.size = kScreen, .seed = static_cast<std::uint32_t>(round + 1)});
             Player player(game, {}, nullptr);
-            int loads = world().scenes.loadCount();
+            // The splash, which the game loads as it starts, is a change of scene like any other for the window.
+            int loads = 0;
             int frame = 0;
             int settling = 0;
             auto stepBegan = Clock::now();
@@ -239,8 +272,7 @@ Json measurePlay() {
                     game.draw(window.renderer());
                     window.present();
                     finishDrawing();
-                    auto& [sum, count] = frameTimes[world().scenes.currentName()];
-                    if (sampled) sum += msSince(drawBegan), ++count;
+                    if (sampled) frameTimes[world().scenes.currentName()].add(msSince(drawBegan), window.frameCount());
                     if (const double held = msSince(stepBegan); settling > 0 && held > longestHold)
                         longestHold = held, longestHoldScene = world().scenes.currentName();
                 }
@@ -252,19 +284,28 @@ Json measurePlay() {
             if (const double peak = statusMb("VmHWM"); peak > peakMb) peakMb = peak, peakEntry = entry;
         }
         roundsMb.push_back(statusMb("VmRSS"));
+        heapMb.push_back(heapInUseMb());
     }
 
-    std::string busiest;
-    double busiestMs = 0;
-    for (const auto& [scene, times] : frameTimes)
-        if (times.second > 0 && times.first / times.second > busiestMs)
-            busiest = scene, busiestMs = times.first / times.second;
+    std::vector<std::pair<std::string, SceneFrames>> scenes(frameTimes.begin(), frameTimes.end());
+    std::ranges::sort(scenes, std::greater{}, [](const auto& scene) { return scene.second.meanMs(); });
+    Json busiest = Json::array();
+    for (std::size_t i = 0; i < std::min(scenes.size(), kBusiestShown); ++i) {
+        const auto& [name, frames] = scenes[i];
+        busiest.push_back({{"scene", name},
+                           {"frame_ms", frames.meanMs()},
+                           {"quads", frames.drawn.quads / frames.count},
+                           {"blended_mp", frames.drawn.blendedPixels / frames.count / 1e6},
+                           {"solid_mp", frames.drawn.solidPixels / frames.count / 1e6}});
+    }
     result["entries"] = entries;
-    result["busiest_scene"] = busiest;
-    result["frame_ms"] = busiestMs;
+    result["busiest"] = busiest;
+    result["busiest_scene"] = scenes.empty() ? "" : scenes.front().first;
+    result["frame_ms"] = scenes.empty() ? 0 : scenes.front().second.meanMs();
     result["peak_mb"] = peakMb;
     result["peak_entry"] = peakEntry;
     result["rounds_mb"] = roundsMb;
+    result["heap_mb"] = heapMb;
     result["held_ms"] = longestHold;
     result["held_scene"] = longestHoldScene;
     result["late_pictures"] = window.lateLoads();
@@ -320,6 +361,8 @@ void printTable() {
     const double gamePeak = played["peak_mb"];
     const std::vector<double> rounds = played["rounds_mb"];
     const double growth = rounds.back() - rounds.front();
+    const std::vector<double> heap = played["heap_mb"];
+    const double heapGrowth = heap.back() - heap.front();
     const int held = static_cast<int>(std::ceil(played["held_ms"].get<double>() / kFrameMs));
     const int latePictures = played["late_pictures"];
     const int lateSounds = played["late_sounds"];
@@ -344,6 +387,8 @@ void printTable() {
         gamePeak <= kMemoryBar * floorPeak);
     row(fmt::format("memory growth over {} rounds (MB)", kRounds), "", fmt::format("{:+.1f}", growth), "none",
         growth < kGrowthNoiseMb);
+    row(fmt::format("heap growth over {} rounds (MB)", kRounds), "", fmt::format("{:+.1f}", heapGrowth), "none",
+        heapGrowth < kGrowthNoiseMb);
     row(fmt::format("longest scene change, {} (frames)", played["held_scene"].get<std::string>()), "",
         std::to_string(held), "8 at 60 Hz", held <= kHeldFramesBar);
     row("pictures, sounds decoded in mid-step", "", fmt::format("{}, {}", latePictures, lateSounds), "none",
@@ -359,17 +404,30 @@ void printTable() {
     }
     std::cout << fmt::format("Memory after each round (MB): {}. Drawn with SDL's {} renderer, {}x{}.\n",
                              played["rounds_mb"].dump(), floor["renderer"].get<std::string>(), kScreen.x, kScreen.y);
+    // The resident size also counts what the allocator keeps free and what the graphics driver holds, which come and
+    // go from round to round; the heap in use is the game's own.
+    std::cout << fmt::format("Heap in use after each round (MB): {}.\n", played["heap_mb"].dump());
+    std::cout << fmt::format("The busiest scenes, against the floor's {:.2f} ms a frame:\n", floorFrame);
+    for (const Json& scene : played["busiest"])
+        std::cout << fmt::format("  {:<18} {:5.2f} ms, {} quads, {:.2f} M pixels blended and {:.2f} M opaque\n",
+                                 scene["scene"].get<std::string>(), scene["frame_ms"].get<double>(),
+                                 scene["quads"].get<int>(), scene["blended_mp"].get<double>(),
+                                 scene["solid_mp"].get<double>());
 }
 
 } // namespace
 
+// `bench --part play [ROUNDS [ENTRY...]]` plays only those, to look into one scene; the table plays them all.
 int main(int argc, char** argv) {
     try {
-        if (argc == 3 && std::string_view(argv[1]) == "--part") {
+        if (argc >= 3 && std::string_view(argv[1]) == "--part") {
             const std::string_view part = argv[2];
+            const int rounds = argc > 3 ? std::stoi(argv[3]) : kRounds;
+            std::vector<int> entries;
+            for (int i = 4; i < argc; ++i) entries.push_back(std::stoi(argv[i]));
             const Json result = part == "floor"   ? measureFloor()
                                 : part == "start" ? measureStart()
-                                : part == "play"  ? measurePlay()
+                                : part == "play"  ? measurePlay(entries, rounds)
                                                   : measureLogic();
             std::cout << result.dump() << '\n';
             return 0;

@@ -7,7 +7,7 @@
 namespace support {
 namespace {
 
-/// Notes what is drawn, by picture.
+/// Notes what is drawn, by picture: a picture drawn in pieces, one after the other, once.
 struct DrawnList : Renderer {
     std::vector<std::string> drawn;
 
@@ -15,7 +15,8 @@ struct DrawnList : Renderer {
     void begin(const View& /*view*/) override { drawn.clear(); }
     void setClip(const Rect& /*canvasRect*/) override {}
     void drawTriangles(const PictureInfo* picture, std::span<const Vertex> /*vertices*/, Blend /*blend*/) override {
-        drawn.push_back(picture ? picture->name : "plain");
+        if (const std::string name = picture ? picture->name : "plain"; drawn.empty() || drawn.back() != name)
+            drawn.push_back(name);
     }
     void drawText(const std::string& text, const TextStyle& /*style*/, Colour /*colour*/,
                   const Affine& /*toCanvas*/) override {
@@ -25,6 +26,7 @@ struct DrawnList : Renderer {
 
 constexpr const char* kOpaqueRoom = "rooms/ward/examination";
 constexpr const char* kSeeThrough = "ui/buttons/home";
+constexpr const char* kOtherSeeThrough = "ui/buttons/pause";
 
 struct Cover {
     const char* what;
@@ -40,7 +42,7 @@ protected:
         load([&cover](Node& root) {
             root.addChild("Room").add<Sprite>(Picture(kSeeThrough));
             Node& canvas = Canvas::create(root);
-            canvas.addChild("Button").add<Image>(Picture(kSeeThrough));
+            canvas.addChild("Button").add<Image>(Picture(kOtherSeeThrough));
             Node& node = canvas.addChild("Cover");
             cover.change(node, node.add<Image>(Picture(kOpaqueRoom)));
             canvas.addChild("Caption").add<Text>().text = "caption";
@@ -54,7 +56,7 @@ protected:
 
 TEST_P(DrawOrderTest, LeavesOutOnlyWhatAnOpaquePictureHidesWhole) {
     const std::string& cover = GetParam().drawnAs;
-    const std::vector<std::string> all{kSeeThrough, kSeeThrough, cover, "caption"};
+    const std::vector<std::string> all{kSeeThrough, kOtherSeeThrough, cover, "caption"};
     const std::vector<std::string> uncovered{cover, "caption"};
     EXPECT_EQ(drawnWith(GetParam()), GetParam().hides ? uncovered : all);
 }

@@ -9,6 +9,7 @@
 #include <librsvg/rsvg.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace baker {
 namespace {
@@ -16,6 +17,11 @@ namespace {
 /// How far beyond its viewBox a symbol is searched for art that would be cut off, in pixels.
 constexpr int kMargin = 96;
 constexpr int kFaintAlpha = 40;
+/// How many pixels around a sample smoothing takes in, with one to spare for rounding.
+constexpr int kSmoothingReach = 2;
+/// A picture's opaque parts are noted up to this many, and down to this size, in pixels.
+constexpr std::size_t kMostSolidAreas = 3;
+constexpr double kLeastSolidPixels = 48 * 48;
 /// The screens that every picture is baked for, in pixels to a canvas unit, the sharpest last: 720 x 1280, on which
 /// the game is laid out, and 1080 x 1920. The sharpest keeps the plain file name.
 constexpr std::array kScreenScales{1.0, 1.5};
@@ -84,6 +90,66 @@ std::optional<Box> inkedArea(const Pixels& pixels, int leastAlpha) {
     return Box{1.0 * left, 1.0 * top, right + 1.0 - left, bottom + 1.0 - top};
 }
 
+/// The largest rectangle of marked pixels. A row at a time, each column's run of marked pixels ending in that row
+/// stands as a bar, and the largest rectangle under the bars is found with a stack of those still rising.
+Box largestRectangle(const std::vector<bool>& marked, int width, int height) {
+    std::vector<int> runs(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    long best = 0;
+    Box found{};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int& run = runs[static_cast<std::size_t>(x)];
+            run = marked[static_cast<std::size_t>(y) * width + x] ? run + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && runs[rising.back()] >= runs[x]) {
+                const int tall = runs[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const long area = long{tall} * (x - left); area > best)
+                    best = area, found = {1.0 * left, y + 1.0 - tall, 1.0 * (x - left), 1.0 * tall};
+            }
+            rising.push_back(x);
+        }
+    }
+    return found;
+}
+
+/// Rectangles of wholly opaque pixels that do not overlap, the largest first, each less `inset` on every side: a
+/// few, as long as they are worth drawing apart. In pixels.
+std::vector<Box> solidAreas(const Pixels& pixels, int inset) {
+    const int width = widthOf(pixels);
+    const int height = heightOf(pixels);
+    std::vector<bool> opaque(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            opaque[static_cast<std::size_t>(y) * width + x] = pixelAt(pixels, x, y)[3] == 255;
+    std::vector<Box> found;
+    while (found.size() < kMostSolidAreas) {
+        const Box box = largestRectangle(opaque, width, height);
+        if (box.width <= 2 * inset || box.height <= 2 * inset || box.width * box.height < kLeastSolidPixels ||
+            (!found.empty() && box.width * box.height < found.front().width * found.front().height / 4))
+            break;
+        for (auto y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            std::fill_n(opaque.begin() + static_cast<std::ptrdiff_t>(y) * width + static_cast<std::ptrdiff_t>(box.x),
+                        static_cast<std::ptrdiff_t>(box.width), false);
+        found.push_back({box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset});
+    }
+    return found;
+}
+
+/// Where both are.
+std::optional<Box> overlap(const Box& one, const Box& other) {
+    const double left = std::max(one.x, other.x);
+    const double top = std::max(one.y, other.y);
+    const double right = std::min(one.x + one.width, other.x + other.width);
+    const double bottom = std::min(one.y + one.height, other.y + other.height);
+    if (right <= left || bottom <= top) return {};
+    return Box{left, top, right - left, bottom - top};
+}
+
 /// Gives clear pixels the colour of a painted neighbour; left black, they would show as a dark rim when scaled.
 /// Returns whether the picture is wholly opaque.
 bool spreadEdgeColours(const Pixels& pixels) {
@@ -110,6 +176,9 @@ struct Bake {
     bool opaque;
     /// Where it is not clear, in the sheet's units, with a pixel to spare for the smoothing at its edge.
     Box ink;
+    /// Where it is wholly opaque, in the sheet's units, so far in from any other pixel that smoothing never reaches
+    /// one.
+    std::vector<Box> solid;
 };
 
 /// The smallest box around both.
@@ -149,13 +218,15 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
     const double top = std::max(inked.y - 1, 0.0);
     const Box ink{box.x + left * dx, box.y + top * dy, (std::min(inked.x + inked.width + 1, 1.0 * width) - left) * dx,
                   (std::min(inked.y + inked.height + 1, 1.0 * height) - top) * dy};
+    std::vector<Box> solid = solidAreas(pixels, kSmoothingReach);
+    for (Box& area : solid) area = {box.x + area.x * dx, box.y + area.y * dy, area.width * dx, area.height * dy};
     const std::string suffix = sharpest ? "" : fmt::format("@{:g}x", screenScale);
     const fs::path file = fs::path("art") / job.prefix() / (symbol.id + suffix + ".png");
     fs::create_directories((job.output / file).parent_path());
     GError* error = nullptr;
     check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
           error);
-    return {file, opaque, ink};
+    return {file, opaque, ink, solid};
 }
 
 nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
@@ -163,12 +234,23 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
     nlohmann::json entry{{"name", symbol.name}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", true}};
     nlohmann::json sparser = nlohmann::json::array();
     std::optional<Box> ink;
+    std::optional<std::vector<Box>> solid;
     for (const double scale : kScreenScales) {
         const bool sharpest = scale == kScreenScales.back();
         const Bake bake = bakeFor(job, sheet, symbol, scale, sharpest);
         // Drawn unblended only if no bake of it lets anything show through.
         entry["opaque"] = entry["opaque"].get<bool>() && bake.opaque;
         ink = ink ? unite(*ink, bake.ink) : bake.ink;
+        // Solid only where it is in every bake. The boxes of each bake don't overlap, so neither do their overlaps.
+        if (solid) {
+            std::vector<Box> both;
+            for (const Box& one : *solid)
+                for (const Box& other : bake.solid)
+                    if (const auto common = overlap(one, other)) both.push_back(*common);
+            solid = both;
+        } else {
+            solid = bake.solid;
+        }
         if (sharpest)
             entry["file"] = bake.file;
         else
@@ -176,6 +258,9 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
     }
     entry["sparser"] = sparser;
     entry["ink"] = {ink->x, ink->y, ink->width, ink->height};
+    std::ranges::sort(*solid, std::greater{}, [](const Box& box) { return box.width * box.height; });
+    entry["solid"] = nlohmann::json::array();
+    for (const Box& area : *solid) entry["solid"].push_back({area.x, area.y, area.width, area.height});
     return entry;
 }
 

@@ -46,9 +46,19 @@ std::span<const PlacedVisual> uncovered(std::span<const PlacedVisual> placed, co
 void drawTree(Node& root, const View& view, Renderer& renderer) {
     renderer.begin(view);
     const std::vector<PlacedVisual> placed = drawOrder(root, view);
-    for (const PlacedVisual& one : uncovered(placed, view.visible())) {
-        renderer.setClip(one.clip);
-        one.visual->draw(renderer, one.toCanvas);
+    const std::span<const PlacedVisual> shown = uncovered(placed, view.visible());
+    // What each visual has over it, front to back: the covers of those drawn after it.
+    std::vector<Rect> covers;
+    std::vector<std::size_t> coversAbove(shown.size());
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        coversAbove[i] = covers.size();
+        shown[i].visual->addCovers(shown[i].toCanvas, covers);
+        for (std::size_t added = coversAbove[i]; added < covers.size(); ++added)
+            covers[added] = covers[added].intersection(shown[i].clip);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        renderer.setClip(shown[i].clip);
+        shown[i].visual->drawUnder(renderer, shown[i].toCanvas, std::span(covers).first(coversAbove[i]));
     }
 }
 

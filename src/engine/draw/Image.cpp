@@ -1,19 +1,63 @@
 #include "engine/draw/Image.h"
 
+#include "engine/draw/Cutout.h"
+
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace engine {
 namespace {
 
-/// The part of the picture worth drawing, in fractions of its bounds: a clear rim costs as much to fill as the rest.
-Rect inkedPart(const PictureInfo* info) {
-    const Rect whole{{0, 0}, {1, 1}};
-    if (!info || !info->ink) return whole;
-    const Rect& bounds = info->bounds;
-    return Rect{(info->ink->min - bounds.min) / bounds.size(), (info->ink->max - bounds.min) / bounds.size()}
-        .intersection(whole);
+/// A box of less than this, in canvas units squared, is not worth cutting out or drawing apart.
+constexpr float kLeastCutArea = 64 * 64;
+/// Of the covers over a picture, those that hide the most of it are cut out, up to this many.
+constexpr std::size_t kMostCovers = 4;
+/// A cover is taken as this much smaller on every side than it is, in canvas units, so that rounding never leaves a
+/// pixel at its edge unfilled: it is opaque well beyond its box.
+constexpr float kCoverSlack = 0.5F;
+
+const Rect kWhole{{0, 0}, {1, 1}};
+
+/// A box of the picture's own in fractions of its bounds, from the bottom left.
+Rect fractionOf(const PictureInfo& info, const Rect& box) {
+    const Rect& bounds = info.bounds;
+    return Rect{(box.min - bounds.min) / bounds.size(), (box.max - bounds.min) / bounds.size()}.intersection(kWhole);
 }
+
+float area(const Rect& rect) { return rect.size().x * rect.size().y; }
+
+/// Neither turned nor slanted, so that a box in it is a box on the canvas, and points on one line stay on one.
+bool isUpright(const Affine& toCanvas) { return toCanvas[0][1] == 0 && toCanvas[1][0] == 0; }
+
+/// Triangles of one picture, gathered to be drawn in one go.
+class Batch {
+public:
+    Batch(Renderer& renderer, const PictureInfo* picture, Blend blend)
+        : renderer_(renderer), picture_(picture), blend_(blend) {}
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() { flush(); }
+
+    void add(const std::array<Vertex, 6>& quad) {
+        if (size_ + quad.size() > vertices_.size()) flush();
+        std::ranges::copy(quad, vertices_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += quad.size();
+    }
+
+private:
+    void flush() {
+        if (size_ > 0) renderer_.drawTriangles(picture_, std::span(vertices_).first(size_), blend_);
+        size_ = 0;
+    }
+
+    static constexpr std::size_t kQuads = 32;
+    Renderer& renderer_;
+    const PictureInfo* picture_;
+    Blend blend_;
+    std::array<Vertex, kQuads * 6> vertices_{};
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -24,19 +68,73 @@ Rect Image::bounds() const {
     return picture ? picture.info()->bounds : Rect{};
 }
 
-void Image::draw(Renderer& renderer, const Affine& toCanvas) const {
-    if (shownColour().a <= 0) return;
-    Rect part{{0, 0}, {1, 1}};
+Rect Image::drawnPart() const {
+    Rect part = kWhole;
     switch (fillFrom) {
     case FillFrom::Left: part.max.x = fill_; break;
     case FillFrom::Right: part.min.x = 1 - fill_; break;
     case FillFrom::Bottom: part.max.y = fill_; break;
     case FillFrom::Top: part.min.y = 1 - fill_; break;
     }
-    part = part.intersection(inkedPart(picture.info()));
+    const PictureInfo* info = picture.info();
+    return info && info->ink ? part.intersection(fractionOf(*info, *info->ink)) : part;
+}
+
+void Image::draw(Renderer& renderer, const Affine& toCanvas) const { drawUnder(renderer, toCanvas, {}); }
+
+void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers) const {
+    const Colour colour = shownColour();
+    if (colour.a <= 0) return;
+    const PictureInfo* info = picture.info();
+    const Rect part = drawnPart();
     const Rect whole = bounds();
-    const Rect filled{whole.min + whole.size() * part.min, whole.min + whole.size() * part.max};
-    renderer.drawTriangles(picture.info(), quadVertices(toCanvas, filled, shownColour(), part), Blend::Normal);
+    const float canvasPerFraction = area(whole) * std::abs(glm::determinant(toCanvas));
+    if (!isUpright(toCanvas) || canvasPerFraction <= 0) {
+        const Rect filled{whole.min + whole.size() * part.min, whole.min + whole.size() * part.max};
+        renderer.drawTriangles(info, quadVertices(toCanvas, filled, colour, part), Blend::Normal);
+        return;
+    }
+
+    // Without a graphics card every pixel filled costs, and a blended one more: what a picture drawn later covers
+    // is left out, and where this one is opaque it is filled without blending.
+    std::vector<Rect> covered;
+    for (const Rect& cover : covers) {
+        const Vec2 one = untransformPoint(toCanvas, cover.min);
+        const Vec2 other = untransformPoint(toCanvas, cover.max);
+        const Rect under = part.intersection(
+            {(glm::min(one, other) - whole.min) / whole.size(), (glm::max(one, other) - whole.min) / whole.size()});
+        if (area(under) * canvasPerFraction >= kLeastCutArea) covered.push_back(under);
+    }
+    std::ranges::sort(covered, std::greater{}, area);
+    covered.resize(std::min(covered.size(), kMostCovers));
+    std::vector<Rect> solid;
+    if (info && !info->opaque && colour.a >= 1)
+        for (const Rect& box : info->solid)
+            if (const Rect kept = part.intersection(fractionOf(*info, box));
+                area(kept) * canvasPerFraction >= kLeastCutArea)
+                solid.push_back(kept);
+
+    Batch blended(renderer, info, Blend::Normal);
+    Batch opaque(renderer, info, Blend::Cover);
+    cutOut(part, covered, solid, [&](const Rect& piece, Piece kind) {
+        const Rect placed{whole.min + whole.size() * piece.min, whole.min + whole.size() * piece.max};
+        (kind == Piece::Solid ? opaque : blended).add(quadVertices(toCanvas, placed, colour, piece));
+    });
+}
+
+void Image::addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const {
+    const PictureInfo* info = picture.info();
+    if (shownColour().a < 1 || !isUpright(toCanvas)) return;
+    const Rect part = drawnPart();
+    const Rect whole = bounds();
+    const auto add = [&](const Rect& box) {
+        const Rect kept = part.intersection(box);
+        const Rect onCanvas =
+            transformBounds(toCanvas, {whole.min + whole.size() * kept.min, whole.min + whole.size() * kept.max});
+        if (area(onCanvas) >= kLeastCutArea) covers.push_back({onCanvas.min + kCoverSlack, onCanvas.max - kCoverSlack});
+    };
+    if (!info || info->opaque) return add(kWhole);
+    for (const Rect& box : info->solid) add(fractionOf(*info, box));
 }
 
 bool Image::hides(const Affine& toCanvas, const Rect& area) const {

@@ -32,9 +32,15 @@ public:
     /// In the node's units.
     virtual Rect bounds() const;
     void draw(Renderer& renderer, const Affine& toCanvas) const override;
+    void drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers) const override;
     bool hides(const Affine& toCanvas, const Rect& area) const override;
+    void addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const override;
 
 private:
+    /// What is drawn of the picture, in fractions of its bounds from the bottom left: what its fill shows, less
+    /// a clear rim.
+    Rect drawnPart() const;
+
     float fill_ = 1;
 };
 

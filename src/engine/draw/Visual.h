@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,13 @@ public:
     void crossFade(float target, Seconds time);
 
     virtual void draw(Renderer& renderer, const Affine& toCanvas) const = 0;
+    /// Draws it under `covers`, rectangles on the canvas that opaque visuals drawn after it fill, and so may leave
+    /// out what lies under them.
+    virtual void drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> /*covers*/) const {
+        draw(renderer, toCanvas);
+    }
+    /// Adds the rectangles on the canvas that it fills with opaque pixels, those worth knowing.
+    virtual void addCovers(const Affine& /*toCanvas*/, std::vector<Rect>& /*covers*/) const {}
     /// Nothing beneath it shows anywhere in `area`, in canvas units.
     virtual bool hides(const Affine& /*toCanvas*/, const Rect& /*area*/) const { return false; }
 

@@ -29,6 +29,9 @@ struct PictureInfo {
     std::vector<SparserBake> sparser;
     /// The part of the bounds that is not clear, where it is known: nothing outside it needs drawing.
     std::optional<Rect> ink;
+    /// Parts of the bounds that are wholly opaque, the largest first, those worth knowing: they hide what lies
+    /// under them, and need no blending.
+    std::vector<Rect> solid;
 
     /// The lightest bake that is sharp on a screen of so many pixels to the canvas unit.
     const std::string& fileFor(float screenScale) const;

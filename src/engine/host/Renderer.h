@@ -14,7 +14,8 @@ struct Vertex {
     Colour colour;
 };
 
-enum class Blend { Normal, Brighten };
+/// `Cover` is for a part of a picture that is known to be wholly opaque, which needs no blending unless it is faded.
+enum class Blend { Normal, Brighten, Cover };
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {

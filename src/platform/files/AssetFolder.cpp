@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -26,7 +27,10 @@ std::filesystem::path assetFolder() {
 }
 
 engine::Catalog loadCatalog(const std::filesystem::path& folder) {
-    const auto list = nlohmann::json::parse(std::ifstream(folder / "catalog.json"), nullptr, false);
+    // Read whole first: parsing from the stream takes it a character at a time, which is most of the time it takes.
+    std::ifstream file(folder / "catalog.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const auto list = nlohmann::json::parse(text, nullptr, false);
     if (!list.is_object()) throw std::runtime_error("the game's assets are missing from " + folder.string());
 
     const auto fileOf = [&folder](const nlohmann::json& entry) { return folder / entry.at("file").get<std::string>(); };
@@ -35,8 +39,10 @@ engine::Catalog loadCatalog(const std::filesystem::path& folder) {
         const engine::Rect bounds = rectOf(entry.at("box"));
         std::vector<engine::SparserBake> sparser;
         for (const auto& bake : entry.at("sparser")) sparser.push_back({bake.at("scale"), fileOf(bake)});
+        std::vector<engine::Rect> solid;
+        for (const auto& box : entry.value("solid", nlohmann::json::array())) solid.push_back(rectOf(box));
         catalog.pictures.add({entry.at("name"), fileOf(entry), bounds, entry.at("opaque"), sparser,
-                              entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt});
+                              entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt, solid});
     }
     for (const auto& entry : list.at("clips"))
         catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});

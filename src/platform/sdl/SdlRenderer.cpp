@@ -32,6 +32,11 @@ Rect placeText(Vec2 size, const TextStyle& style) {
 
 void SdlRenderer::begin(const View& view) {
     view_ = view;
+    counted_ = {};
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    clip_ = {0, 0, width, height};
     textures_.uploadSome();
     texts_.dropUndrawn();
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -46,19 +51,19 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
     const SDL_Rect clip{rounded(topLeft.x), rounded(topLeft.y), rounded(bottomRight.x) - rounded(topLeft.x),
                         rounded(bottomRight.y) - rounded(topLeft.y)};
     SDL_RenderSetClipRect(&renderer_, &clip);
+    clip_ = clip;
 }
 
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
-    if (texture) {
-        // Not blending a background halves its cost where there is no graphics card.
-        const bool solid =
-            picture->opaque && std::ranges::all_of(vertices, [](const Vertex& v) { return v.colour.a >= 1; });
+    // Not blending spares reading what lies beneath, which is a good part of a pixel's cost without a graphics card.
+    const bool solid = texture && (blend == Blend::Cover || (blend == Blend::Normal && picture->opaque)) &&
+                       std::ranges::all_of(vertices, [](const Vertex& v) { return v.colour.a >= 1; });
+    if (texture)
         SDL_SetTextureBlendMode(texture, blend == Blend::Brighten ? SDL_BLENDMODE_ADD
                                          : solid                  ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
-    }
-    submit(texture, vertices);
+    submit(texture, vertices, !solid);
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
@@ -80,7 +85,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     submit(block.texture.get(), quadVertices(toCanvas, rect, colour));
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices) {
+void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended) {
     buffer_.clear();
     for (const Vertex& vertex : vertices) {
         const Vec2 pixel = view_.canvasToScreen(vertex.position);
@@ -89,6 +94,34 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices)
             {{pixel.x, pixel.y}, {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}, {vertex.uv.x, vertex.uv.y}});
     }
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
+    count(buffer_, blended);
+}
+
+void SdlRenderer::count(std::span<const SDL_Vertex> vertices, bool blended) {
+    if (vertices.empty()) return;
+    double area = 0;
+    SDL_FPoint low = vertices.front().position;
+    SDL_FPoint high = low;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const SDL_FPoint& a = vertices[i].position;
+        const SDL_FPoint& b = vertices[i + 1].position;
+        const SDL_FPoint& c = vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        for (const SDL_FPoint& corner : {a, b, c}) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+    }
+    // The share of its box that the clip leaves: exact for what is drawn square to the screen, near for the rest.
+    const auto kept = [](float from, float to, int clipFrom, int clipSize) {
+        const float length = to - from;
+        const float inside =
+            std::min(to, static_cast<float>(clipFrom + clipSize)) - std::max(from, static_cast<float>(clipFrom));
+        return length > 0 ? std::max(inside, 0.F) / length : 0.F;
+    };
+    area *= kept(low.x, high.x, clip_.x, clip_.w) * kept(low.y, high.y, clip_.y, clip_.h);
+    counted_.quads += static_cast<int>(vertices.size() / 6);
+    (blended ? counted_.blendedPixels : counted_.solidPixels) += area;
 }
 
 } // namespace platform

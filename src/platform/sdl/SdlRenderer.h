@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/Renderer.h"
+#include "platform/FrameCount.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -12,6 +13,8 @@ public:
         : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile) {}
 
     void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
+    /// Pictures of the first scene, decoded before the renderer was ready.
+    void adopt(std::unique_ptr<DecodeBatch> early) { textures_.adopt(std::move(early)); }
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
     void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,
@@ -20,15 +23,21 @@ public:
                   const engine::Affine& toCanvas) override;
 
     int lateLoads() const { return textures_.lateLoads(); }
+    /// Of the frame drawn last.
+    const FrameCount& frameCount() const { return counted_; }
 
 private:
-    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices);
+    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true);
+    void count(std::span<const SDL_Vertex> vertices, bool blended);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
     TextCache texts_;
     engine::View view_;
     std::vector<SDL_Vertex> buffer_;
+    FrameCount counted_;
+    /// In pixels, for the count.
+    SDL_Rect clip_{};
 };
 
 } // namespace platform

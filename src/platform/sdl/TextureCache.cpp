@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <unordered_set>
 
@@ -26,6 +27,23 @@ float screenScaleOf(SDL_Renderer& renderer) {
     return engine::View{.screenSize = {std::max(width, 1), std::max(height, 1)}}.pixelsPerUnit();
 }
 
+/// The files of these pictures at that scale, largest first, so that the small ones are done while the background
+/// is; leaving out those that `skip` says are loaded.
+std::vector<std::string> filesFor(std::span<const PictureInfo* const> pictures, float screenScale,
+                                  const std::function<bool(const std::string&)>& skip) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<const PictureInfo*> missing;
+    for (const PictureInfo* picture : pictures) {
+        const std::string& file = picture->fileFor(screenScale);
+        if (seen.insert(file).second && !skip(file)) missing.push_back(picture);
+    }
+    std::ranges::stable_sort(missing, std::greater{},
+                             [](const PictureInfo* p) { return p->bounds.size().x * p->bounds.size().y; });
+    std::vector<std::string> files;
+    for (const PictureInfo* picture : missing) files.push_back(picture->fileFor(screenScale));
+    return files;
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
@@ -36,6 +54,12 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
+std::unique_ptr<DecodeBatch> TextureCache::decodeFor(std::span<const PictureInfo* const> pictures,
+                                                     const engine::View& view) {
+    std::vector<std::string> files = filesFor(pictures, view.pixelsPerUnit(), [](const std::string&) { return false; });
+    return files.empty() ? nullptr : std::make_unique<DecodeBatch>(std::move(files));
+}
+
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
     // What the last scene had not loaded yet is dropped with it.
     waiting_.clear();
@@ -43,22 +67,16 @@ void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
     screenScale_ = screenScaleOf(renderer_);
 
     std::unordered_set<std::string_view> wanted;
-    std::vector<const PictureInfo*> missing;
-    for (const PictureInfo* picture : pictures) {
-        const std::string& file = picture->fileFor(screenScale_);
-        if (wanted.insert(file).second && !textures_.contains(file)) missing.push_back(picture);
-    }
+    for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
-
-    // Largest first, so that the small ones are done while the background is.
-    std::ranges::sort(missing, std::greater{},
-                      [](const PictureInfo* p) { return p->bounds.size().x * p->bounds.size().y; });
-    std::vector<std::string> files;
-    for (const PictureInfo* picture : missing) {
-        waiting_[picture->fileFor(screenScale_)] = files.size();
-        files.push_back(picture->fileFor(screenScale_));
-    }
-    if (!files.empty()) batch_ = std::make_unique<DecodeBatch>(std::move(files));
+    std::vector<std::string> files =
+        filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
+    for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
+    // Decoded while the window opened, if the window came out as expected.
+    if (std::unique_ptr<DecodeBatch> early = std::move(early_); early && early->files() == files)
+        batch_ = std::move(early);
+    else if (!files.empty())
+        batch_ = std::make_unique<DecodeBatch>(std::move(files));
 }
 
 void TextureCache::uploadSome() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/View.h"
 #include "engine/host/Catalog.h"
 #include "platform/sdl/DecodeBatch.h"
 
@@ -14,6 +15,13 @@ namespace platform {
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer);
+
+    /// Starts decoding the bakes of these pictures that suit that view, in the order in which a scene would load
+    /// them.
+    static std::unique_ptr<DecodeBatch> decodeFor(std::span<const engine::PictureInfo* const> pictures,
+                                                  const engine::View& view);
+    /// Takes pictures decoded before it was ready, for the first scene that asks for the same.
+    void adopt(std::unique_ptr<DecodeBatch> early) { early_ = std::move(early); }
 
     /// Frees all others first, then starts decoding the new ones.
     void keepOnly(std::span<const engine::PictureInfo* const> pictures);
@@ -35,6 +43,7 @@ private:
     float screenScale_ = 1;
     std::unordered_map<std::string, Texture> textures_;
     std::unique_ptr<DecodeBatch> batch_;
+    std::unique_ptr<DecodeBatch> early_;
     /// The batch's files that are not loaded yet, by their place in it.
     std::unordered_map<std::string, std::size_t> waiting_;
     int lateLoads_ = 0;

@@ -113,35 +113,74 @@ std::optional<WindowEvent> translate(const SDL_Event& event, Vec2 pixels, Vec2 p
     }
 }
 
+/// Before any thread decodes a picture, since this is not safe to do from several at once.
+bool startDecoding() { return IMG_Init(IMG_INIT_PNG) != 0; }
+
+/// Starts decoding the pictures for the window's size, before its renderer is ready.
+std::unique_ptr<DecodeBatch> decodeEarly(SDL_Window* window, std::span<const engine::PictureInfo* const> pictures) {
+    if (pictures.empty()) return {};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    return TextureCache::decodeFor(pictures, engine::View{.screenSize = {std::max(width, 1), std::max(height, 1)}});
+}
+
 } // namespace
 
-struct Window::Parts {
-    Parts(const WindowOptions& options, const std::filesystem::path& assets)
-        : video(chooseVideo(options), "there is no display to open a window on"), window(openWindow(options)),
-          surface(openRenderer(window.get(), options)), renderer(*surface, assets / "type/Quicksand-Bold.ttf") {
-        // Before any thread decodes a picture, since this is not safe to do from several at once.
-        IMG_Init(IMG_INIT_PNG);
+/// What draws in the window. Opening it is the slow part of opening a window, so the pictures of the first scene are
+/// decoded meanwhile.
+struct Drawing {
+    Drawing(SDL_Window* window, const WindowOptions& options, const std::filesystem::path& assets,
+            std::span<const engine::PictureInfo* const> firstPictures)
+        : early(decodeEarly(window, firstPictures)), surface(openRenderer(window, options)),
+          renderer(*surface, assets / "type/Quicksand-Bold.ttf") {
+        renderer.adopt(std::move(early));
     }
 
-    Subsystem video;
-    Owned<SDL_Window, SDL_DestroyWindow> window;
+    std::unique_ptr<DecodeBatch> early;
     Owned<SDL_Renderer, SDL_DestroyRenderer> surface;
     SdlRenderer renderer;
+};
+
+struct Window::Parts {
+    Parts(const WindowOptions& windowOptions, std::filesystem::path assetFolder)
+        : options(windowOptions), assets(std::move(assetFolder)),
+          video(chooseVideo(options), "there is no display to open a window on"), window(openWindow(options)),
+          decoderReady(startDecoding()) {}
+
+    void open(std::span<const engine::PictureInfo* const> firstPictures) {
+        if (!opened) opened.emplace(window.get(), options, assets, firstPictures);
+    }
+    Drawing& drawing() {
+        open({});
+        return *opened;
+    }
+
+    WindowOptions options;
+    std::filesystem::path assets;
+    Subsystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    bool decoderReady;
+    std::optional<Drawing> opened;
 };
 
 Window::Window(const WindowOptions& options, const std::filesystem::path& assets)
     : parts_(std::make_unique<Parts>(options, assets)) {}
 
+void Window::startDrawing(std::span<const engine::PictureInfo* const> firstPictures) { parts_->open(firstPictures); }
+
 Window::~Window() = default;
 
-engine::Renderer& Window::renderer() { return parts_->renderer; }
+engine::Renderer& Window::renderer() { return parts_->drawing().renderer; }
 
-int Window::lateLoads() const { return parts_->renderer.lateLoads(); }
+int Window::lateLoads() const { return parts_->drawing().renderer.lateLoads(); }
+
+const FrameCount& Window::frameCount() const { return parts_->drawing().renderer.frameCount(); }
 
 Vec2 Window::size() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(parts_->surface.get(), &width, &height);
+    SDL_GetRendererOutputSize(parts_->drawing().surface.get(), &width, &height);
     return {std::max(width, 1), std::max(height, 1)};
 }
 
@@ -158,14 +197,15 @@ std::vector<WindowEvent> Window::takeEvents() {
     return events;
 }
 
-void Window::present() { SDL_RenderPresent(parts_->surface.get()); }
+void Window::present() { SDL_RenderPresent(parts_->drawing().surface.get()); }
 
 void Window::saveShot(const std::filesystem::path& file) {
     const Vec2 pixels = size();
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 24,
                                                       SDL_PIXELFORMAT_RGB24));
     if (!shot ||
-        SDL_RenderReadPixels(parts_->surface.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        SDL_RenderReadPixels(parts_->drawing().surface.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                             shot->pitch) != 0 ||
         IMG_SavePNG(shot.get(), file.c_str()) != 0)
         throwSdlError(file.string() + " can't be saved");
 }
