@@ -43,9 +43,9 @@ const std::array kPickUps{
     PickUp{"SyrengeTray", Takes::Twin, "movingSyrenge", Vec2{157, -509}},
     PickUp{"BloodBottleTray", Takes::Twin, "movingBloodBottle", Vec2{235, -489}},
     PickUp{"TrayOxygenMask", Takes::Twin, "movingOxygenMask", Vec2{-212, -468}},
-    PickUp{"TrayBloodPressure", Takes::Twin, "movingBpTool", Vec2{-91, -537}},
-    PickUp{"TrayThermometer", Takes::Twin, "movingThermometer", Vec2{-13, -468}},
-    PickUp{"TraySthetoscope", Takes::Twin, "movingSthethCable", Vec2{207, -455}},
+    PickUp{"TrayBloodPressure", Takes::Twin, "movingBpTool", Vec2{-70, -537}},
+    PickUp{"TrayThermometer", Takes::Twin, "movingThermometer", Vec2{45, -468}},
+    PickUp{"TraySthetoscope", Takes::Twin, "movingSthethCable", Vec2{225, -485}},
     PickUp{"InjectionTray", Takes::Syringe, {}, Vec2{241, 33}},
     PickUp{"movingInjection", Takes::Itself, {}, Vec2{99, 10}},
     PickUp{"glass", Takes::Itself, {}, Vec2{-132, 28}},
@@ -66,6 +66,9 @@ constexpr float kPlungerOut = -58;
 constexpr float kPlungerIn = 63;
 constexpr float kFillStep = 0.01F;
 const TweenOptions kHalfSecond{.time = 0.5s, .ease = Ease::Linear};
+/// Where the filled syringe stands, on the canvas, before and after the arm: upright in the tray with its plunger drawn
+/// out, above the tray's bottom edge and clear of the fingers.
+constexpr Vec2 kFilledSyringeRest{260, -330};
 
 void raise(const Signal& event) {
     if (!event.isEmpty()) event.raise();
@@ -240,7 +243,7 @@ void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
         if (!sound.isPlaying()) sound.play();
         if (plunger.position.y <= kPlungerOut) {
             movingInjectionGp1->setParent(canvasOf(*movingInjectionGp1));
-            tween::moveTo(*movingInjectionGp1, {228, -383}, kHalfSecond);
+            tween::moveTo(*movingInjectionGp1, kFilledSyringeRest, kHalfSecond);
             tween::rotateTo(*movingInjectionGp1, 0, kHalfSecond);
             SV::injHandleBool = false;
             handHint().scale = {-1, 1};
@@ -254,7 +257,7 @@ void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
         changeBy(fluid, {0, -kFillStep});
         if (plunger.position.y >= kPlungerIn) {
             SV::BloodTestBool = false;
-            tween::moveTo(*movingInjectionGp1, {228, -383}, kHalfSecond);
+            tween::moveTo(*movingInjectionGp1, kFilledSyringeRest, kHalfSecond);
             pulseTapHere();
             SV::VeinHide = true;
             handHint().scale = {1, 1};
@@ -349,7 +352,7 @@ void TouchTools::SyrengeMoveOut(const Ref<Node>& /*image*/) {
     SV::VeinHide = true;
     Node& syringe = getNode("movingSyrenge");
     tween::moveToY(syringe, -100, kHalfSecond);
-    tween::moveToX(syringe, -500, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
+    tween::moveToX(syringe, kSyringeOutX, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
     showHint(false);
     aimHint({200, 326}, {142, 326});
     PatientFace::react(&PatientFace::cheer);
