@@ -66,9 +66,6 @@ constexpr float kPlungerOut = -58;
 constexpr float kPlungerIn = 63;
 constexpr float kFillStep = 0.01F;
 const TweenOptions kHalfSecond{.time = 0.5s, .ease = Ease::Linear};
-/// Where the filled syringe stands, on the canvas, before and after the arm: upright in the tray with its plunger drawn
-/// out, above the tray's bottom edge and clear of the fingers.
-constexpr Vec2 kFilledSyringeRest{260, -330};
 
 void raise(const Signal& event) {
     if (!event.isEmpty()) event.raise();
@@ -243,7 +240,7 @@ void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
         if (!sound.isPlaying()) sound.play();
         if (plunger.position.y <= kPlungerOut) {
             movingInjectionGp1->setParent(canvasOf(*movingInjectionGp1));
-            tween::moveTo(*movingInjectionGp1, kFilledSyringeRest, kHalfSecond);
+            tween::moveTo(*movingInjectionGp1, {228, -383}, kHalfSecond);
             tween::rotateTo(*movingInjectionGp1, 0, kHalfSecond);
             SV::injHandleBool = false;
             handHint().scale = {-1, 1};
@@ -257,7 +254,7 @@ void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
         changeBy(fluid, {0, -kFillStep});
         if (plunger.position.y >= kPlungerIn) {
             SV::BloodTestBool = false;
-            tween::moveTo(*movingInjectionGp1, kFilledSyringeRest, kHalfSecond);
+            tween::moveTo(*movingInjectionGp1, {228, -383}, kHalfSecond);
             pulseTapHere();
             SV::VeinHide = true;
             handHint().scale = {1, 1};
