@@ -349,7 +349,7 @@ void TouchTools::SyrengeMoveOut(const Ref<Node>& /*image*/) {
     SV::VeinHide = true;
     Node& syringe = getNode("movingSyrenge");
     tween::moveToY(syringe, -100, kHalfSecond);
-    tween::moveToX(syringe, kSyringeOutX, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
+    tween::moveToX(syringe, -500, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
     showHint(false);
     aimHint({200, 326}, {142, 326});
     PatientFace::react(&PatientFace::cheer);

@@ -36,8 +36,6 @@ public:
     void beltStretchFunction(const Ref<Node>& image);
     void HandPressFunction(const Ref<Node>& image);
     void beltShrinkFunction(const Ref<Node>& image);
-    /// Where the pulled-out syringe slides to, in the stage's units: off the left of the widest screen.
-    static constexpr float kSyringeOutX = -900;
     void SyrengeMoveOut(const Ref<Node>& image);
 
     void CallGamePlay2() { fadeTowards(2); }

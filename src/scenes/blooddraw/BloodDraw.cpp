@@ -11,6 +11,8 @@ constexpr Vec2 kBottleAt{92, -282};
 constexpr Vec2 kBagAt{-150, -470};
 /// Where the bag waits before it slides in: out of sight on the widest screen.
 constexpr Vec2 kBagWaits = kBagAt + Vec2(-560 / kArmStageScale, 0);
+/// Left of this, in canvas units, the pulled-out syringe is out of sight.
+constexpr float kSyringeGone = -260;
 
 void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
     // The two trays are close: each takes touches on its own side.
@@ -28,9 +30,11 @@ void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
              .scale = 1.15F,
              .touchShift = kApart});
 
-    // Pulled out, the syringe slides away off the left of the screen.
+    // Pulled out, the syringe waits at the left edge of the stage, where it must be out of sight.
+    Node& drawn = hand.addChild("SyringeOut");
+    drawn.add<ClipRect>(Rect{onStage(room, {kSyringeGone, -kWidestView.y / 2}), onStage(room, kWidestView / 2.F)});
     Image& syringe =
-        addTwin(hand, {"movingSyrenge", "Gameplay_2/syrenge", {157, -509}, Rect::around({0, 0}, {90, 90})});
+        addTwin(drawn, {"movingSyrenge", "Gameplay_2/syrenge", {157, -509}, Rect::around({0, 0}, {90, 90})});
     syringe.acceptsTouches = true;
     syringe.node().add<TouchEvents>().tapped.add(room.tools, &game::TouchTools::SyrengeMoveOut,
                                                  Ref<Node>(syringe.node()));
