@@ -14,9 +14,7 @@ class KneeSurgery_Manager;
 class UiToolTray : public Script {
 public:
     static constexpr float kTrayInX = 0;
-    /// Out of sight in the widest view, 960 units across: half of it, the bar's half width of 342 and some room for
-    /// the tools' sparkles. The slide keeps its time over the longer way.
-    static constexpr float kTrayOutX = 480 + 342 + 78;
+    static constexpr float kTrayOutX = 800;
     static constexpr Seconds kSlideTime = 0.7s;
     static constexpr Seconds kLeaveTime = 0.4s;
     static constexpr const char* kArmed = "MoveToolTag";
