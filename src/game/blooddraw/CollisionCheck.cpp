@@ -427,7 +427,7 @@ Routine CollisionCheck::cuffBack(Ref<Node> obj) {
     showSmile(true);
     co_await wait(0.5s);
     playStars();
-    flyHome(*obj, {-70, -537});
+    flyHome(*obj, {-91, -537});
     co_await wait(kFlightTime);
     obj->child(0).get<Text>().disable();
     swapTo(*obj, "TrayBloodPressure");
@@ -443,7 +443,7 @@ Routine CollisionCheck::cuffBack(Ref<Node> obj) {
 Routine CollisionCheck::thermometerBack(Ref<Node> obj) {
     showSmile(true);
     playStars();
-    flyHome(*obj, {41, -373});
+    flyHome(*obj, {-17, -373});
     co_await wait(kFlightTime);
     swapTo(*obj, "TrayThermometer");
     co_await wait(0.2s);
@@ -458,7 +458,7 @@ Routine CollisionCheck::thermometerBack(Ref<Node> obj) {
 Routine CollisionCheck::stethoscopeBack(Ref<Node> obj) {
     showSmile(true);
     playStars();
-    flyHome(*obj, {225, -485});
+    flyHome(*obj, {207, -455});
     co_await wait(kFlightTime);
     swapTo(*obj, "TraySthetoscope");
     co_await wait(1.5s);
