@@ -66,6 +66,7 @@ constexpr float kPlungerOut = -58;
 constexpr float kPlungerIn = 63;
 constexpr float kFillStep = 0.01F;
 const TweenOptions kHalfSecond{.time = 0.5s, .ease = Ease::Linear};
+constexpr Seconds kSyringeFade = 0.25s;
 
 void raise(const Signal& event) {
     if (!event.isEmpty()) event.raise();
@@ -350,6 +351,8 @@ void TouchTools::SyrengeMoveOut(const Ref<Node>& /*image*/) {
     Node& syringe = getNode("movingSyrenge");
     tween::moveToY(syringe, -100, kHalfSecond);
     tween::moveToX(syringe, -500, {.time = 0.5s, .ease = Ease::Linear, .delay = 0.5s});
+    // It fades as it slides, so that it is gone before the edge of its layer could cut it off in sight.
+    tween::fadeTo(syringe, 0, {.time = kSyringeFade, .delay = 0.5s});
     showHint(false);
     aimHint({200, 326}, {142, 326});
     PatientFace::react(&PatientFace::cheer);

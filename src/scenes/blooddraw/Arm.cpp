@@ -105,11 +105,6 @@ Node& addArmTrays(const Room& room, const std::string& swabTray, Node& hand) {
     return bar;
 }
 
-Node& addInstrumentLayer(const Room& room) {
-    Node& hand = room.stage.addChild("Hand");
-    const Vec2 corner{kCanvasSize.x / 2, kWidestView.y / 2};
-    hand.add<ClipRect>(Rect{onStage(room, -corner), onStage(room, corner)});
-    return hand;
-}
+Node& addInstrumentLayer(const Room& room) { return room.stage.addChild("Hand"); }
 
 } // namespace scenes::blooddraw

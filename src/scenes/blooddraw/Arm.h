@@ -26,8 +26,8 @@ void addArm(const Room& room, Vec2 swabAt);
 /// The tray bar, with the belt and swab trays that both arm scenes begin with. Returns the bar.
 Node& addArmTrays(const Room& room, const std::string& swabTray, Node& hand);
 
-/// The node of the instruments that the trays hand out: the syringe leaves to the side and must still go out of
-/// sight on a wide screen.
+/// The node of the instruments that the trays hand out. It cuts nothing off, so that a tool held near the side of a
+/// wide screen stays whole.
 Node& addInstrumentLayer(const Room& room);
 
 } // namespace scenes::blooddraw

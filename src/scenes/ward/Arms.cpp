@@ -14,6 +14,8 @@ std::string sheetName(int patient) {
 
 std::string armArt(int patient) { return sheetName(patient) + "_arm"; }
 
+std::string seatedArmArt(int patient) { return armArt(patient) + "_seated"; }
+
 std::string handFrame(int patient, int frame) { return fmt::format("{}_hand_{}", sheetName(patient), frame); }
 
 } // namespace scenes

@@ -20,7 +20,8 @@ constexpr float kGermHuntCameraSize = 12.5F;
 
 /// The bench's origin on the canvas. The syringe's and the slide's spots are measured from here.
 constexpr Vec2 kBenchAt{0, -160};
-constexpr Vec2 kSyringeHome{-190, -368};
+/// Far enough in for its needle to stay inside the tray.
+constexpr Vec2 kSyringeHome{-150, -368};
 /// The needle goes a little way into the cap, and ends on the middle of the slide.
 constexpr Vec2 kBottleCap = InjectionTool::kAtStandBottle - Vec2(0, kNeedleLength - 10);
 constexpr Vec2 kSlideAt = InjectionTool::kAtGlass - Vec2(0, kNeedleLength + 7);

@@ -83,7 +83,7 @@ Node& addArms(const Room& room, TapOnHandScript& hand) {
         addImage(patient, {.art = "ward/injection/armrest", .at = {0, armrestY}});
         Node& arm = patient.addChild("ArmRest", injectionSite());
         arm.setScale(kArmScales.at(number - 1));
-        addImage(arm, {.art = armArt(number), .name = "Arm"});
+        addImage(arm, {.art = seatedArmArt(number), .name = "Arm"});
         Image& palm = addImage(arm, {.art = handFrame(number, 0), .at = {kWristOnArm, 0}, .name = "Hand"});
         for (int frame = 0; frame < TapOnHandScript::kFrames; ++frame)
             hand.SprChar.at(number - 1).emplace_back(handFrame(number, frame));

@@ -210,6 +210,25 @@ TEST_F(BloodDrawRun, WhatWaitsOrIsPutAwayBesideTheArmIsOutOfSightOnTheWidestScre
     EXPECT_FALSE(overlap(syringe, cut) && overlap(syringe, view));
 }
 
+TEST_F(BloodDrawRun, ThePulledOutSyringeIsGoneBeforeItsLayerCutsItOff) {
+    open("GamePlay2_BD", 1);
+    run(1s);
+    const Node& layer = getNode("SyringeOut");
+    const Rect cut = onCanvas(layer, layer.get<ClipRect>().rect);
+    Node& syringe = getNode("movingSyrenge");
+    const auto& picture = syringe.get<Image>();
+    SV::SyrengeMoveOut = true;
+    the<TouchTools>().SyrengeMoveOut(syringe);
+    bool reachedTheEdge = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        if (pictureOnCanvas("movingSyrenge").min.x >= cut.min.x) continue;
+        reachedTheEdge = true;
+        ASSERT_EQ(picture.colour.a, 0) << "cut off in sight after " << frame << " frames";
+    }
+    EXPECT_TRUE(reachedTheEdge);
+}
+
 TEST_F(BloodDrawRun, ThePatientWincesAsTheNeedleGoesInAndSmilesOnceItIsOut) {
     open("GamePlay2_BD", 2);
     run(1s);

@@ -82,6 +82,10 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
                          {.art = "ui/hud/tray", .at = kCanvasTrayAt + Vec2(kCanvasTrayAway, 0), .name = "ToolTray"})
                     .node();
     tray.tray = bar;
+    // Out, the bar lies just past the edge of a phone's screen but not of a wider one: the layer shows nothing beyond
+    // the bar's near end at rest, so it goes out of sight on every screen.
+    const float outOfSight = kCanvasTrayAway - bar.get<Image>().bounds().size().x / 2;
+    parts.layer.add<ClipRect>(Rect::around({0, 0}, {2 * outOfSight, 2 * kWidestView.y}));
     tray.FinishParticles = addIdleEffect(parts.layer, "FinishParticles", {0, 0}, starBurst());
     tray.toolParticles = addIdleEffect(bar, "ToolParticles", {0, 10}, toolSparkles());
 
