@@ -51,6 +51,15 @@ Vec2 sizeForDesktop() {
     return engine::kCanvasSize * std::min(room.x, room.y);
 }
 
+/// Whether the renderer that the window will have draws with OpenGL. Its window must be made for that from the start:
+/// otherwise the renderer makes it again, and the window that was open, which others may have found, is gone.
+bool drawsWithOpenGl() {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo first{};
+    if (!chosen && SDL_GetRenderDriverInfo(0, &first) == 0) chosen = first.name;
+    return chosen && std::string_view(chosen).starts_with("opengl");
+}
+
 SDL_Window* openWindow(const WindowOptions& options) {
     // With no display SDL falls back to a driver that shows nothing, which only helps those who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -61,6 +70,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.size) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!options.offscreen && drawsWithOpenGl()) flags |= SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), flags);
     if (!window) throwSdlError("the window can't be opened");
