@@ -370,12 +370,12 @@ void printTable() {
 
     const auto row = [](const std::string& what, const std::string& floorValue, const std::string& gameValue,
                         const std::string& bar, bool met) {
-        std::cout << fmt::format("| {:<46} | {:>9} | {:>11} | {:<24} | {:<3} |\n", what, floorValue, gameValue, bar,
+        std::cout << fmt::format("| {:<56} | {:>9} | {:>11} | {:<24} | {:<3} |\n", what, floorValue, gameValue, bar,
                                  verdict(met));
     };
-    std::cout << fmt::format("| {:<46} | {:>9} | {:>11} | {:<24} | {:<3} |\n", "measure", "floor", "game", "bar",
+    std::cout << fmt::format("| {:<56} | {:>9} | {:>11} | {:<24} | {:<3} |\n", "measure", "floor", "game", "bar",
                              "met");
-    std::cout << "|" << std::string(48, '-') << "|" << std::string(11, '-') << "|" << std::string(13, '-') << "|"
+    std::cout << "|" << std::string(58, '-') << "|" << std::string(11, '-') << "|" << std::string(13, '-') << "|"
               << std::string(26, '-') << "|-----|\n";
     row("time to the first picture (ms)", fmt::format("{:.0f}", floorStart), fmt::format("{:.0f}", gameStart),
         "1.3 x floor", gameStart <= kFirstPictureBar * floorStart);
