@@ -113,29 +113,37 @@ protected:
     }
 };
 
+/// What of `within` the picture fills: its ink, less the clear gaps between its parts.
+float shownArea(const PictureInfo& picture, const Rect& within) {
+    const Rect inked = within.intersection(*picture.ink);
+    float shown = area(inked);
+    for (const Rect& gap : picture.clear) shown -= area(gap.intersection(inked));
+    return shown;
+}
+
 TEST_F(UnderCoverTest, LeavesOutWhatAnOpaquePictureCoversAndFillsTheOpaqueMiddleUnblended) {
     const PictureInfo& chair = *catalog().pictures.get(kChair);
     ASSERT_TRUE(chair.ink);
     ASSERT_FALSE(chair.solid.empty()) << "the chair's art has an opaque middle";
-    const float inked = area(*chair.ink);
+    ASSERT_FALSE(chair.clear.empty()) << "the chair's art has clear gaps within its ink";
+    const float inked = shownArea(chair, *chair.ink);
 
     const FilledAreas alone = drawnWith([](Node& /*chair*/, Image& room) { room.node().hide(); });
     const auto [blended, solid] = alone.filled.at(kChair);
-    EXPECT_NEAR(blended + solid, inked, 1) << "drawn alone, all of its ink is filled once";
+    EXPECT_NEAR(blended + solid, inked, 1) << "drawn alone, all of its ink but the gaps is filled once";
     EXPECT_GE(solid, area(chair.solid.front()) - 1);
 
     // Only what the room leaves of it, right of the room's edge, which is taken to lie half a unit further left.
-    const Rect shows = Rect{{-0.5F, -4000}, {4000, 4000}}.intersection(*chair.ink);
+    const Rect shows{{-0.5F, -4000}, {4000, 4000}};
     const auto [blendedUnder, solidUnder] = drawnWith([](Node& /*chair*/, Image& /*room*/) {}).filled.at(kChair);
-    EXPECT_NEAR(blendedUnder + solidUnder, area(shows), 2);
+    EXPECT_NEAR(blendedUnder + solidUnder, shownArea(chair, shows), 2);
 
-    // Under a faded cover, or turned, it is drawn whole.
-    for (const auto& change :
-         std::vector<std::function<void(Node&, Image&)>>{[](Node& /*chair*/, Image&room) { room.colour.a = 0.9F; },
-                                                         [](Node&chair, Image& /*room*/) { chair.angle = 10; }}) {
-        const auto [all, none] = drawnWith(change).filled.at(kChair);
-        EXPECT_NEAR(all + none, inked, 1);
-    }
+    // Under a faded cover it is drawn as if alone; turned, it is drawn whole, gaps and all.
+    const auto [faded, fadedSolid] =
+        drawnWith([](Node& /*chair*/, Image& room) { room.colour.a = 0.9F; }).filled.at(kChair);
+    EXPECT_NEAR(faded + fadedSolid, inked, 1);
+    const auto [turned, none] = drawnWith([](Node& chair, Image& /*room*/) { chair.angle = 10; }).filled.at(kChair);
+    EXPECT_NEAR(turned + none, area(*chair.ink), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// A picture with a clear rim is filled only where it is not clear, and still shows exactly as it was drawn.
+// A picture with a clear rim or clear gaps is filled only where it is not clear, and still shows exactly as it was
+// drawn.
 
 #include "engine/draw/Image.h"
 #include "fixtures/Fixtures.h"
@@ -63,7 +64,10 @@ TEST_P(InkTest, FillsOnlyTheInkWithTheSamplesOfThatPlace) {
     EXPECT_NEAR(drawn.min.y, expected.min.y, kNear);
     EXPECT_NEAR(drawn.max.x, expected.max.x, kNear);
     EXPECT_NEAR(drawn.max.y, expected.max.y, kNear);
-    EXPECT_NEAR(filledArea, area(expected), 1) << "it is filled once, in however many pieces";
+    // The clear gaps between its parts are left out.
+    float shown = area(expected);
+    for (const Rect& gap : info.clear) shown -= area(gap.intersection(expected));
+    EXPECT_NEAR(filledArea, shown, 1) << "it is filled once, in however many pieces";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, InkTest, testing::Values(1.F, 0.5F, 0.05F));

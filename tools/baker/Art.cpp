@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fmt/core.h>
+#include <functional>
 #include <librsvg/rsvg.h>
 #include <memory>
 #include <optional>
@@ -117,27 +118,40 @@ Box largestRectangle(const std::vector<bool>& marked, int width, int height) {
     return found;
 }
 
-/// Rectangles of wholly opaque pixels that do not overlap, the largest first, each less `inset` on every side: a
-/// few, as long as they are worth drawing apart. In pixels.
-std::vector<Box> solidAreas(const Pixels& pixels, int inset) {
+/// Rectangles of the pixels that `marked` picks that do not overlap, the largest first, each less `inset` on every
+/// side: a few, as long as they are worth drawing apart. In pixels.
+std::vector<Box> areasWhere(const Pixels& pixels, int inset, const std::function<bool(int, int)>& marked) {
     const int width = widthOf(pixels);
     const int height = heightOf(pixels);
-    std::vector<bool> opaque(static_cast<std::size_t>(width) * height);
+    std::vector<bool> picked(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            opaque[static_cast<std::size_t>(y) * width + x] = pixelAt(pixels, x, y)[3] == 255;
+        for (int x = 0; x < width; ++x) picked[static_cast<std::size_t>(y) * width + x] = marked(x, y);
     std::vector<Box> found;
     while (found.size() < kMostSolidAreas) {
-        const Box box = largestRectangle(opaque, width, height);
+        const Box box = largestRectangle(picked, width, height);
         if (box.width <= 2 * inset || box.height <= 2 * inset || box.width * box.height < kLeastSolidPixels ||
             (!found.empty() && box.width * box.height < found.front().width * found.front().height / 4))
             break;
         for (auto y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
-            std::fill_n(opaque.begin() + static_cast<std::ptrdiff_t>(y) * width + static_cast<std::ptrdiff_t>(box.x),
+            std::fill_n(picked.begin() + static_cast<std::ptrdiff_t>(y) * width + static_cast<std::ptrdiff_t>(box.x),
                         static_cast<std::ptrdiff_t>(box.width), false);
         found.push_back({box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset});
     }
     return found;
+}
+
+/// Where the picture is wholly opaque.
+std::vector<Box> solidAreas(const Pixels& pixels, int inset) {
+    return areasWhere(pixels, inset, [&pixels](int x, int y) { return pixelAt(pixels, x, y)[3] == 255; });
+}
+
+/// Where it is wholly clear inside its inked box: the gaps between the parts of a picture such as a spray of
+/// hearts, which need no drawing.
+std::vector<Box> clearAreas(const Pixels& pixels, int inset, const Box& inked) {
+    return areasWhere(pixels, inset, [&pixels, &inked](int x, int y) {
+        return x >= inked.x && x < inked.x + inked.width && y >= inked.y && y < inked.y + inked.height &&
+               pixelAt(pixels, x, y)[3] == 0;
+    });
 }
 
 /// Where both are.
@@ -179,6 +193,8 @@ struct Bake {
     /// Where it is wholly opaque, in the sheet's units, so far in from any other pixel that smoothing never reaches
     /// one.
     std::vector<Box> solid;
+    /// Where it is wholly clear within its ink, as far in from any other pixel.
+    std::vector<Box> clear;
 };
 
 /// The smallest box around both.
@@ -218,15 +234,40 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
     const double top = std::max(inked.y - 1, 0.0);
     const Box ink{box.x + left * dx, box.y + top * dy, (std::min(inked.x + inked.width + 1, 1.0 * width) - left) * dx,
                   (std::min(inked.y + inked.height + 1, 1.0 * height) - top) * dy};
-    std::vector<Box> solid = solidAreas(pixels, kSmoothingReach);
-    for (Box& area : solid) area = {box.x + area.x * dx, box.y + area.y * dy, area.width * dx, area.height * dy};
+    const auto inSheet = [&](std::vector<Box> areas) {
+        for (Box& area : areas) area = {box.x + area.x * dx, box.y + area.y * dy, area.width * dx, area.height * dy};
+        return areas;
+    };
+    const std::vector<Box> solid = inSheet(solidAreas(pixels, kSmoothingReach));
+    const std::vector<Box> clear = inSheet(clearAreas(pixels, kSmoothingReach, inked));
     const std::string suffix = sharpest ? "" : fmt::format("@{:g}x", screenScale);
     const fs::path file = fs::path("art") / job.prefix() / (symbol.id + suffix + ".png");
     fs::create_directories((job.output / file).parent_path());
     GError* error = nullptr;
     check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
           error);
-    return {file, opaque, ink, solid};
+    return {file, opaque, ink, solid, clear};
+}
+
+/// Narrows `kept` to where it and `areas` meet; the first time, takes them. The boxes of each bake don't overlap, so
+/// neither do their overlaps.
+void keepCommon(std::optional<std::vector<Box>>& kept, const std::vector<Box>& areas) {
+    if (!kept) {
+        kept = areas;
+        return;
+    }
+    std::vector<Box> both;
+    for (const Box& one : *kept)
+        for (const Box& other : areas)
+            if (const auto common = overlap(one, other)) both.push_back(*common);
+    kept = both;
+}
+
+nlohmann::json largestFirst(std::vector<Box> areas) {
+    std::ranges::sort(areas, std::greater{}, [](const Box& box) { return box.width * box.height; });
+    nlohmann::json list = nlohmann::json::array();
+    for (const Box& area : areas) list.push_back({area.x, area.y, area.width, area.height});
+    return list;
 }
 
 nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
@@ -235,22 +276,16 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
     nlohmann::json sparser = nlohmann::json::array();
     std::optional<Box> ink;
     std::optional<std::vector<Box>> solid;
+    std::optional<std::vector<Box>> clear;
     for (const double scale : kScreenScales) {
         const bool sharpest = scale == kScreenScales.back();
         const Bake bake = bakeFor(job, sheet, symbol, scale, sharpest);
         // Drawn unblended only if no bake of it lets anything show through.
         entry["opaque"] = entry["opaque"].get<bool>() && bake.opaque;
         ink = ink ? unite(*ink, bake.ink) : bake.ink;
-        // Solid only where it is in every bake. The boxes of each bake don't overlap, so neither do their overlaps.
-        if (solid) {
-            std::vector<Box> both;
-            for (const Box& one : *solid)
-                for (const Box& other : bake.solid)
-                    if (const auto common = overlap(one, other)) both.push_back(*common);
-            solid = both;
-        } else {
-            solid = bake.solid;
-        }
+        // Solid or clear only where it is so in every bake.
+        keepCommon(solid, bake.solid);
+        keepCommon(clear, bake.clear);
         if (sharpest)
             entry["file"] = bake.file;
         else
@@ -258,9 +293,8 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
     }
     entry["sparser"] = sparser;
     entry["ink"] = {ink->x, ink->y, ink->width, ink->height};
-    std::ranges::sort(*solid, std::greater{}, [](const Box& box) { return box.width * box.height; });
-    entry["solid"] = nlohmann::json::array();
-    for (const Box& area : *solid) entry["solid"].push_back({area.x, area.y, area.width, area.height});
+    entry["solid"] = largestFirst(*solid);
+    entry["clear"] = largestFirst(*clear);
     return entry;
 }
 

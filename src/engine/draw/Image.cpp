@@ -107,6 +107,12 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
     }
     std::ranges::sort(covered, std::greater{}, area);
     covered.resize(std::min(covered.size(), kMostCovers));
+    // Nor are the gaps between its own parts.
+    if (info)
+        for (const Rect& gap : info->clear)
+            if (const Rect kept = part.intersection(fractionOf(*info, gap));
+                area(kept) * canvasPerFraction >= kLeastCutArea)
+                covered.push_back(kept);
     std::vector<Rect> solid;
     if (info && !info->opaque && colour.a >= 1)
         for (const Rect& box : info->solid)

@@ -32,6 +32,8 @@ struct PictureInfo {
     /// Parts of the bounds that are wholly opaque, the largest first, those worth knowing: they hide what lies
     /// under them, and need no blending.
     std::vector<Rect> solid;
+    /// Parts of the bounds that are wholly clear, between the parts of its ink: nothing there needs drawing.
+    std::vector<Rect> clear;
 
     /// The lightest bake that is sharp on a screen of so many pixels to the canvas unit.
     const std::string& fileFor(float screenScale) const;

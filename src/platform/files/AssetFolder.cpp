@@ -39,10 +39,14 @@ engine::Catalog loadCatalog(const std::filesystem::path& folder) {
         const engine::Rect bounds = rectOf(entry.at("box"));
         std::vector<engine::SparserBake> sparser;
         for (const auto& bake : entry.at("sparser")) sparser.push_back({bake.at("scale"), fileOf(bake)});
-        std::vector<engine::Rect> solid;
-        for (const auto& box : entry.value("solid", nlohmann::json::array())) solid.push_back(rectOf(box));
+        const auto boxes = [&entry](const char* key) {
+            std::vector<engine::Rect> found;
+            for (const auto& box : entry.value(key, nlohmann::json::array())) found.push_back(rectOf(box));
+            return found;
+        };
         catalog.pictures.add({entry.at("name"), fileOf(entry), bounds, entry.at("opaque"), sparser,
-                              entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt, solid});
+                              entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt,
+                              boxes("solid"), boxes("clear")});
     }
     for (const auto& entry : list.at("clips"))
         catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});
