@@ -101,7 +101,7 @@ protected:
             Node& chair = canvas.addChild("Chair");
             chair.add<Image>(Picture(kChair));
             Node& cover = canvas.addChild("Room");
-            Image& room = cover.add<Image>(Picture(kRoom));
+            auto& room = cover.add<Image>(Picture(kRoom));
             room.size = Vec2{kRoomWidth, 4000};
             cover.position = {-kRoomWidth / 2, 0};
             change(chair, room);

@@ -16,8 +16,7 @@ std::vector<float> edgesOf(std::span<const Rect> covered, std::span<const Rect> 
             for (const float edge : {box.min.*axis, box.max.*axis})
                 if (edge > from && edge < to) edges.push_back(edge);
     std::ranges::sort(edges);
-    const auto repeated = std::ranges::unique(edges);
-    edges.erase(repeated.begin(), repeated.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
 }
 

@@ -40,6 +40,7 @@ std::vector<std::string> filesFor(std::span<const PictureInfo* const> pictures, 
     std::ranges::stable_sort(missing, std::greater{},
                              [](const PictureInfo* p) { return p->bounds.size().x * p->bounds.size().y; });
     std::vector<std::string> files;
+    files.reserve(missing.size());
     for (const PictureInfo* picture : missing) files.push_back(picture->fileFor(screenScale));
     return files;
 }

@@ -153,8 +153,8 @@ struct Drawing {
 };
 
 struct Window::Parts {
-    Parts(const WindowOptions& windowOptions, std::filesystem::path assetFolder)
-        : options(windowOptions), assets(std::move(assetFolder)),
+    Parts(WindowOptions windowOptions, std::filesystem::path assetFolder)
+        : options(std::move(windowOptions)), assets(std::move(assetFolder)),
           video(chooseVideo(options), "there is no display to open a window on"), window(openWindow(options)),
           decoderReady(startDecoding()) {}
 
