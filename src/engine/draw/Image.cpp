@@ -107,18 +107,17 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
     }
     std::ranges::sort(covered, std::greater{}, area);
     covered.resize(std::min(covered.size(), kMostCovers));
-    // Nor are the gaps between its own parts.
-    if (info)
-        for (const Rect& gap : info->clear)
-            if (const Rect kept = part.intersection(fractionOf(*info, gap));
-                area(kept) * canvasPerFraction >= kLeastCutArea)
-                covered.push_back(kept);
-    std::vector<Rect> solid;
-    if (info && !info->opaque && colour.a >= 1)
-        for (const Rect& box : info->solid)
+    // Of the picture's own boxes, what its drawn part shows, as far as it is worth cutting.
+    const auto addShown = [&](std::span<const Rect> boxes, std::vector<Rect>& into) {
+        for (const Rect& box : boxes)
             if (const Rect kept = part.intersection(fractionOf(*info, box));
                 area(kept) * canvasPerFraction >= kLeastCutArea)
-                solid.push_back(kept);
+                into.push_back(kept);
+    };
+    // Nor are the gaps between its own parts.
+    if (info) addShown(info->clear, covered);
+    std::vector<Rect> solid;
+    if (info && !info->opaque && colour.a >= 1) addShown(info->solid, solid);
 
     Batch blended(renderer, info, Blend::Normal);
     Batch opaque(renderer, info, Blend::Cover);
