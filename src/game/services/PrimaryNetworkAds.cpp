@@ -114,7 +114,9 @@ void PrimaryNetworkAds::hear(AdFormat kind, const AdNews& news) {
     case AdEvent::FailedToShow:
         if (kind != AdFormat::Rewarded || !registered()) return;
         available = false;
-        return AdsController::Instance->secondaryRewarded->ShowAd();
+        // The other network's video, or else the reward at once: the player asked for a video and none will come.
+        if (!AdsController::Instance->secondaryRewarded->ShowAd()) AdsController::Instance->RewardWithoutVideo();
+        return;
     case AdEvent::Earned:
         if (registered()) AdsController::Instance->RewardEarned();
         return RequestAndLoadRewardedAd();

@@ -73,11 +73,15 @@ void SecondaryPlacement::LoadAd() {
 
 bool SecondaryPlacement::isReadyNow() const { return avaliable && network().isReady(_adUnitId); }
 
-void SecondaryPlacement::ShowAd() {
-    if (!network().isReady(_adUnitId)) return network().load(_adUnitId);
+bool SecondaryPlacement::ShowAd() {
+    if (!network().isReady(_adUnitId)) {
+        network().load(_adUnitId);
+        return false;
+    }
     log::debug("Showing Ad: {}", _adUnitId);
     AdsController::showOpenApp = false;
     network().show(_adUnitId);
+    return true;
 }
 
 void SecondaryPlacement::OnAdsReady(const std::string& placement) {

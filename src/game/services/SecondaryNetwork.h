@@ -45,7 +45,8 @@ public:
     Required<MainThreadQueue> mainThread{"mainThread"};
 
     void LoadAd();
-    void ShowAd();
+    /// Says whether the network was asked to show it; when it has none ready, it loads one instead.
+    bool ShowAd();
     /// The flag, and the network's own answer now.
     bool isReadyNow() const;
 

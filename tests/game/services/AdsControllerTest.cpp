@@ -213,6 +213,43 @@ TEST_F(TimeUpTest, ASkippedVideoGivesNothing) {
     EXPECT_LE(countdown::time, 0);
 }
 
+// With no video that can be shown, waiting for one would leave the player nowhere to go but home: a long operation
+// would be lost. The button gives its minute at once instead.
+TEST_F(AdsTest, WhenNoVideoCanBeShownTheVideoButtonGivesItsMinuteAtOnce) {
+    struct Case {
+        const char* name;
+        bool online;
+        /// Which of the networks have a video to give, and whether the first one's then fails to show.
+        bool firstLoads, secondLoads, firstShows;
+    };
+    const std::vector<Case> cases{
+        {"offline", false, true, true, true},
+        {"no network has a video", true, false, false, true},
+        {"the first network's video fails to show and the second has none", true, true, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        outside.device.online = each.online;
+        first().failures.set(Fail::Load, "*", !each.firstLoads);
+        second().failures.set(Fail::Load, "*", !each.secondLoads);
+        first().failures.set(Fail::Show, "*", !each.firstShows);
+        open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
+        run(4s);
+        EXPECT_EQ(primary().rewardedAvaliable, each.online && each.firstLoads);
+
+        countdown::time = 0.5F;
+        runUntil([] { return findNode("TimeUpPopup") != nullptr; });
+        tap(at("VideoButton"));
+        const Seconds waited = runUntil([] { return findNode("TimeUpPopup") == nullptr; }, 2s);
+        EXPECT_LT(waited, 0.5s);
+        EXPECT_FALSE(stage().card());
+        EXPECT_NEAR(countdown::time, 60, 0.5);
+        const float left = countdown::time;
+        run(1s);
+        EXPECT_NEAR(countdown::time, left - 1, 0.05) << "the clock runs again";
+    }
+}
+
 TEST_F(AdsTest, TheSecondNetworkReloadsAfterAnErrorWhileOnlineRunningAndWithinItsBudget) {
     launchWithAds();
     const auto loads = [this] {
