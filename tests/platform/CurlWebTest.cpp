@@ -1,4 +1,5 @@
 #include "platform/services/CurlWeb.h"
+#include "app/SystemServices.h"
 #include "fixtures/Fixtures.h"
 #include "game/services/CrossPromotion.h"
 #include "platform/sdl/Sdl.h"
@@ -74,6 +75,7 @@ public:
             else
                 answer.set_content(found->second, "application/octet-stream");
         });
+        server_.set_logger([this](const auto&, const auto&) { ++requests_; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(1ms);
@@ -90,11 +92,14 @@ public:
         made_[name] = std::move(bytes);
         return url("/made/" + name);
     }
+    /// How many requests have been answered.
+    int requests() const { return requests_; }
 
 private:
     httplib::Server server_;
     std::mutex mutex_;
     std::map<std::string, std::string> made_;
+    std::atomic<int> requests_ = 0;
     int port_ = 0;
     std::thread thread_;
 };
@@ -282,6 +287,31 @@ TEST_F(FeedInGame, NoBadFeedCrashesTheGameOrHoldsUpAFrame) {
     }
     EXPECT_TRUE(CrossPromotion::_instance->ISIMAGELOADED);
     EXPECT_EQ(CrossPromotion::_instance->promoLink, "https://store.example.com/apps/org.kelvora.other");
+}
+
+// With `--offline` the game asks nothing of the network: no feed, and so no pictures. Online the same launch fetches
+// the feed from the same server.
+TEST_F(FeedInGame, OfflineNothingIsAskedOfTheNetwork) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        const int before = server.requests();
+        app::SystemServices system(
+            catalog(), std::filesystem::temp_directory_path() / ("sunny-offline-test-" + std::to_string(getpid())),
+            offline);
+        game.emplace(Host{catalog(), outside.preferences, outside, outside, outside, system.services()},
+                     app::Options{.seed = 1, .offline = offline, .feed = server.url("/feed.xml")});
+        const auto deadline = WallClock::now() + (offline ? 3s : 10s);
+        while (WallClock::now() < deadline && (offline || !CrossPromotion::_instance->ISIMAGELOADED)) {
+            step();
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_EQ(CrossPromotion::_instance->ISIMAGELOADED, !offline);
+        if (offline)
+            EXPECT_EQ(server.requests(), before);
+        else
+            EXPECT_EQ(server.requests(), before + 2) << "the feed and its picture";
+        game.reset();
+    }
 }
 
 } // namespace
