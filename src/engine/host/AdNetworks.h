@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The kinds of ad that the first network serves.
-enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, ReturnToApp };
+enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, ReturnToApp, RewardedInterstitial };
 
 /// What happened to one ad of the first network.
 enum class AdEvent { Loaded, FailedToLoad, Opening, Closed, FailedToShow, Earned, Impression, Paid };

@@ -250,6 +250,29 @@ TEST_F(AdsTest, WhenNoVideoCanBeShownTheVideoButtonGivesItsMinuteAtOnce) {
     }
 }
 
+TEST_F(AdsTest, TheRewardedInterstitialShowsTheNetworksSampleAndItsNewsOnlyGoesToTheLog) {
+    open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
+    runUntil([this] { return facade().allAdsLoaded(); });
+    primary().ShowRewardedInterstitialAd();
+    run(0.5s);
+    EXPECT_FALSE(stage().card()) << "none is loaded";
+
+    primary().RequestAndLoadRewardedInterstitialAd();
+    runUntil([this] { return primary().rewardedInterstitialAd->isLoaded(); });
+    EXPECT_EQ(first().loadsOf("sample-rewarded-interstitial"), 1);
+    // Its reward is not the level timer's, though the timer has asked for a video.
+    the<countdown>().timerrewarded = "Videocompleted";
+    countdown::time = 30;
+    primary().ShowRewardedInterstitialAd();
+    runUntil([this] { return stage().card() == CardKind::Video; });
+    EXPECT_TRUE(AdsController::showOpenApp);
+    runUntil([this] { return stage().wayOut(world().view).has_value(); }, 10s);
+    closeAd();
+    run(0.5s);
+    EXPECT_LT(countdown::time, 30);
+    EXPECT_TRUE(primary().rewardedAvaliable) << "the rewarded video stays loaded";
+}
+
 TEST_F(AdsTest, TheSecondNetworkReloadsAfterAnErrorWhileOnlineRunningAndWithinItsBudget) {
     launchWithAds();
     const auto loads = [this] {
