@@ -3,6 +3,8 @@
 #include "game/services/LOcalNotification.h"
 #include "scenes/pieces/Hud.h"
 
+#include <mutex>
+
 namespace support {
 namespace {
 
@@ -271,6 +273,63 @@ TEST_F(AdsTest, TheRewardedInterstitialShowsTheNetworksSampleAndItsNewsOnlyGoesT
     run(0.5s);
     EXPECT_LT(countdown::time, 30);
     EXPECT_TRUE(primary().rewardedAvaliable) << "the rewarded video stays loaded";
+}
+
+/// Notes what the second network tells of a banner, on whichever thread it tells it.
+struct BannerNews : BannerListener {
+    void onLoaded() override { add("loaded"); }
+    void onError(const std::string& /*message*/) override { add("error"); }
+    void onClicked() override { add("clicked"); }
+    void onShown() override { add("shown"); }
+    void onHidden() override { add("hidden"); }
+
+    void add(const char* what) {
+        const std::scoped_lock lock(mutex);
+        heard.emplace_back(what);
+    }
+    std::vector<std::string> taken() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(heard, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> heard;
+};
+
+TEST_F(AdsTest, TheSecondNetworksBannerShowsWhereItIsPlacedOnceLoadedAndTellsOfTapsUntilHidden) {
+    launchWithAds();
+    // The first network's banner of the menu, which lies at the top.
+    facade().Thread_HideBanner();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); });
+    SecondaryBanner& banner = the<SecondaryBanner>();
+    banner.ShowBannerAd();
+    run(0.5s);
+    EXPECT_FALSE(stage().hasBanner(BannerSlot::BottomStrip)) << "it has not loaded";
+    banner.LoadBanner();
+    banner.ShowBannerAd();
+    runUntil([this] { return stage().hasBanner(BannerSlot::BottomStrip); });
+    banner.HideBannerAd();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::BottomStrip); });
+
+    // What the network tells, and where the banner goes.
+    const auto news = std::make_shared<BannerNews>();
+    second().setBannerPlace(BannerPlace::TopCentre);
+    second().showBanner("Elsewhere", news);
+    second().loadBanner("Elsewhere", news);
+    second().showBanner("Elsewhere", news);
+    runUntil([this] { return stage().hasBanner(BannerSlot::Top); });
+    const Rect screen = world().view.visible();
+    const Vec2 onBanner{0, screen.max.y - 50};
+    hand.tap(onBanner);
+    run(0.2s);
+    second().hideBanner();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); });
+    EXPECT_THAT(news->taken(), testing::ElementsAre("error", "loaded", "shown", "clicked", "hidden"));
+
+    outside.device.online = false;
+    second().loadBanner("Offline", news);
+    run(0.5s);
+    EXPECT_THAT(news->taken(), testing::ElementsAre("error"));
 }
 
 TEST_F(AdsTest, TheSecondNetworkReloadsAfterAnErrorWhileOnlineRunningAndWithinItsBudget) {
