@@ -156,9 +156,9 @@ std::string gif(unsigned screenSide, const std::vector<unsigned>& frameSides, co
                         std::string("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9);
     bytes += std::string("\x21\xf9\x04\x01\x00\x00\x00\x00", 8); // How the frames are shown.
     for (const unsigned side : frameSides)
-        bytes += between + "\x2c" + littleEndian16(0) + littleEndian16(0) + littleEndian16(side) +
+        bytes += between + char{0x2c} + littleEndian16(0) + littleEndian16(0) + littleEndian16(side) +
                  littleEndian16(side) + std::string("\x00\x02\x02\x44\x01\x00", 6);
-    return bytes + "\x3b";
+    return bytes + char{0x3b};
 }
 
 /// A JPEG of 8 by 6 pixels, as the picture library writes one.
@@ -210,7 +210,9 @@ TEST_F(WebTest, APictureIsDecodedOnlyIfEverySizeInItIsCheckedAndSmall) {
          }(),
          Vec2(8, 6)},
         {"a JPEG that says it is 30000 wide",
-         jpegWith([](std::string& bytes, std::size_t at) { bytes.replace(at + 7, 2, "\x75\x30"); }),
+         jpegWith([](std::string& bytes, std::size_t at) {
+             bytes.replace(at + 7, 2, {char{0x75}, char{0x30}});
+         }),
          {}},
         {"a JPEG with ten colour components",
          jpegWith([](std::string& bytes, std::size_t at) { bytes[at + 9] = 10; }),

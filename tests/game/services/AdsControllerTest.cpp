@@ -301,7 +301,7 @@ TEST_F(AdsTest, TheSecondNetworksBannerShowsWhereItIsPlacedOnceLoadedAndTellsOfT
     // The first network's banner of the menu, which lies at the top.
     facade().Thread_HideBanner();
     runUntil([this] { return !stage().hasBanner(BannerSlot::Top); });
-    SecondaryBanner& banner = the<SecondaryBanner>();
+    auto& banner = the<SecondaryBanner>();
     banner.ShowBannerAd();
     run(0.5s);
     EXPECT_FALSE(stage().hasBanner(BannerSlot::BottomStrip)) << "it has not loaded";
