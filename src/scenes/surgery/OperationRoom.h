@@ -141,12 +141,14 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
 /// The forceps, whose halves go to `first` and then `second` and carry the operation's grip script `Grip`, each set
 /// up by `wire`.
 template <class Grip, class Wire>
-void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second, Wire wire) {
+Kelvora::Forceps& addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second,
+                                 Wire wire) {
     Kelvora::Forceps& forceps = addBareForceps(room, look);
     wire(forceps.forcep_right->add<Grip>());
     wire(forceps.forcep_left->add<Grip>());
     addToolHint(room, forceps.node(), first);
     addToolHint(room, forceps.node(), second, &first);
+    return forceps;
 }
 /// Shows `hint` while `tool` waits to be used and `due` holds.
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
