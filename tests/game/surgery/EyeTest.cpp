@@ -30,7 +30,7 @@ TEST_F(Eye, EachHalfOfTheForcepsInTheHandMarksItsOwnLid) {
     // The mark's node is the hint; its ring stays away once its lid is held.
     const auto marked = [](const Ref<Node>& mark) { return mark->isActive() && mark->child(0).isActive(); };
     const auto takeUp = [this] {
-        runUntil([this] { return at("Forceps").isTouchable(); });
+        runUntil([] { return at("Forceps").isTouchable(); });
         hand.press(*at("Forceps").position());
         // Clear of both lids, whichever way the half in the hand points.
         hand.moveTo({300, -450});

@@ -81,7 +81,7 @@ TEST_F(Throat, TheSyringeInTheHandMarksTheTonsilsStillToBeInjected) {
         return mark->isActive() && mark->child(0).isActive();
     };
     const auto takeUp = [this] {
-        runUntil([this] { return at("Syringe").isTouchable(); });
+        runUntil([] { return at("Syringe").isTouchable(); });
         hand.press(*at("Syringe").position());
         // Its needle, up and to the left of the finger, clear of everything in the mouth.
         hand.moveTo({300, -450});
