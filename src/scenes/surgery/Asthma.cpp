@@ -119,7 +119,8 @@ void addInhaler(OperationRoom& room) {
     auto& inhaler = addStepTool<Asthma_Inhaler>(
         room, {.name = "Inhaler", .trayArt = art("inhaler_tray"), .handArt = art("inhaler"), .hitAt = {0.09F, -0.21F}},
         spot);
-    inhaler.medicine = art.add(inhaler.node().child(0), "canister", {0, 0.82F}, kToolOrder + 19, "medicine").node();
+    // In the middle of the puffer's sleeve, which lies a little right of the finger, above its mouthpiece.
+    inhaler.medicine = art.add(inhaler.node().child(0), "canister", {0.09F, 0.82F}, kToolOrder + 19, "medicine").node();
     auto& drag = inhaler.node().get<MoveTool>();
     drag.isSwitchScene = true;
     drag.isLastTool = true;

@@ -136,14 +136,27 @@ Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std:
     return turn;
 }
 
+Node& addTargetMark(OperationRoom& room, Collider& target, std::string name) {
+    Node& mark = addRingHint(room.hints, toCanvas(target.worldCentre()), std::move(name));
+    mark.add<Kelvora::TargetMark>().target = target;
+    return mark;
+}
+
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
+    const std::string name = tool.name() + target.node().name();
     const Vec2 from = toCanvas(kTrayBarAt + kRestingSpot);
     const Vec2 to = toCanvas(target.worldCentre());
     const Ref<Collider> goal = target;
     const Ref<Collider> first = after;
-    addTurnHint(
-        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
-        [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
+    addTurnHint(room, tool, addDragHint(room.hints, from, to, name + "Hint"), [goal, first] {
+        return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled());
+    });
+    // Once the tool is in the hand, the way from the tray is behind it: the target itself is marked.
+    Node& mark = addTargetMark(room, target, name + "Mark");
+    if (auto* forceps = tool.find<Kelvora::Forceps>())
+        (after ? forceps->hint_bottom : forceps->hint_top) = mark;
+    else if (auto* drag = tool.find<Kelvora::TrayDrag>())
+        drag->hints.emplace_back(mark);
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {

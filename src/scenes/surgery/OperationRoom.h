@@ -5,6 +5,7 @@
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/TargetMark.h"
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/frame/TurnHint.h"
 #include "scenes/pieces/Cast.h"
@@ -130,17 +131,24 @@ Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look);
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
 
-/// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
+/// A turning ring on `target`, hidden, for a tool to show while it is in the hand. It stays away once the target
+/// has been used.
+Node& addTargetMark(OperationRoom& room, Collider& target, std::string name);
+/// The hand that shows the way from the tray to `target` while `tool` waits to be taken, and the mark on `target`
+/// that the tool shows while it is in the hand: among its hints, or as the forceps' hint of the first or, `after`
+/// it, the second half.
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
 /// The forceps, whose halves go to `first` and then `second` and carry the operation's grip script `Grip`, each set
 /// up by `wire`.
 template <class Grip, class Wire>
-void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second, Wire wire) {
+Kelvora::Forceps& addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second,
+                                 Wire wire) {
     Kelvora::Forceps& forceps = addBareForceps(room, look);
     wire(forceps.forcep_right->add<Grip>());
     wire(forceps.forcep_left->add<Grip>());
     addToolHint(room, forceps.node(), first);
     addToolHint(room, forceps.node(), second, &first);
+    return forceps;
 }
 /// Shows `hint` while `tool` waits to be used and `due` holds.
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);

@@ -73,6 +73,39 @@ TEST_F(Throat, AfterTheFirstInjectionTheSyringeIsFullAndReadyForTheOtherTonsil) 
     hand.lift();
 }
 
+TEST_F(Throat, TheSyringeInTheHandMarksTheTonsilsStillToBeInjected) {
+    const auto& hints = bringOut("Syringe").get<Thorat_Injection>().hints;
+    ASSERT_EQ(hints.size(), 2U);
+    const auto marked = [&hints](const std::string& spot) {
+        const Ref<Node>& mark = hints.at(spot == "1" ? 0 : 1);
+        return mark->isActive() && mark->child(0).isActive();
+    };
+    const auto takeUp = [this] {
+        runUntil([] { return at("Syringe").isTouchable(); });
+        hand.press(*at("Syringe").position());
+        // Its needle, up and to the left of the finger, clear of everything in the mouth.
+        hand.moveTo({300, -450});
+        run(0.1s);
+    };
+    takeUp();
+    EXPECT_TRUE(marked("1"));
+    EXPECT_TRUE(marked("2"));
+    hand.lift();
+    run(0.5s);
+    EXPECT_FALSE(marked("1"));
+    EXPECT_FALSE(marked("2"));
+
+    drag(at("Syringe"), at("1", -kToNeedle));
+    run(0.3s);
+    EXPECT_FALSE(marked("1"));
+    tap(at("SyringeInHand"));
+    run(2.5s);
+    takeUp();
+    EXPECT_FALSE(marked("1"));
+    EXPECT_TRUE(marked("2"));
+    hand.lift();
+}
+
 TEST_F(Throat, TheCottonBudLeavesTheSpritesSpotsToTheMedicineSwab) {
     bringOut("Swab");
     const auto rubOver = [this](const std::string& spot) {
