@@ -38,6 +38,10 @@ constexpr Vec2 kSqueezeAt{0.1F, 0.3F};
 constexpr float kDirtGlow = 0.8F;
 constexpr float kVeinGlow = 1.2F;
 constexpr float kClipGlow = 0.9F;
+/// The parked blade, from the cut's top, and the middle of its press box there.
+constexpr Vec2 kBladeGrip = Vec2{-0.33F, -1.55F} + Vec2{0.1F, 0.8F};
+/// A slide turned this way runs down.
+constexpr float kDownwards = 90;
 
 const Sheet art{"surgery/blood/"};
 const Sheet stomachArt{"surgery/stomach/"};
@@ -98,16 +102,19 @@ void addScalpel(OperationRoom& room, Arm& arm) {
                                            arm.knife);
     auto& blade = knife.node().child(0).add<DragKnife>();
     blade.cut = arm.cut;
-    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
-                                    (kCutTop - Vec2(0, kCutTravel)) * kCanvasPerWorldUnit, "CutHint");
+    blade.hintChild = addSpriteDragHint(room.zoom, kCutTop + kBladeGrip, kCutTravel, kDownwards, "CutHint").node();
+    addHeldMarks(room, knife.node().get<MoveTool>().hints, {&arm.knife});
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
-    addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
-        grip.f_top = arm.right;
-        grip.f_bottom = arm.left;
-        grip.cut = arm.cut;
-    });
+    Forceps& forceps =
+        addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
+            grip.f_top = arm.right;
+            grip.f_bottom = arm.left;
+            grip.cut = arm.cut;
+        });
+    forceps.hint_top = addHeldMark(room, arm.forcepRight);
+    forceps.hint_bottom = addHeldMark(room, arm.forcepLeft);
 }
 
 struct Inside {
@@ -157,6 +164,7 @@ void addDropper(OperationRoom& room, Inside& inside) {
     tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, *inside.drips.front());
     addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
+    addHeldMarks(room, tool.get<Dropper>().hints, inside.drips);
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -173,6 +181,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
                 {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
+    addHeldMarks(room, tweezer.node().get<MoveTool>().hints, {&inside.clot, &inside.otherClot});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -207,6 +216,7 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     run.node().position = kVein + kBloodRunFromVein;
     syringe.blood2 = run;
     addGlowTurn(room, syringe.node(), inside.vein.node().child(0), inside.vein);
+    addHeldMarks(room, syringe.node().get<MoveTool>().hints, {&inside.vein});
 }
 
 void addMachine(OperationRoom& room) {
@@ -224,6 +234,7 @@ void addMachine(OperationRoom& room) {
     machine.count_text = count;
     machine.node().get<MoveTool>().isLastTool = true;
     addGlowTurn(room, machine.node(), glow, clip);
+    addHeldMarks(room, machine.node().get<MoveTool>().hints, {&clip});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scenes/surgery/clinic/ClinicPieces.h"
 
 #include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "game/surgery/frame/HeldHint.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Motion.h"
 
@@ -35,6 +36,28 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
                                                 [](Node& canvas, std::string name) -> Node& {
                                                     return addRubHint(canvas, {0, 0}, std::move(name));
                                                 }));
+}
+
+bool boxIsOff(const Collider& target) { return !target.isEnabled(); }
+
+Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark, const TargetDone& done) {
+    const std::string name = target.node().name() + "Held";
+    Node& hint = mark == HeldMark::Ring ? addRidingHint(target.node(), target.offset, name,
+                                                        [](Node& canvas, std::string ring) -> Node& {
+                                                            return addRingHint(canvas, {0, 0}, std::move(ring));
+                                                        })
+                                        : addDotHint(target.node(), target.offset, kHintOrder);
+    if (mark == HeldMark::Dot) hint.hide();
+    auto& gate = room.root.addChild(name + "Gate").add<Kelvora::HeldHint>();
+    gate.hint = hint;
+    const Ref<Collider> box = target;
+    gate.done = [box, done] { return !box || done(*box); };
+    return hint;
+}
+
+void addHeldMarks(OperationRoom& room, std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets,
+                  HeldMark mark, const TargetDone& done) {
+    for (Collider* target : targets) hints.emplace_back(addHeldMark(room, *target, mark, done));
 }
 
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
