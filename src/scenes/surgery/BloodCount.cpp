@@ -20,6 +20,8 @@ constexpr Vec2 kMouth{0, 1.6F};
 constexpr float kPatientScale = 1.2F;
 constexpr Vec2 kHand{1.62F, -1.05F};
 constexpr Vec2 kClipSpot{1.3F, 0.2F};
+/// What the count found shows beside the shoulder, clear of the well-done panel that follows.
+constexpr Vec2 kResultAt{2.05F, 1.15F};
 /// In the close-up of the arm: where the cut begins, and how far the blade travels down it.
 constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
@@ -32,7 +34,8 @@ constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
 constexpr Vec2 kVein{0, -0.1F};
 constexpr Vec2 kBloodRunFromVein{0.25F, -0.5F};
-constexpr Vec2 kHandTrayIn{0, -3};
+/// The dish comes in above the tray's bar.
+constexpr Vec2 kHandTrayIn{0, -2.45F};
 /// The dropper's bulb, where the hand squeezes it, from its pivot.
 constexpr Vec2 kSqueezeAt{0.1F, 0.3F};
 constexpr float kDirtGlow = 0.8F;
@@ -222,7 +225,7 @@ void addSyringe(OperationRoom& room, Inside& inside) {
 void addMachine(OperationRoom& room) {
     Collider& clip = addSpriteTarget(room.character, "MachineCollider", kClipSpot, {0.9F, 0.9F});
     Node& glow = addGlowHint(clip.node(), kClipGlow, kPatientOrder + 4);
-    Sprite& blood = art.add(room.character, "blood_drop", kClipSpot + Vec2(-0.5F, 0.3F), kPatientOrder + 5, "blood");
+    Sprite& blood = art.add(room.character, "blood_result", kResultAt, kPatientOrder + 5, "blood");
     blood.disable();
     auto& machine = addStepTool<Blood_Machine>(
         room, {.name = "Machine", .trayArt = art("machine_tray"), .handArt = art("machine"), .hitAt = {0, 1.53F}},

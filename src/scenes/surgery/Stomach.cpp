@@ -17,8 +17,8 @@ using namespace game::Kelvora;
 constexpr int kSam = 5;
 constexpr Vec2 kMouth{0, 2};
 constexpr float kPatientScale = 1;
-constexpr Vec2 kDrapeAt{0, 0.05F};
-constexpr float kDrapeScale = 0.75F;
+constexpr Vec2 kDrapeAt{0, 0};
+constexpr float kDrapeScale = 1;
 /// The top of the cut, which runs down from there.
 constexpr Vec2 kCutTop{0, 0.6F};
 constexpr float kCutLength = 1.05F;
@@ -36,7 +36,8 @@ constexpr std::array<float, 2> kLineX{-0.6F, 0.6F};
 /// The face on the tummy's outside, below the lines.
 constexpr Vec2 kTummyFace{0.08F, -1.31F};
 constexpr int kKnifeLines = kLineX.size();
-constexpr Vec2 kHandTrayIn{0, -2.85F};
+/// The dish comes in above the tray's bar.
+constexpr Vec2 kHandTrayIn{0, -2.45F};
 /// The tissues that cover the tummy, and where on each the stick hooks over its top, as the stick parks.
 constexpr float kTissueX = 1.1F;
 constexpr Vec2 kLeftHook{0.6F, 1.9F};
@@ -73,7 +74,7 @@ struct Belly {
     Collider& forcepLeft;
 };
 
-/// The drape comes with the gown, and has the skin pen's line on the tummy where the cut goes.
+/// The drape comes with the gown: Sam lies under it, with the skin pen's line on the tummy where the cut goes.
 Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
     const Vec2 drapeAt = (kDrapeAt - gowned.root.position) / gowned.root.scale.x;
     art.add(gowned.root, "drape", drapeAt, kPatientOrder + 2).node().setScale(kDrapeScale / gowned.root.scale.x);
