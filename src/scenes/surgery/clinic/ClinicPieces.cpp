@@ -66,7 +66,9 @@ Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Coll
 }
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
-    Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
+    // The stomach's sheet draws the nurse's arm whole, to past the edge of the widest screen.
+    const Sheet stomachArt{"surgery/stomach/"};
+    Node& tray = stomachArt.add(parent, "nurse_dish", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
     auto& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)
