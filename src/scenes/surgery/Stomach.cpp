@@ -257,9 +257,7 @@ void addLaser(OperationRoom& room, Inside& inside) {
     laser.beam = beam;
     laser.total_collisions = static_cast<int>(inside.germs.size());
     addToolHint(room, laser.node(), *inside.germs.back(), inside.germs.front());
-    // A germ's box comes back on as the laser leaves it; it is done once its sore spot has healed.
-    addHeldMarks(room, laser.node().get<MoveTool>().hints, inside.germs, HeldMark::Ring,
-                 [](const Collider& germ) { return !germ.node().child(1).get<Sprite>().isEnabled(); });
+    addHeldMarks(room, laser.node().get<MoveTool>().hints, inside.germs);
 }
 
 void addSucker(OperationRoom& room, Inside& inside) {

@@ -38,9 +38,7 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
                                                 }));
 }
 
-bool boxIsOff(const Collider& target) { return !target.isEnabled(); }
-
-Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark, const TargetDone& done) {
+Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark) {
     const std::string name = target.node().name() + "Held";
     Node& hint = mark == HeldMark::Ring ? addRidingHint(target.node(), target.offset, name,
                                                         [](Node& canvas, std::string ring) -> Node& {
@@ -51,13 +49,13 @@ Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark, const Ta
     auto& gate = room.root.addChild(name + "Gate").add<Kelvora::HeldHint>();
     gate.hint = hint;
     const Ref<Collider> box = target;
-    gate.done = [box, done] { return !box || done(*box); };
+    gate.done = [box] { return !box || !box->isEnabled(); };
     return hint;
 }
 
 void addHeldMarks(OperationRoom& room, std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets,
-                  HeldMark mark, const TargetDone& done) {
-    for (Collider* target : targets) hints.emplace_back(addHeldMark(room, *target, mark, done));
+                  HeldMark mark) {
+    for (Collider* target : targets) hints.emplace_back(addHeldMark(room, *target, mark));
 }
 
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
