@@ -102,7 +102,7 @@ protected:
 
 TEST_F(StomachDragHints, TheParkedBladeShowsASlideDownItsCutUntilTheCutIsDone) {
     serve(0);
-    Node& hint = *getNode("Scalpel").child(0).get<game::Kelvora::DragKnife>().hintChild.get();
+    Node& hint = *getNode("Scalpel").child(0).get<game::Kelvora::DragKnife>().hintChild;
     ASSERT_NE(hint.find<DragHint>(), nullptr);
     drag(at("Scalpel"), at("KnifeCollider"));
     run(0.2s);
@@ -124,7 +124,7 @@ TEST_F(StomachDragHints, TheParkedBladeShowsASlideDownItsCutUntilTheCutIsDone) {
 TEST_F(StomachDragHints, TheHookedStickShowsEachTissuePulledItsOwnWay) {
     serve(2, true);
     auto& stick = the<game::Kelvora::Stomach_Stick>();
-    Node& hint = *stick.dragHint.get();
+    Node& hint = *stick.dragHint;
     ASSERT_NE(hint.find<DragHint>(), nullptr);
     for (const auto& [tissue, side] : {std::pair{"tissue_left", -1.F}, {"tissue_right", 1.F}}) {
         runUntil([&stick] { return game::Kelvora::isArmed(stick.node()); });
