@@ -20,6 +20,8 @@ constexpr Vec2 kMouth{0, 1.6F};
 constexpr float kPatientScale = 1.2F;
 constexpr Vec2 kHand{1.62F, -1.05F};
 constexpr Vec2 kClipSpot{1.3F, 0.2F};
+/// What the count found shows beside the shoulder, clear of the well-done panel that follows.
+constexpr Vec2 kResultAt{2.05F, 1.15F};
 /// In the close-up of the arm: where the cut begins, and how far the blade travels down it.
 constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
@@ -32,12 +34,17 @@ constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
 constexpr Vec2 kVein{0, -0.1F};
 constexpr Vec2 kBloodRunFromVein{0.25F, -0.5F};
-constexpr Vec2 kHandTrayIn{0, -3};
+/// The dish comes in above the tray's bar.
+constexpr Vec2 kHandTrayIn{0, -2.45F};
 /// The dropper's bulb, where the hand squeezes it, from its pivot.
 constexpr Vec2 kSqueezeAt{0.1F, 0.3F};
 constexpr float kDirtGlow = 0.8F;
 constexpr float kVeinGlow = 1.2F;
 constexpr float kClipGlow = 0.9F;
+/// The parked blade, from the cut's top, and the middle of its press box there.
+constexpr Vec2 kBladeGrip = Vec2{-0.33F, -1.55F} + Vec2{0.1F, 0.8F};
+/// A slide turned this way runs down.
+constexpr float kDownwards = 90;
 
 const Sheet art{"surgery/blood/"};
 const Sheet stomachArt{"surgery/stomach/"};
@@ -98,16 +105,19 @@ void addScalpel(OperationRoom& room, Arm& arm) {
                                            arm.knife);
     auto& blade = knife.node().child(0).add<DragKnife>();
     blade.cut = arm.cut;
-    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
-                                    (kCutTop - Vec2(0, kCutTravel)) * kCanvasPerWorldUnit, "CutHint");
+    blade.hintChild = addSpriteDragHint(room.zoom, kCutTop + kBladeGrip, kCutTravel, kDownwards, "CutHint").node();
+    addHeldMarks(room, knife.node().get<MoveTool>().hints, {&arm.knife});
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
-    addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
-        grip.f_top = arm.right;
-        grip.f_bottom = arm.left;
-        grip.cut = arm.cut;
-    });
+    Forceps& forceps =
+        addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
+            grip.f_top = arm.right;
+            grip.f_bottom = arm.left;
+            grip.cut = arm.cut;
+        });
+    forceps.hint_top = addHeldMark(room, arm.forcepRight);
+    forceps.hint_bottom = addHeldMark(room, arm.forcepLeft);
 }
 
 struct Inside {
@@ -157,6 +167,7 @@ void addDropper(OperationRoom& room, Inside& inside) {
     tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, *inside.drips.front());
     addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
+    addHeldMarks(room, tool.get<Dropper>().hints, inside.drips);
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -173,6 +184,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
                 {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
+    addHeldMarks(room, tweezer.node().get<MoveTool>().hints, {&inside.clot, &inside.otherClot});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -207,12 +219,13 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     run.node().position = kVein + kBloodRunFromVein;
     syringe.blood2 = run;
     addGlowTurn(room, syringe.node(), inside.vein.node().child(0), inside.vein);
+    addHeldMarks(room, syringe.node().get<MoveTool>().hints, {&inside.vein});
 }
 
 void addMachine(OperationRoom& room) {
     Collider& clip = addSpriteTarget(room.character, "MachineCollider", kClipSpot, {0.9F, 0.9F});
     Node& glow = addGlowHint(clip.node(), kClipGlow, kPatientOrder + 4);
-    Sprite& blood = art.add(room.character, "blood_drop", kClipSpot + Vec2(-0.5F, 0.3F), kPatientOrder + 5, "blood");
+    Sprite& blood = art.add(room.character, "blood_result", kResultAt, kPatientOrder + 5, "blood");
     blood.disable();
     auto& machine = addStepTool<Blood_Machine>(
         room, {.name = "Machine", .trayArt = art("machine_tray"), .handArt = art("machine"), .hitAt = {0, 1.53F}},
@@ -224,6 +237,7 @@ void addMachine(OperationRoom& room) {
     machine.count_text = count;
     machine.node().get<MoveTool>().isLastTool = true;
     addGlowTurn(room, machine.node(), glow, clip);
+    addHeldMarks(room, machine.node().get<MoveTool>().hints, {&clip});
 }
 
 } // namespace

@@ -12,6 +12,10 @@ namespace {
 
 Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 
+/// The drag hint's script holds its hand at 0.4 on screen; the picture under it makes it as large as the other hints'.
+constexpr float kDragHandPicture = 2;
+constexpr float kDragHandTilt = 24;
+
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
     view.setShown(shown);
@@ -173,6 +177,23 @@ Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
     return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
         return addTapHint(canvas, {0, 0}, std::move(hint));
     });
+}
+
+Kelvora::DragHint& addSpriteDragHint(Node& parent, Vec2 at, float reach, float turn, std::string name) {
+    Node& hint = parent.addChild(std::move(name), at);
+    hint.angle = turn;
+    hint.hide();
+    auto& slide = hint.add<Kelvora::DragHint>();
+    slide.handToLeft = -reach;
+    slide.handToRight = reach;
+    slide.circle = addSprite(hint, {.art = "ui/hud/ripple", .name = "Circle", .order = kHintOrder}).node();
+    Node& hand = hint.addChild("Hand");
+    // Upright whatever way the slide runs.
+    addSprite(
+        hand,
+        {.art = "ui/hud/hand", .scale = kDragHandPicture, .angle = kDragHandTilt - turn, .order = kHintOrder + 1});
+    slide.hand = hand;
+    return slide;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/frame/DragHint.h"
 #include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/MoveTool.h"
@@ -160,6 +161,10 @@ using RidingHintMaker = std::function<Node&(Node& canvas, std::string name)>;
 Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make);
 /// A tapping hand that rides on a tool's picture.
 Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
+/// A hand among the sprites that presses at `at` and slides `reach` world units to the left, over a circle that grows
+/// and fades under it: hidden, for a script to show. `turn` turns the slide, in degrees: 90 runs it down. It goes with
+/// its parent, and a mirrored parent mirrors the slide.
+Kelvora::DragHint& addSpriteDragHint(Node& parent, Vec2 at, float reach, float turn, std::string name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
 /// fill the screen and hide the room.

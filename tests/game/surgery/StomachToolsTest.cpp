@@ -26,6 +26,16 @@ protected:
         return the<Tool>();
     }
 
+    /// The forceps, on the closed tummy.
+    ToolsManager& bringForceps() {
+        open("Stomach");
+        auto& tray = the<ToolsManager>();
+        tray.tool_no = 1;
+        tray.FirstTool();
+        run(1.5s);
+        return tray;
+    }
+
     void step() override {
         RealGame::step();
         for (const Audio::Voice& voice : world().audio.voices())
@@ -109,12 +119,47 @@ TEST_F(StomachTools, HandsRubOverTheMudWhileTheCottonIsHeldAndGoWithEachCleanSpo
     EXPECT_FALSE(rub.isShown());
 }
 
+/// The ring that marks a target while its tool is in the hand.
+Node& heldMark(const std::string& target) { return getNode(target + "HeldAnchor").child(0).child(0); }
+
+TEST_F(StomachTools, ATargetIsMarkedWhileItsToolIsInTheHandAndNoLongerOnceItIsDone) {
+    for (const auto& [tool, target] :
+         {std::pair{"Knife", "Line0"}, {"Laser", "Germ1"}, {"Tweezer", "shell"}, {"Sucker", "SuckerCollider"}}) {
+        serve<ToolsManager>(tool);
+        Node& mark = heldMark(target);
+        EXPECT_FALSE(mark.isShown()) << tool;
+        hand.press(*at(tool).position());
+        run(0.2s);
+        EXPECT_TRUE(mark.isShown()) << tool;
+        hand.lift();
+        run(0.5s);
+        EXPECT_FALSE(mark.isShown()) << tool;
+    }
+    // The sucker stays parked, and its drag leaves the marks to the step: the mark goes with the puddle's box.
+    drag(at("Sucker"), at("SuckerCollider"));
+    run(0.2s);
+    EXPECT_FALSE(heldMark("SuckerCollider").isShown());
+}
+
+TEST_F(StomachTools, TheForcepsMarkTheSecondSpotOnlyOnceTheFirstHalfHolds) {
+    bringForceps();
+    Node& first = heldMark("ForcepColl_right");
+    Node& second = heldMark("ForcepColl_left");
+    drag(at("Forceps"), at("ForcepColl_right"));
+    run(0.5s);
+    EXPECT_FALSE(first.isShown());
+    hand.press(*at("Forceps").position());
+    run(0.2s);
+    EXPECT_FALSE(first.isShown());
+    EXPECT_TRUE(second.isShown());
+    hand.moveTo(*at("ForcepColl_left").position());
+    hand.lift();
+    run(0.5s);
+    EXPECT_FALSE(second.isShown());
+}
+
 TEST_F(StomachTools, TheConfettiForTheOpenedTummyEndsWithItsView) {
-    open("Stomach");
-    auto& tray = the<ToolsManager>();
-    tray.tool_no = 1;
-    tray.FirstTool();
-    run(1.5s);
+    auto& tray = bringForceps();
     drag(at("Forceps"), at("ForcepColl_right"));
     run(2s);
     drag(at("Forceps"), at("ForcepColl_left"));

@@ -1,6 +1,7 @@
 #include "scenes/surgery/clinic/ClinicPieces.h"
 
 #include "game/surgery/clinic/stomach/StomachClosing.h"
+#include "game/surgery/frame/HeldHint.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Motion.h"
 
@@ -37,13 +38,35 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
                                                 }));
 }
 
+Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark) {
+    const std::string name = target.node().name() + "Held";
+    Node& hint = mark == HeldMark::Ring ? addRidingHint(target.node(), target.offset, name,
+                                                        [](Node& canvas, std::string ring) -> Node& {
+                                                            return addRingHint(canvas, {0, 0}, std::move(ring));
+                                                        })
+                                        : addDotHint(target.node(), target.offset, kHintOrder);
+    if (mark == HeldMark::Dot) hint.hide();
+    auto& gate = room.root.addChild(name + "Gate").add<Kelvora::HeldHint>();
+    gate.hint = hint;
+    const Ref<Collider> box = target;
+    gate.done = [box] { return !box || !box->isEnabled(); };
+    return hint;
+}
+
+void addHeldMarks(OperationRoom& room, std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets,
+                  HeldMark mark) {
+    for (Collider* target : targets) hints.emplace_back(addHeldMark(room, *target, mark));
+}
+
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
     const Ref<Collider> box = target;
     return addTurnHint(room, tool, glow, [box] { return box->isEnabled(); });
 }
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
-    Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
+    // The stomach's sheet draws the nurse's arm whole, to past the edge of the widest screen.
+    const Sheet stomachArt{"surgery/stomach/"};
+    Node& tray = stomachArt.add(parent, "nurse_dish", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
     auto& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)
