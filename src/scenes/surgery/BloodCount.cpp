@@ -106,18 +106,14 @@ void addScalpel(OperationRoom& room, Arm& arm) {
     auto& blade = knife.node().child(0).add<DragKnife>();
     blade.cut = arm.cut;
     blade.hintChild = addSpriteDragHint(room.zoom, kCutTop + kBladeGrip, kCutTravel, kDownwards, "CutHint").node();
-    addHeldMarks(room, knife.node().get<MoveTool>().hints, {&arm.knife});
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
-    Forceps& forceps =
-        addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
-            grip.f_top = arm.right;
-            grip.f_bottom = arm.left;
-            grip.cut = arm.cut;
-        });
-    forceps.hint_top = addHeldMark(room, arm.forcepRight);
-    forceps.hint_bottom = addHeldMark(room, arm.forcepLeft);
+    addForcepsTool<ForcepCollision_Blood>(room, clampLook(), arm.forcepRight, arm.forcepLeft, [&arm](auto& grip) {
+        grip.f_top = arm.right;
+        grip.f_bottom = arm.left;
+        grip.cut = arm.cut;
+    });
 }
 
 struct Inside {
@@ -167,7 +163,8 @@ void addDropper(OperationRoom& room, Inside& inside) {
     tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, *inside.drips.front());
     addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
-    addHeldMarks(room, tool.get<Dropper>().hints, inside.drips);
+    // The first and the last are ringed by their ways from the tray.
+    addHeldMarks(tool.get<Dropper>().hints, {inside.drips.begin() + 1, inside.drips.end() - 1});
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -184,7 +181,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
                 {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
-    addHeldMarks(room, tweezer.node().get<MoveTool>().hints, {&inside.clot, &inside.otherClot});
+    addHeldMarks(tweezer.node().get<MoveTool>().hints, {&inside.otherClot});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -219,7 +216,6 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     run.node().position = kVein + kBloodRunFromVein;
     syringe.blood2 = run;
     addGlowTurn(room, syringe.node(), inside.vein.node().child(0), inside.vein);
-    addHeldMarks(room, syringe.node().get<MoveTool>().hints, {&inside.vein});
 }
 
 void addMachine(OperationRoom& room) {
@@ -237,7 +233,6 @@ void addMachine(OperationRoom& room) {
     machine.count_text = count;
     machine.node().get<MoveTool>().isLastTool = true;
     addGlowTurn(room, machine.node(), glow, clip);
-    addHeldMarks(room, machine.node().get<MoveTool>().hints, {&clip});
 }
 
 } // namespace

@@ -140,10 +140,17 @@ Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std:
     return turn;
 }
 
-Node& addTargetMark(OperationRoom& room, Collider& target, std::string name) {
-    Node& mark = addRingHint(room.hints, toCanvas(target.worldCentre()), std::move(name));
+Node& addTargetMark(Node& mark, Collider& target) {
     mark.add<Kelvora::TargetMark>().target = target;
     return mark;
+}
+
+Node& addTargetRing(Collider& target) {
+    Node& ring = addRidingHint(target.node(), target.offset, target.node().name() + "Held",
+                               [](Node& canvas, std::string name) -> Node& {
+                                   return addRingHint(canvas, {0, 0}, std::move(name));
+                               });
+    return addTargetMark(ring, target);
 }
 
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
@@ -156,7 +163,7 @@ void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* af
         return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled());
     });
     // Once the tool is in the hand, the way from the tray is behind it: the target itself is marked.
-    Node& mark = addTargetMark(room, target, name + "Mark");
+    Node& mark = addTargetRing(target);
     if (auto* forceps = tool.find<Kelvora::Forceps>())
         (after ? forceps->hint_bottom : forceps->hint_top) = mark;
     else if (auto* drag = tool.find<Kelvora::TrayDrag>())

@@ -132,9 +132,11 @@ Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look);
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
 
-/// A turning ring on `target`, hidden, for a tool to show while it is in the hand. It stays away once the target
-/// has been used.
-Node& addTargetMark(OperationRoom& room, Collider& target, std::string name);
+/// Makes the hidden `mark` a mark on `target`, for a tool to show while it is in the hand: its picture (its first
+/// child) stays away while the target's box is off, so that a tool with several targets marks only those to come.
+Node& addTargetMark(Node& mark, Collider& target);
+/// A turning ring riding on `target`, as such a mark.
+Node& addTargetRing(Collider& target);
 /// The hand that shows the way from the tray to `target` while `tool` waits to be taken, and the mark on `target`
 /// that the tool shows while it is in the hand: among its hints, or as the forceps' hint of the first or, `after`
 /// it, the second half.

@@ -103,18 +103,15 @@ void addScalpel(OperationRoom& room, Belly& belly) {
     blade.cut = belly.cut;
     blade.hintChild = addSpriteDragHint(room.character, kCutTop + kBladeGrip, kCutLength, kDownwards, "CutHint").node();
     addToolHint(room, drag.node(), belly.knife);
-    addHeldMarks(room, drag.hints, {&belly.knife});
 }
 
 void addForceps(OperationRoom& room, Belly& belly) {
-    Forceps& forceps = addForcepsTool<ForcepCollision_Stomach>(room, clampLook(), belly.forcepRight, belly.forcepLeft,
-                                                               [&belly](auto& grip) {
-                                                                   grip.f_top = belly.rightHolder;
-                                                                   grip.f_bottom = belly.leftHolder;
-                                                                   grip.cut = belly.cut;
-                                                               });
-    forceps.hint_top = addHeldMark(room, belly.forcepRight);
-    forceps.hint_bottom = addHeldMark(room, belly.forcepLeft);
+    addForcepsTool<ForcepCollision_Stomach>(room, clampLook(), belly.forcepRight, belly.forcepLeft,
+                                            [&belly](auto& grip) {
+                                                grip.f_top = belly.rightHolder;
+                                                grip.f_bottom = belly.leftHolder;
+                                                grip.cut = belly.cut;
+                                            });
 }
 
 struct Inside {
@@ -244,8 +241,6 @@ void addKnife(OperationRoom& room, Inside& inside) {
     knife.stomach_full = inside.cover;
     knife.knife_colliders = inside.lines;
     addToolHint(room, knife.node(), inside.lines.child(1).get<Collider>(), &inside.lines.child(0).get<Collider>());
-    addHeldMarks(room, knife.node().get<MoveTool>().hints,
-                 {&inside.lines.child(0).get<Collider>(), &inside.lines.child(1).get<Collider>()});
 }
 
 void addLaser(OperationRoom& room, Inside& inside) {
@@ -257,7 +252,8 @@ void addLaser(OperationRoom& room, Inside& inside) {
     laser.beam = beam;
     laser.total_collisions = static_cast<int>(inside.germs.size());
     addToolHint(room, laser.node(), *inside.germs.back(), inside.germs.front());
-    addHeldMarks(room, laser.node().get<MoveTool>().hints, inside.germs);
+    // The first and the last are ringed by their ways from the tray.
+    addHeldMarks(laser.node().get<MoveTool>().hints, {inside.germs.begin() + 1, inside.germs.end() - 1});
 }
 
 void addSucker(OperationRoom& room, Inside& inside) {
@@ -272,7 +268,6 @@ void addSucker(OperationRoom& room, Inside& inside) {
     sucker.bulge2 = sucker.node().child(0).descendant("Bulge2");
     sucker.node().add<AngleTween>(-4.F, 4.F, TweenTiming{.duration = 0.3s, .loop = Loop::PingPong}).disable();
     addGlowTurn(room, sucker.node(), inside.puddle.node().child(1), inside.puddle);
-    addHeldMarks(room, sucker.node().get<MoveTool>().hints, {&inside.puddle});
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -288,7 +283,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
     }
     addHandTray(room, room.zoom, tweezer.node(),
                 {.lying = {art("fish"), art("shell")}, .things = {&inside.fish, &inside.shell}, .trayAt = kHandTrayIn});
-    addHeldMarks(room, tweezer.node().get<MoveTool>().hints, {&inside.fish, &inside.shell});
+    addHeldMarks(tweezer.node().get<MoveTool>().hints, {&inside.shell});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -317,7 +312,8 @@ void addGlue(OperationRoom& room, Inside& inside) {
     for (const auto& spot : inside.glueSpots.children()) {
         const Ref<Collider> box = spot->get<Collider>();
         addTurnHint(room, glue.node(), spot->child(0), [box] { return box->isEnabled(); });
-        addHeldMarks(room, glue.node().get<MoveTool>().hints, {&spot->get<Collider>()}, HeldMark::Dot);
+        if (spot.get() != &inside.glueSpots.child(0))
+            addHeldMarks(glue.node().get<MoveTool>().hints, {&spot->get<Collider>()}, HeldMark::Dot);
     }
     glue.node().get<MoveTool>().isSwitchScene = false;
 }
@@ -337,8 +333,11 @@ void addNeedle(OperationRoom& room) {
         Node& dot = addDotHint(point.node(), {0, 0}, kPatientOrder + 4);
         const Ref<Collider> box = point;
         addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
-        addHeldMarks(room, drag.hints, {&point}, HeldMark::Dot);
-        if (i == 0) addToolHint(room, drag.node(), point);
+        // The first is ringed by the way from the tray, the rest are dotted.
+        if (i == 0)
+            addToolHint(room, drag.node(), point);
+        else
+            addHeldMarks(drag.hints, {&point}, HeldMark::Dot);
     }
 }
 
@@ -352,7 +351,6 @@ void addBandage(OperationRoom& room) {
     auto& bandage = addStepTool<Stomach_Bandage>(
         room, {.name = "Roll", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")}, spot);
     addGlowTurn(room, bandage.node(), dot, spot);
-    addHeldMarks(room, bandage.node().get<MoveTool>().hints, {&spot});
     bandage.bandage = strip;
     bandage.node().get<MoveTool>().isLastTool = true;
 }

@@ -119,43 +119,44 @@ TEST_F(StomachTools, HandsRubOverTheMudWhileTheCottonIsHeldAndGoWithEachCleanSpo
     EXPECT_FALSE(rub.isShown());
 }
 
-/// The ring that marks a target while its tool is in the hand.
-Node& heldMark(const std::string& target) { return getNode(target + "HeldAnchor").child(0).child(0); }
+/// Whether the ring that marks a target while its tool is in the hand is seen: the hint that the drag shows, and
+/// its ring, which stays away once the target is done.
+bool marked(const std::string& target) {
+    const Node& mark = getNode(target + "HeldAnchor").child(0).child(0);
+    return mark.isShown() && mark.child(0).isShown();
+}
 
 TEST_F(StomachTools, ATargetIsMarkedWhileItsToolIsInTheHandAndNoLongerOnceItIsDone) {
     for (const auto& [tool, target] :
          {std::pair{"Knife", "Line0"}, {"Laser", "Germ1"}, {"Tweezer", "shell"}, {"Sucker", "SuckerCollider"}}) {
         serve<ToolsManager>(tool);
-        Node& mark = heldMark(target);
-        EXPECT_FALSE(mark.isShown()) << tool;
+        EXPECT_FALSE(marked(target)) << tool;
         hand.press(*at(tool).position());
         run(0.2s);
-        EXPECT_TRUE(mark.isShown()) << tool;
+        EXPECT_TRUE(marked(target)) << tool;
         hand.lift();
         run(0.5s);
-        EXPECT_FALSE(mark.isShown()) << tool;
+        EXPECT_FALSE(marked(target)) << tool;
     }
     // The sucker stays parked, and its drag leaves the marks to the step: the mark goes with the puddle's box.
     drag(at("Sucker"), at("SuckerCollider"));
     run(0.2s);
-    EXPECT_FALSE(heldMark("SuckerCollider").isShown());
+    EXPECT_FALSE(marked("SuckerCollider"));
 }
 
 TEST_F(StomachTools, TheForcepsMarkTheSecondSpotOnlyOnceTheFirstHalfHolds) {
     bringForceps();
-    Node& first = heldMark("ForcepColl_right");
-    Node& second = heldMark("ForcepColl_left");
     drag(at("Forceps"), at("ForcepColl_right"));
     run(0.5s);
-    EXPECT_FALSE(first.isShown());
+    EXPECT_FALSE(marked("ForcepColl_right"));
     hand.press(*at("Forceps").position());
     run(0.2s);
-    EXPECT_FALSE(first.isShown());
-    EXPECT_TRUE(second.isShown());
+    EXPECT_FALSE(marked("ForcepColl_right"));
+    EXPECT_TRUE(marked("ForcepColl_left"));
     hand.moveTo(*at("ForcepColl_left").position());
     hand.lift();
     run(0.5s);
-    EXPECT_FALSE(second.isShown());
+    EXPECT_FALSE(marked("ForcepColl_left"));
 }
 
 TEST_F(StomachTools, TheConfettiForTheOpenedTummyEndsWithItsView) {

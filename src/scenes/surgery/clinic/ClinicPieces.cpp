@@ -1,7 +1,6 @@
 #include "scenes/surgery/clinic/ClinicPieces.h"
 
 #include "game/surgery/clinic/stomach/StomachClosing.h"
-#include "game/surgery/frame/HeldHint.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Motion.h"
 
@@ -38,24 +37,17 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
                                                 }));
 }
 
-Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark) {
-    const std::string name = target.node().name() + "Held";
-    Node& hint = mark == HeldMark::Ring ? addRidingHint(target.node(), target.offset, name,
-                                                        [](Node& canvas, std::string ring) -> Node& {
-                                                            return addRingHint(canvas, {0, 0}, std::move(ring));
-                                                        })
-                                        : addDotHint(target.node(), target.offset, kHintOrder);
-    if (mark == HeldMark::Dot) hint.hide();
-    auto& gate = room.root.addChild(name + "Gate").add<Kelvora::HeldHint>();
-    gate.hint = hint;
-    const Ref<Collider> box = target;
-    gate.done = [box] { return !box || !box->isEnabled(); };
-    return hint;
-}
-
-void addHeldMarks(OperationRoom& room, std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets,
-                  HeldMark mark) {
-    for (Collider* target : targets) hints.emplace_back(addHeldMark(room, *target, mark));
+void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets, HeldMark look) {
+    for (Collider* target : targets) {
+        if (look == HeldMark::Ring) {
+            hints.emplace_back(addTargetRing(*target));
+            continue;
+        }
+        Node& mark = target->node().addChild(target->node().name() + "Held", target->offset);
+        mark.hide();
+        addDotHint(mark, {0, 0}, kHintOrder);
+        hints.emplace_back(addTargetMark(mark, *target));
+    }
 }
 
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {

@@ -21,12 +21,8 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
 
 /// What marks a target while its tool is in the hand: a turning ring, or for a row of close spots a small dot.
 enum class HeldMark { Ring, Dot };
-/// Marks on `targets`, shown with the tool in the hand: they join its drag's `hints`. Each goes for good once its
-/// target is done, which its box going off shows.
-void addHeldMarks(OperationRoom& room, std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets,
-                  HeldMark mark = HeldMark::Ring);
-/// The same for the one target of a forceps half.
-Node& addHeldMark(OperationRoom& room, Collider& target, HeldMark mark = HeldMark::Ring);
+/// Marks on `targets` that join a drag's `hints`, for the targets that its tray hints don't mark already.
+void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets, HeldMark look = HeldMark::Ring);
 
 /// Shows the glow under `target` while `tool` waits for it.
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
