@@ -1,4 +1,5 @@
 #include "engine/draw/Canvas.h"
+
 #include "fixtures/Fixtures.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
@@ -11,6 +12,9 @@
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/kneerib/UiToolTray.h"
 
+#include <set>
+#include <set>
+
 namespace support {
 namespace {
 
@@ -18,6 +22,13 @@ using namespace game::Kelvora;
 using Keys = game::Kelvora::MyConstants;
 
 class SurgeryFrame : public RealGame {};
+
+/// The pictures of every head under `node`, shown or not.
+void collectHeads(const Node& node, std::set<std::string>& heads) {
+    if (const auto* image = node.name() == "Head" ? node.find<Image>() : nullptr)
+        heads.insert(image->picture.info()->name);
+    for (const auto& child : node.children()) collectHeads(*child, heads);
+}
 
 TEST_F(SurgeryFrame, TheFirstCompletionOfEachOperationCountsOnceAndTheCountStopsAtTwelve) {
     launch();
@@ -254,6 +265,29 @@ TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgai
     tap(Spot{[] { return &getNode("Card3").descendant("CloseCard"); }});
     run(0.7s);
     EXPECT_TRUE(findNode("PatientTapHint")) << "the card is closed";
+}
+
+TEST_F(SurgeryFrame, EachHubCardAndTheStretcherShowThePatientWhomTheOperationThenTreats) {
+    launch();
+    world().scenes.load("SurgeryHub");
+    runToScene("SurgeryHub");
+    const auto& cards = getNode("Cards").get<SelectionManager>();
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int number = 0; number < kHubPatients; ++number) {
+        const std::string head =
+            getNode(fmt::format("CardMount{}", number)).descendant("Head").get<Image>().picture.info()->name;
+        std::set<std::string> onStretcher;
+        collectHeads(getNode("Strecher").child(number), onStretcher);
+        EXPECT_EQ(onStretcher, std::set<std::string>{head}) << number;
+        expected.emplace_back(cards.Scenes.at(number), head);
+    }
+    for (const auto& [scene, head] : expected) {
+        world().scenes.load(scene);
+        runToScene(scene);
+        std::set<std::string> heads;
+        collectHeads(world().tree.root(), heads);
+        EXPECT_TRUE(heads.contains(head)) << scene << " shows no " << head;
+    }
 }
 
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {
