@@ -13,7 +13,6 @@
 #include "game/surgery/kneerib/UiToolTray.h"
 
 #include <set>
-#include <set>
 
 namespace support {
 namespace {
