@@ -57,7 +57,7 @@ constexpr Vec2 kStretcherTouch{2.2F, 2.7F};
 constexpr Vec2 kOnTheFace{-150, 140};
 /// The card opens to the right, over the ambulance and the doorway: clear of the patient on the stretcher, the side
 /// bar, the timer and both banners.
-constexpr Vec2 kCardAt{150, 157};
+constexpr Vec2 kCardAt{150, 150};
 /// On the card: the photo, name, operation, Play and close buttons.
 constexpr Vec2 kPhotoAt{0, 110};
 constexpr float kPhotoSize = 224;
