@@ -250,7 +250,7 @@ TEST_F(SurgeryFrame, ACardOpenedFromTheSideBarComesOverTheOneThatIsOpen) {
     }
 }
 
-TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgainOnceItCloses) {
+TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedThenTheOpenCardsPlayButtonAndThePatientAgainOnceItCloses) {
     launch();
     MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
     world().scenes.load("SurgeryHub");
@@ -261,9 +261,12 @@ TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgai
     tap(at("Strecher"));
     run(0.6s);
     EXPECT_FALSE(findNode("PatientTapHint")) << "the card is open";
+    // While the card is open, a hand shows its Play button, from the start and between the button's pulses.
+    EXPECT_TRUE(findNode("PlayHint")) << "the card is open";
     tap(Spot{[] { return &getNode("Card3").descendant("CloseCard"); }});
     run(0.7s);
     EXPECT_TRUE(findNode("PatientTapHint")) << "the card is closed";
+    EXPECT_FALSE(findNode("PlayHint")) << "the card is closed";
 }
 
 TEST_F(SurgeryFrame, EachHubCardAndTheStretcherShowThePatientWhomTheOperationThenTreats) {
