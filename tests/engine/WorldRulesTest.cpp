@@ -139,6 +139,26 @@ TEST_F(WorldRules, ADelayedTweenTakesOverOnlyWhenItsDelayHasRunOut) {
     EXPECT_NEAR(box->position.y, 100, 0.01);
 }
 
+TEST_F(WorldRules, ATweenOfNoTimeTakesItsValueAtOnceEvenHiddenAndOneStartedAfterItRunsFromThere) {
+    Node* box = nullptr;
+    load([&](Node& root) {
+        box = &root.addChild("Box");
+        box->add<Sprite>();
+    });
+    step();
+    box->hide();
+    tween::moveTo(*box, {100, 0}, {.time = 0s});
+    tween::fadeTo(*box, 0, {.time = 0s});
+    EXPECT_EQ(box->position, Vec2(100, 0));
+    EXPECT_EQ(box->get<Sprite>().colour.a, 0);
+
+    // Set to clear and faded in, in one go: the fade in starts from clear.
+    box->show();
+    tween::fadeTo(*box, 1, {.time = 1s});
+    run(0.5s);
+    EXPECT_NEAR(box->get<Sprite>().colour.a, 0.5, 0.02);
+}
+
 TEST_F(WorldRules, AtTimeScaleZeroScaledWorkStandsStillAndRealTimeWorkGoesOn) {
     Probe* scaled = nullptr;
     Probe* real = nullptr;

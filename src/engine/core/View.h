@@ -28,6 +28,11 @@ struct View {
     Vec2 toCanvas(Vec2 world) const { return world / worldPerUnit(); }
     Vec2 screenToCanvas(Vec2 pixel) const;
     Vec2 canvasToScreen(Vec2 canvas) const;
+    /// The same pixel counted from the screen's bottom left, y up, the way viewport fractions run.
+    Vec2 canvasToScreenUp(Vec2 canvas) const;
+    /// A fraction of the camera's view, (0, 0) at its bottom left and (1, 1) at its top right, in world units.
+    /// Fractions past 0..1 lie outside the view.
+    Vec2 viewportToWorld(Vec2 fraction) const;
 };
 
 } // namespace engine

@@ -32,6 +32,8 @@ public:
     /// Always inside the view. It stays where the finger lifted.
     Vec2 canvasPosition() const { return position_; }
     Vec2 worldPosition() const { return view_.toWorld(position_); }
+    /// In screen pixels from the bottom left, y up.
+    Vec2 pixelPosition() const { return view_.canvasToScreenUp(position_); }
     bool isDown() const { return grip_.has_value(); }
 
 private:

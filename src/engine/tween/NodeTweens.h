@@ -27,7 +27,8 @@ struct TweenOptions {
 };
 
 /// Fire-and-forget tweens of one node. A tween takes its start value, and replaces the running one of its kind
-/// (move, turn, scale or fade), when its delay has run out. It stands still while its node is hidden.
+/// (move, turn, scale or fade), when its delay has run out. It stands still while its node is hidden; one of no time
+/// and no delay takes its value at once.
 namespace tween {
 
 void moveTo(Node& node, Vec2 target, const TweenOptions& options = {});

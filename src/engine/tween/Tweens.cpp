@@ -19,7 +19,11 @@ Tweens::~Tweens() = default;
 
 void Tweens::add(Tween tween) {
     Running& added = *running_.emplace_back(std::make_unique<Running>(Running{std::move(tween)}));
-    if (added.delay <= 0 && added.kind != TweenKind::SequenceStep) begin(added);
+    if (added.delay > 0 || added.kind == TweenKind::SequenceStep) return;
+    begin(added);
+    // A tween of no time is a setting: it takes its value now, hidden node or not, so that a tween started after
+    // it in the same call runs from that value instead of replacing it unapplied.
+    if (added.duration <= 0) advance(added, 0);
 }
 
 void Tweens::stop(const Node& node, TweenKind kind) {

@@ -28,7 +28,8 @@ struct Tween {
     std::function<void()> complete;
 };
 
-/// The core under node tweens, sequences and cross-fades. A tween ends with its node.
+/// The core under node tweens, sequences and cross-fades. A tween ends with its node. One of no time and no delay
+/// takes its value as it is added.
 class Tweens {
 public:
     Tweens();

@@ -49,8 +49,9 @@ protected:
     /// Sends the pointing hand between two new points, in its parent's units.
     static void aimHint(Vec2 from, Vec2 to, std::optional<Seconds> time = {});
 
-    /// Only one bump at a time when set.
+    /// Only one bump at a time when set: one asked for while another runs is dropped.
     bool guardsBumps = false;
+    /// No bump is running.
     bool tweenDestroy = true;
 
 private:

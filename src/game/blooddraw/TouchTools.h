@@ -12,6 +12,9 @@ namespace game {
 /// Every rule is keyed by the names of the scene's objects, so a rule whose objects a scene lacks never fires there.
 class TouchTools : public BloodDrawMenu {
 public:
+    /// The trays bump one at a time: one let go while another still swells goes back to its picture without one.
+    TouchTools() { guardsBumps = true; }
+
     Ref<Node> imageToMove;
     /// The blood-test view of the lab.
     Ref<Node> BloodParticleTesting;

@@ -336,6 +336,7 @@ void buildScene(Node& root, const Layout& layout) {
                     // Over the held tools, so that the bottle goes into it.
                     canvas.addChild("Bag"), canvas.addChild("Hints")};
     room.manager._tapOnHand = room.hand;
+    room.manager.wristGamePlay = layout.wrist;
     room.hand.gamplayNum = kBloodSampleScene;
     addPatients(room);
     addHandTaps(room);

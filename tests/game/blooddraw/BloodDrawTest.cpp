@@ -10,11 +10,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace support {
 namespace {
 
 using SV = StaticVariables;
+using testing::ElementsAre;
 
 constexpr int kFirstEntry = 14;
 
@@ -208,6 +210,38 @@ TEST_F(BloodDrawRun, WhatWaitsOrIsPutAwayBesideTheArmIsOutOfSightOnTheWidestScre
     const Rect cut = onCanvas(layer, layer.get<ClipRect>().rect);
     const Rect syringe = pictureOnCanvas("movingSyrenge");
     EXPECT_FALSE(overlap(syringe, cut) && overlap(syringe, view));
+}
+
+TEST_F(BloodDrawRun, ATrayLetGoWhileAnotherBumpsGoesBackToItsPictureWithoutABump) {
+    open("GamePlay1_BD", 1);
+    run(1s);
+    const std::array trays{"TrayThermometer", "TraySthetoscope"};
+    for (const char* tray : trays) getNode(tray).tag = "Untagged";
+    const auto letGo = [this](const char* tray) {
+        hand.press(*at(tray).position());
+        hand.moveTo(hand.position() + Vec2(0, 60));
+        hand.lift();
+    };
+    /// Over the next half second, which of the trays have bumped.
+    const auto bumped = [this, &trays] {
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            for (const char* tray : trays)
+                if (getNode(tray).find<ScaleTween>()) seen.insert(tray);
+        }
+        return seen;
+    };
+
+    letGo("TrayThermometer");
+    letGo("TraySthetoscope");
+    EXPECT_THAT(bumped(), ElementsAre("TrayThermometer"));
+    EXPECT_TRUE(getNode("TraySthetoscope").get<Image>().isEnabled());
+    EXPECT_FALSE(getNode("movingSthethCable").get<Image>().isEnabled());
+
+    // Once the bump is over, the next tray let go bumps again.
+    letGo("TraySthetoscope");
+    EXPECT_THAT(bumped(), ElementsAre("TraySthetoscope"));
 }
 
 TEST_F(BloodDrawRun, ThePulledOutSyringeIsGoneBeforeItsLayerCutsItOff) {

@@ -109,18 +109,28 @@ TEST_F(Pieces, ThePupilsFollowADraggedToolAsFarAsTheyMayAndComeBack) {
     hand.lift();
 }
 
-TEST_F(Pieces, TheIrisGoesWhereThePointerIsWithinItsLimits) {
+TEST_F(Pieces, TheIrisTakesThePointersPixelsForFractionsOfTheViewAndSoRestsAtItsTopRightLimits) {
     moveIrish* iris = nullptr;
     build([&](Node& canvas) { iris = &canvas.addChild("Iris").add<moveIrish>(); });
-    iris->xmax = iris->ymax = 1;
-    // A world unit is 128 canvas units.
-    for (const auto& [pointer, place] : {std::pair{Vec2(0, 0), Vec2(0, 0)}, std::pair{Vec2(-64, -128), Vec2(-0.5, -1)},
-                                         std::pair{Vec2(360, 640), Vec2(1, 1)}}) {
+    // On a screen of 720 x 1280 the view spans (-2.8125, -5) to (2.8125, 5) world units: pixel 0 is its near edge,
+    // pixel 1 its far one, and every pixel past that lies beyond the limits.
+    struct Case {
+        Vec2 pointer;
+        Vec2 place;
+    };
+    for (const auto& [pointer, place] :
+         {Case{{0, 0}, {15, 16}}, Case{{360, 640}, {15, 16}}, Case{{-360, -640}, {-2.8125F, -5}},
+          Case{{-360, 0}, {-2.8125F, 16}}, Case{{-359, -640}, {2.8125F, -5}}}) {
         hand.press(pointer);
         step();
-        EXPECT_EQ(iris->node().position, place);
+        EXPECT_EQ(iris->node().position, place) << pointer.x << ", " << pointer.y;
         hand.lift();
     }
+    iris->xmin = -2;
+    hand.press({-360, -640});
+    step();
+    EXPECT_EQ(iris->node().position, Vec2(-2, -5));
+    hand.lift();
 }
 
 TEST_F(Pieces, EffectsPlayByNumberAfterTheirDelay) {

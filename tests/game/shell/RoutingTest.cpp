@@ -53,6 +53,31 @@ TEST_F(Fades, TheWardFadeMovesInRealTimeAndSwitchesOffInGameTime) {
     EXPECT_TRUE(image.isEnabled());
 }
 
+TEST_F(Fades, CoveringWhileTheScreenIsStillBeingUncoveredLeavesItCovered) {
+    struct Case {
+        bool delayedStart;
+        Seconds coveredAt;
+    };
+    // Uncovered at once, and a second late, covered before that second is out and after it.
+    for (const auto& [delayedStart, coveredAt] : {Case{false, 0.5s}, Case{true, 0.5s}, Case{true, 1.5s}}) {
+        SCOPED_TRACE(fmt::format("delayed {}, covered after {} s", delayedStart, coveredAt.count()));
+        Fade* fade = nullptr;
+        load([&](Node& root) {
+            fade = &addFade<Fade>(root, "Fade");
+            fade->delayFadeInStart = delayedStart;
+        });
+        step();
+        run(coveredAt);
+        auto& image = fade->node().get<Image>();
+        ASSERT_GT(image.opacity, 0.5) << "the screen is still mostly covered";
+        fade->FadeIn();
+        // Past the end of the uncovering, which would have switched the image off.
+        run(2.5s);
+        EXPECT_TRUE(image.isEnabled());
+        EXPECT_EQ(image.opacity, 1);
+    }
+}
+
 TEST_F(Fades, TheFirstSurgeryFadeIsKeptAndLaterOnesGo) {
     Ref<Kelvora::Fade> second;
     load([&](Node& root) {
@@ -169,6 +194,18 @@ TEST_F(Switcher, TheVariantIsTheOneThatHoldsWhenTheFadeHasCoveredTheScreen) {
     EXPECT_EQ(afterExamination(2, false, true), "GamePlay2");
     // The baby gives no blood sample.
     EXPECT_EQ(afterExamination(1, true, true), "GamePlay4");
+}
+
+TEST_F(Switcher, APauseThatFreezesTheGameJustAfterTheLastStepStillLeavesForTheNextScene) {
+    open("GamePlay1", 2, true);
+    run(1s);
+    tap(at("PauseButton"));
+    // The last step ends as the popup opens; it freezes the game a moment later, under the fade.
+    the<SwitchNextScene>().switchtoGP2Scene();
+    run(0.3s);
+    ASSERT_EQ(world().clock.timeScale, 0);
+    runToScene("GamePlay2", 1s);
+    EXPECT_EQ(world().clock.timeScale, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/PatientIntro.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/kneerib/UiToolTray.h"
@@ -98,6 +99,24 @@ TEST_F(SurgeryFrame, AReplayFromTheSideBarLeavesTheAmbulanceWithTheLatestPatient
         tap(at("NextButton"));
         runToScene("LoadingScene");
         EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), kHubPatients - 1) << operation;
+    }
+}
+
+TEST_F(SurgeryFrame, TheGownFadesInOverASecondAfterTheOpeningTap) {
+    // A sprite patient, tapped on its collider, and one on a canvas.
+    for (const auto& [scene, patient] : {std::pair{"Asthma", "Patient"}, std::pair{"Ribcage", "Dressed"}}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        run(1s);
+        const auto& change = the<CharacterGetNaked>();
+        tap(at(patient));
+        runUntil([&] { return change.naked->isShown(); });
+        const Visual& gown = *change.naked->collect<Visual>().front();
+        EXPECT_LT(gown.colour.a, 0.05);
+        run(0.5s);
+        EXPECT_NEAR(gown.colour.a, 0.5, 0.05);
+        run(0.55s);
+        EXPECT_EQ(gown.colour.a, 1);
     }
 }
 

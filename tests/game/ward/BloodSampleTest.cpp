@@ -92,6 +92,19 @@ TEST_F(BloodSample, NineTapsBringOutTheVeinsAndArmTheSwab) {
     }
 }
 
+// Opened by name, a scene may get the other variant's flag: it still starts with its own first step.
+TEST_F(BloodSample, EachSceneStartsWithItsOwnFirstStepWhicheverVariantTheRouteMeant) {
+    for (const auto& [scene, flag] : {std::pair{"WristGamePlay2", true}, std::pair{"WristGamePlay2", false},
+                                      std::pair{"GamePlay2", true}, std::pair{"GamePlay2", false}}) {
+        SCOPED_TRACE(fmt::format("{} with the flag {}", scene, flag));
+        const bool wrist = std::string_view(scene) == "WristGamePlay2";
+        open(scene, 4, flag);
+        run(1.1s);
+        EXPECT_EQ(findNode("TapHere") != nullptr, wrist) << "the hand asks for its tap";
+        EXPECT_EQ(findNode("BeltHint") != nullptr, !wrist) << "the belt's hint";
+    }
+}
+
 TEST_F(BloodSample, TheFistClosesFrameByFrameAndOnlyOnce) {
     openWrist(2);
     run(1.1s);

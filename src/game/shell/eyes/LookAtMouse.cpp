@@ -39,6 +39,9 @@ void LookAtMouse::onFrame() {
 
 } // namespace Kelvora
 
-void moveIrish::onFrame() { node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(world().pointer.worldPosition()); }
+void moveIrish::onFrame() {
+    const Vec2 spot = world().view.viewportToWorld(world().pointer.pixelPosition());
+    node().position = Rect{{xmin, ymin}, {xmax, ymax}}.clamp(spot);
+}
 
 } // namespace game

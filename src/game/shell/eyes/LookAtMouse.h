@@ -29,9 +29,12 @@ private:
 
 } // namespace Kelvora
 
-/// Places its node where the pointer is, within limits.
+/// Places its node, within limits, at the point of the camera's view whose fractions are the pointer's pixels. Since
+/// pixels run far past the 0..1 of fractions, anywhere but at the screen's very left or bottom edge the limits hold
+/// it at (`xmax`, `ymax`).
 class moveIrish : public Script {
 public:
+    /// Takes no part.
     float speed = 2;
     float xmin = -16, xmax = 15;
     float ymin = -18, ymax = 16;

@@ -9,8 +9,10 @@ void ScreenCover::FadeIn() {
 }
 
 void ScreenCover::cover(Seconds time) {
-    // An uncovering that is still under way would switch the image off in the middle of this one.
+    // An uncovering that is still under way, or still to come, would clear the screen again or switch the image off
+    // in the middle of this one.
     stopRoutines();
+    cancel(&ScreenCover::ScreenLoad);
     imgOfFade().enable();
     imgOfFade().crossFade(0, 0s);
     imgOfFade().crossFade(1, time);

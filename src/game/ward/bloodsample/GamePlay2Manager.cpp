@@ -16,17 +16,19 @@ void GamePlay2Manager::onStart() {
     CharacterObjects.at(patient - 1)->show();
     if (patient == 4 || patient == 5) vein->node().setScale(kSlimVeins);
     hideVeins();
-    if (StaticVariables::sceneTypeBool) {
-        start(&GamePlay2Manager::hintEnable);
-    } else {
+    // The scene, and not the variant that the route meant, decides: a scene opened by name with the other variant's
+    // flag would wait for a belt that isn't there, or skip the one that is.
+    if (wristGamePlay) {
         start(&GamePlay2Manager::TapHandActive);
+    } else {
+        start(&GamePlay2Manager::hintEnable);
     }
     showSceneBanner("ad will be here as smart banner gameplay2");
 }
 
 Routine GamePlay2Manager::hintEnable() {
     co_await wait(1s);
-    hint1->show();
+    if (hint1) hint1->show();
 }
 
 Routine GamePlay2Manager::TapHandActive() {

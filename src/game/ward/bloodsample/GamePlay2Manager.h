@@ -15,8 +15,10 @@ public:
     /// The swab, armed when the veins are out.
     Required<WardTool> alcohalSnapTool{"alcohalSnapTool"};
     Required<Node> alcohalSnapHint{"alcohalSnapHint"};
-    /// Points at the belt, the first tool of the arm's scene.
+    /// Points at the belt, the first tool of the arm's scene. The wrist's scene has none.
     Ref<Node> hint1;
+    /// The wrist's scene, which has no belt: the hand is armed from the start.
+    bool wristGamePlay = false;
     /// A quick player takes the belt before its hint is due, and nothing would hide a hint shown after that.
     void cancelPendingHint() { stop(&GamePlay2Manager::hintEnable); }
     Required<TapOnHandScript> _tapOnHand{"_tapOnHand"};
