@@ -82,8 +82,8 @@ Routine SelectionAnimation::MoveBarOut() {
 Routine SelectionAnimation::AmbulanceAnimation() {
     co_await wait(0.5s);
     const TweenOptions opening{.time = 1s, .ease = Ease::Linear};
-    // Open, each leaf lies wholly behind the front wall, even on the widest screens.
-    constexpr float kDoorOpenX = 2.5F;
+    // Open, each leaf lies wholly behind the wall beside the doorway.
+    constexpr float kDoorOpenX = 3;
     tween::moveToX(doors->child(0), -kDoorOpenX, opening);
     tween::moveToX(doors->child(1), kDoorOpenX, opening);
     co_await wait(1.3s);

@@ -66,7 +66,7 @@ Face addPatient(Node& view, ToolsManager_2& tray) {
     // The lids show it only as they blink.
     world().scenes.preload(rib("eyes_closed"));
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
-    Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
+    Node& dressed = addImage(view, {.art = rib("patient_dressed_sam"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
     auto& change = dressed.add<CharacterGetNaked>();
     change.naked = gowned;
