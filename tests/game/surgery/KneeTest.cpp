@@ -25,7 +25,7 @@ protected:
         world().scenes.load("Knee");
         runToScene("Knee");
         tap(at("Knee"));
-        runUntil([this] { return tray().curr_tool && tray().curr_tool->tag == UiToolTray::kArmed; });
+        runUntil([this] { return tray().curr_tool && tray().curr_tool->tag == kMoveToolTag; });
     }
 
     /// Strokes from the spot until the condition holds.
@@ -112,7 +112,7 @@ TEST_F(Knee, OnlyTheStickAndTheImplantPartsStayWhenTheNextToolComes) {
         knee.BringTray();
         const bool kept = next == 3 || next == 6 || next == 8;
         EXPECT_EQ(knee.tools.at(next - 1)->isShown(), kept) << "bringing tool " << next;
-        EXPECT_EQ(knee.curr_tool->tag, UiToolTray::kArmed) << "bringing tool " << next;
+        EXPECT_EQ(knee.curr_tool->tag, kMoveToolTag) << "bringing tool " << next;
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     const Seconds taken = runUntil([&] { return knee.curr_tool.get() == knee.tools.at(10).get(); });
     hand.lift();
     EXPECT_NEAR(taken.count(), 1.35, 0.1);
-    EXPECT_EQ(knee.tools.at(10)->tag, UiToolTray::kArmed);
+    EXPECT_EQ(knee.tools.at(10)->tag, kMoveToolTag);
     EXPECT_FALSE(findNode("StickSlideHint"));
 }
 
@@ -249,7 +249,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
         fitOutTray(tray, {root, canvas, canvas});
         Node& icon = addCanvasToolNode(*tray.tray, {.name = "SewTray", .trayArt = "surgery/knee/needle_tray"});
         Node& needleNode = addImage(icon, {.art = "surgery/knee/needle", .name = "SecondNeedle"}).node();
-        needleNode.tag = UiToolTray::kArmed;
+        needleNode.tag = kMoveToolTag;
         needleNode.add<Collider>(Vec2(60, 60));
         auto& needle = needleNode.add<G1_D_NeedleCollision>();
         makeTouchable(needleNode, {150, 150}).dragged.add(needle, &G1_D_NeedleCollision::Drag);
@@ -267,7 +267,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
     the<ToolsManager_knee>().BringTray();
     drag(at("SewTray"), at("Point0"));
     for (int index = 1; index < G1_D_NeedleCollision::kStitches; ++index) {
-        runUntil([] { return findNode("SecondNeedle")->tag == UiToolTray::kArmed; });
+        runUntil([] { return findNode("SecondNeedle")->tag == kMoveToolTag; });
         drag(at("SecondNeedle"), at(fmt::format("Point{}", index)));
     }
     runUntil([] { return findNode("Bandages") != nullptr; });

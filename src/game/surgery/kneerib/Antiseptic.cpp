@@ -58,15 +58,15 @@ void Medicine::onHit(Collider& target) {
     tween::rotateTo(node(), kPourAngle, turn);
     start(&Medicine::MedicineAnimation, Ref<Node>(target.node().child(0)));
     showHints(hints, false);
-    if (values_.knee) sound().PlayCollisionSound();
+    if (values_.knee) surgerySound().PlayCollisionSound();
 }
 
 Routine Medicine::MedicineAnimation(Ref<Node> medicine) {
-    if (!values_.knee) sound().PlayPyodineSound();
+    if (!values_.knee) surgerySound().PlayPyodineSound();
     co_await wait(0.25s);
     medicinePartices->play();
     if (values_.knee) {
-        sound().PlayPyodineSound();
+        surgerySound().PlayPyodineSound();
         tween::moveTo(node(), {values_.pose.x, 280}, linear(0.6s));
     }
     tween::scaleTo(*medicine, 1, linear(0.8s));
@@ -91,7 +91,7 @@ void Medicine::MedicineBack() {
 void StainCotton::onHit(Collider& target) {
     if (target.node().name() != "medicine") return;
     ++collision_no;
-    sound().PlayCottonBudrubbingSound();
+    surgerySound().PlayCottonBudrubbingSound();
     if (collision_no != kRubs) return;
     lock();
     target.disable();
@@ -128,7 +128,7 @@ void G1_D_Bandage::onHit(Collider& target) {
 
 Routine G1_D_Bandage::BandageAnimation() {
     co_await wait(1s);
-    sound().PlayBandageSound();
+    surgerySound().PlayBandageSound();
     tween::moveToY(node(), -315, linear(1.2s));
     tween::scaleTo(*bandage, {bandage->scale.x, 1}, linear(1.2s));
     co_await wait(1.3s);
@@ -158,7 +158,7 @@ void G2_D_Bandage::onHit(Collider& target) {
 
 Routine G2_D_Bandage::BandageAnimation() {
     co_await wait(0.5s);
-    sound().PlayBandageSound();
+    surgerySound().PlayBandageSound();
     tween::moveToX(node(), 226, linear(1.2s));
     tween::scaleTo(*bandage, {bandage->scale.x, 1}, linear(1.2s));
     after(1.5s, &G2_D_Bandage::BandageBack);
@@ -167,7 +167,7 @@ Routine G2_D_Bandage::BandageAnimation() {
 
 void G2_D_Bandage::BandageBack() {
     fullReturn();
-    sound().particlesEffect();
+    surgerySound().particlesEffect();
     endOperation(0.5s);
 }
 

@@ -69,9 +69,9 @@ void RetractorHalf::onTriggerEnter(Collider& other) {
     node().setParent(other.node());
     tween::moveTo(node(), pair->pose, {.time = kQuick});
     unmarkTarget(other.node());
-    sound().PlayForcepAttach();
+    surgerySound().PlayForcepAttach();
     if (pair->second) {
-        _forcep->node().tag = kUntagged;
+        Kelvora::lock(_forcep->node());
         start(&RetractorHalf::StrecherAnimation);
     }
 }
@@ -104,7 +104,7 @@ Routine G1_D_ForcepCollision::closing() {
     co_await wait(0.8s);
     spread(135, 0);
     co_await wait(0.3s);
-    sound().PlayPopupWooshSound();
+    surgerySound().PlayPopupWooshSound();
     const TweenOptions linear{.time = kQuick, .ease = Ease::Linear};
     tween::moveToX(*f_left, -550, linear);
     tween::moveToX(*f_right, 550, linear);
@@ -143,7 +143,7 @@ Routine G2_D_ForcepCollision::closing() {
     Node& wound = openwound_img->node();
     tween::scaleTo(wound, {wound.scale.x, 0.2F}, {.time = kClosing});
     co_await wait(kClosing);
-    sound().PlayPopupWooshSound();
+    surgerySound().PlayPopupWooshSound();
     tween::moveToY(*f_top, 1100, {.time = 2s});
     tween::moveToY(*f_bottom, -1100, {.time = 2s});
     co_await wait(1s);

@@ -27,7 +27,7 @@ public:
 private:
     void onStart() override;
     Node& due() const { return hasRightCollided ? *forcep_left : *forcep_right; }
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
     void switchColliders(bool on) const;
 };
 
@@ -56,7 +56,6 @@ protected:
     virtual void unmarkTarget(Node& target) const = 0;
     virtual Routine StrecherAnimation() = 0;
     virtual Routine closing() = 0;
-    static SoundController& sound() { return *SoundController::_SC; }
 
 private:
     std::array<Pair, 2> pairs_;

@@ -71,12 +71,12 @@ void TraceTool::onHit(Collider& target) {
         after(values_.traceAfter, &TraceTool::ChangeTag);
     else
         ChangeTag();
-    (sound().*values_.parkSound)();
+    (surgerySound().*values_.parkSound)();
     showHints(hints, false);
 }
 
 void TraceTool::ChangeTag() {
-    moving_tool->tag = UiToolTray::kArmed;
+    Kelvora::arm(*moving_tool);
     if (traceHint) traceHint->show();
 }
 
@@ -93,7 +93,7 @@ void TraceTool::Trace() {
         line->setFill(line->fill() + values_.fillPerEvent);
         // Counted shares add up in float, so the last one lands on the end value exactly as it would in play.
         if (line->fill() >= values_.endFill) {
-            moving_tool->tag = std::string(kUntagged);
+            Kelvora::lock(*moving_tool);
             if (traceHint) traceHint->hide();
             onTraced();
             start(&TraceTool::traceBack);

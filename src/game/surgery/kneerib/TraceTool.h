@@ -44,9 +44,9 @@ protected:
 
     void onHit(Collider& target) override;
     /// The line is done.
-    virtual void onTraced() { sound().particlesEffect(); }
+    virtual void onTraced() { surgerySound().particlesEffect(); }
     virtual Routine traceBack();
-    bool traceArmed() const { return moving_tool->tag != kUntagged; }
+    bool traceArmed() const { return Kelvora::isArmed(*moving_tool); }
 
 private:
     bool wentTheRightWay(Vec2 now) const;
@@ -58,9 +58,9 @@ private:
 class Scalpel : public TraceTool {
 public:
     void PlayCuttingSound() {
-        if (traceArmed()) sound().PlayBodyCuttingSound();
+        if (traceArmed()) surgerySound().PlayBodyCuttingSound();
     }
-    void StopCuttingSound() { sound().StopBodyCuttingSound(); }
+    void StopCuttingSound() { surgerySound().StopBodyCuttingSound(); }
     void KnifeDrag() { Trace(); }
 
 protected:

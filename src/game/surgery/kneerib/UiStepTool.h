@@ -43,7 +43,7 @@ public:
     /// Back to the tray picture.
     virtual void ChangeImages();
 
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
 
 protected:
     explicit UiStepTool(HandRules rules) : rules_(rules) {}
@@ -59,8 +59,8 @@ protected:
     virtual bool releaseAllowed() const { return true; }
 
     Collider& trigger() const { return node().get<Collider>(); }
-    void lock() const { node().tag = kUntagged; }
-    void arm() const { node().tag = UiToolTray::kArmed; }
+    void lock() const { Kelvora::lock(node()); }
+    void arm() const { Kelvora::arm(node()); }
     /// Under `target`, keeping its place in the world.
     void enter(Node& target) const { node().setParent(target); }
     void park(Node& target, Vec2 at, const TweenOptions& move = {.time = kReturnTime}) const;
@@ -72,7 +72,6 @@ protected:
     void handBack(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::TrayBack); }
     void endOperation(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::GameplayEnd); }
     void finishParticles(Node& target, Vec2 at = {0, 0}) const { _toolsmanager->PlayFinishParticles(target, at); }
-    static SoundController& sound() { return *SoundController::_SC; }
 
 private:
     HandRules rules_;

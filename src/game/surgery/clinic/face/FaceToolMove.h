@@ -24,7 +24,7 @@ public:
     void EndDrag();
     void ChangeImages();
 
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
 
 private:
     void onStart() override;
@@ -49,10 +49,10 @@ protected:
 
     /// Its hints go too: a tool that has met its target is never let go.
     void lock() const {
-        node().tag = kUntagged;
+        Kelvora::lock(node());
         _Manager->DisbaleHints();
     }
-    void arm() const { node().tag = UiToolTray::kArmed; }
+    void arm() const { Kelvora::arm(node()); }
     void setOwnCollider(bool on) const { node().get<Collider>().setEnabled(on); }
     /// Under `target`, keeping its place in the world, and there to `at`.
     void parkUnder(Node& target, Vec2 at, Seconds time, Ease ease = Ease::Linear) const;
