@@ -8,7 +8,7 @@
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/TargetMark.h"
 #include "game/surgery/frame/ToolsManager.h"
-#include "game/surgery/frame/TurnHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Cast.h"
 
 #include <array>
@@ -153,8 +153,9 @@ Kelvora::Forceps& addForcepsTool(OperationRoom& room, const ForcepsLook& look, C
     addToolHint(room, forceps.node(), second, &first);
     return forceps;
 }
-/// Shows `hint` while `tool` waits to be used and `due` holds.
-Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
+/// Shows `hint` while `tool` is out for its turn and `due` holds: as a rule, its target is still on.
+Kelvora::WaitingHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due,
+                                  bool whileLocked = false);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 /// A hint that rides on a sprite at `at`, in world units, made in canvas units by `make`: hidden, for a script to

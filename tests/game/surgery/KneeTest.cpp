@@ -2,6 +2,7 @@
 #include "game/shell/hud/countdown.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
@@ -151,6 +152,26 @@ TEST_F(Knee, AToolTakenAgainJustAfterAMissStaysInTheHand) {
     run(0.4s);
     EXPECT_FALSE(knife.moving_tool->isShown());
     EXPECT_TRUE(knife.isArmed());
+}
+
+TEST_F(Knee, TheWaySlidesFromTheTrayOnlyWhileTheToolRestsInTheTrayAndTheTrayIsIn) {
+    openKnee();
+    const auto wayShown = [] { return findNode("ScalpelHint") != nullptr; };
+    step();
+    EXPECT_FALSE(wayShown()) << "armed, but the tray is still sliding in";
+    runUntil([this] { return trayIsIn(*tray().tray); });
+    step();
+    EXPECT_TRUE(wayShown());
+    hand.press(*at("Scalpel").position());
+    hand.moveTo({-250, 0});
+    run(0.1s);
+    EXPECT_FALSE(wayShown()) << "in the hand";
+    hand.lift();
+    run(0.5s);
+    EXPECT_TRUE(wayShown()) << "home again after a miss";
+    tray().TrayBack();
+    run(0.3s);
+    EXPECT_FALSE(wayShown()) << "the tray is on its way out";
 }
 
 TEST_F(Knee, TheCutTakesOneStepForEachDownwardDragEventHoweverFar) {

@@ -23,6 +23,10 @@ public:
     void Drag();
     void EndDrag();
     void ChangeImages();
+    /// In its tray, armed, with neither half out.
+    bool waitsInTray() const {
+        return Kelvora::waitsInTray(node(), bottom_tray.get(), forcep_right->isShown() || forcep_left->isShown());
+    }
 
 private:
     void onStart() override;

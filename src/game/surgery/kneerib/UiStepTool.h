@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shell/sound/SurgerySoundController.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/UiToolTray.h"
 
 namespace game::Kelvora {
@@ -44,6 +45,8 @@ public:
     virtual void ChangeImages();
 
     bool isArmed() const { return Kelvora::isArmed(node()); }
+    /// At rest in its tray, armed and ready to be taken.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), canMove); }
 
 protected:
     explicit UiStepTool(HandRules rules) : rules_(rules) {}

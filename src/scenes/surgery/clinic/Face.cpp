@@ -2,7 +2,7 @@
 #include "game/surgery/clinic/face/FaceCleaning.h"
 #include "game/surgery/clinic/face/FaceClosing.h"
 #include "game/surgery/frame/SwitchScene.h"
-#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -50,19 +50,15 @@ Vec2 stitchSpot(int index) {
     return {kPatchRadii.x * std::cos(turn), kPatchRadii.y * std::sin(turn)};
 }
 
-bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
-
 /// A face tool in the tray: its drag and its step script.
 template <class Step>
 Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, Vec2 target) {
     auto& drag = addCanvasTool<FSurgery_ToolMove1>(theatre.bar, look);
     drag.node().get<Collider>().disable();
     const Ref<FSurgery_ToolMove1> waiting = drag;
-    const Ref<Node> bar = theatre.bar;
     // While it waits at home in the tray, a hand shows where it goes.
-    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar] {
-        return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
-               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1;
+    addWaitingHint(theatre.hints, drag.node(), target, [waiting] {
+        return waiting && waiting->waitsInTray() && length(waiting->node().position - waiting->returnPosition) < 1;
     });
     return drag.node().add<Step>();
 }
@@ -71,7 +67,7 @@ Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, Vec2 targe
 Node& addMark(const Theatre& theatre, Node& tool, Collider& target, Vec2 at, std::string name, float scale = 1) {
     Node& mark =
         addImage(target.node(), {.art = art("spot_ring"), .at = at, .name = std::move(name), .scale = scale}).node();
-    auto& due = theatre.hints.addChild(mark.name() + "Due").add<ToolHint>();
+    auto& due = theatre.hints.addChild(mark.name() + "Due").add<WaitingHint>();
     due.hint = mark;
     const Ref<FE_FSurgery_Manager> tray = theatre.tray;
     const Ref<Node> turn = tool;
@@ -199,7 +195,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     const Vec2 pose{125, -15};
     // The stitch points are marked from the needle's turn on, and keep their stitches.
     Node& points = wound.addChild("Stitches");
-    auto& marks = theatre.hints.addChild("StitchMarks").add<ToolHint>();
+    auto& marks = theatre.hints.addChild("StitchMarks").add<WaitingHint>();
     marks.hint = points;
     const Ref<F_Surgery_Stitch> sewing = needle;
     marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
@@ -224,7 +220,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     for (const auto& point : points.children()) boxes.emplace_back(point->get<Collider>());
     const Ref<FSurgery_ToolMove1> drag = needle.node().get<FSurgery_ToolMove1>();
     for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index) {
-        auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<ToolHint>();
+        auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<WaitingHint>();
         next.hint =
             addRingHint(theatre.zoom, kWound + stitchSpot(index) * kWoundScale, fmt::format("Stitch{}Ring", index));
         next.waiting = [drag, boxes, index] {
@@ -316,7 +312,7 @@ void buildFace(Node& root) {
     tray.hints.emplace_back(bandaging.ring);
 
     // She smiles from the moment the bandage is on.
-    auto& happy = hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = smile;
     const Ref<Image> on = bandage.bandage;
     happy.waiting = [on] { return on && on->fill() >= 1; };

@@ -75,8 +75,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts);
 /// Shows a hand from a tool to its target while the tool waits in the tray to be taken.
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting);
 
-/// The same for a step tool: while it is armed, at rest in the tray, and the tray is in, and `also` holds.
-void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
+/// The same for a step tool: while it waits in its tray, and `also` holds.
+void hintWhileWaiting(Node& hints, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
 
 /// Held and still armed: it has not met its target yet.
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also = {});

@@ -1,4 +1,5 @@
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
 #include "game/surgery/kneerib/BoneTools.h"
 #include "game/surgery/kneerib/FluidTools.h"
@@ -6,7 +7,6 @@
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/ToolHint.h"
 #include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
@@ -67,11 +67,9 @@ struct Theatre {
     Node& hints;
 };
 
-bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
-
 /// While `tool` waits in the tray to be taken, a hand shows where it goes.
 void hintWhileWaiting(const Theatre& theatre, UiStepTool& tool, Vec2 target, std::function<bool()> also = {}) {
-    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, onScreen(target), std::move(also));
+    scenes::hintWhileWaiting(theatre.hints, tool, onScreen(target), std::move(also));
 }
 
 Ref<Node> ringAt(const Theatre& theatre, Vec2 closeUp, const std::string& name) {
@@ -166,13 +164,11 @@ G1_D_Forcep& addRetractor(const Theatre& theatre) {
     const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
         ringWhileHeld(theatre, {side * 135.F, 0}, side > 0 ? "RightHalfHint" : "LeftHalfHint", [held, side] {
-            const bool due = held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
+            const bool due = held && isArmed(held->node()) && held->hasRightCollided == (side < 0);
             return due && (side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
-        addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}), [bar, held, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) && trayIsIn(bar) &&
-                   !held->forcep_right->isShown() && !held->forcep_left->isShown();
-        });
+        addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}),
+                       [held, side] { return held && held->waitsInTray() && held->hasRightCollided == (side < 0); });
     }
     return forceps;
 }
@@ -397,7 +393,7 @@ void buildKnee(Node& root) {
     addImage(onKnee, {.art = art("bandage_on_knee")});
     onKnee.hide();
     // The patient smiles from the moment the knee is bandaged.
-    auto& happy = hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = smile;
     const Ref<Node> bandaged = onKnee;
     happy.waiting = [bandaged] { return bandaged && bandaged->isShown(); };

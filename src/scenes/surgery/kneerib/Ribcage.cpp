@@ -1,5 +1,6 @@
 #include "game/shell/state/MyConstants.h"
 #include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
@@ -7,7 +8,6 @@
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/ToolHint.h"
 #include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
@@ -47,7 +47,7 @@ struct RibTheatre {
 };
 
 void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) {
-    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
+    scenes::hintWhileWaiting(theatre.hints, tool, target);
 }
 
 void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
@@ -125,15 +125,11 @@ G1_D_Forcep& addRetractor(const RibTheatre& theatre, Image& wound) {
         half->openwound_img = wound;
     }
     const Ref<G1_D_Forcep> held = forceps;
-    const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
-        auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<ToolHint>();
+        auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<WaitingHint>();
         waiting.hint = addDragHint(theatre.hints, kCanvasTrayAt + forceps.node().position,
                                    kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfHint" : "BottomHalfHint");
-        waiting.waiting = [held, bar, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) &&
-                   std::abs(bar->position.x) < 1 && !held->forcep_right->isShown() && !held->forcep_left->isShown();
-        };
+        waiting.waiting = [held, side] { return held && held->waitsInTray() && held->hasRightCollided == (side < 0); };
     }
     return forceps;
 }
@@ -205,12 +201,10 @@ G2_D_Tweezer& addTweezer(const RibTheatre& theatre, Node& zoom) {
     dish.position = slideIn.from;
     tweezer.hand_tray = slideIn;
     tweezer.hints = {addRingHint(theatre.hints, onScreen({0, kRibY}), "RibPieceHint")};
-    auto& toDish = theatre.hints.addChild("DishHintHolder").add<ToolHint>();
+    auto& toDish = theatre.hints.addChild("DishHintHolder").add<WaitingHint>();
     toDish.hint = addRingHint(theatre.hints, kZoomAt + Vec2(-160, -330), "DishHint");
     const Ref<G2_D_Tweezer> carrying = tweezer;
-    toDish.waiting = [carrying] {
-        return carrying && carrying->moving_tool && carrying->moving_tool->tag != kUntagged;
-    };
+    toDish.waiting = [carrying] { return carrying && carrying->moving_tool && isArmed(*carrying->moving_tool); };
     hintWhileWaiting(theatre, tweezer, onScreen({0, kRibY}));
     return tweezer;
 }
@@ -401,12 +395,12 @@ void buildRibcage(Node& root) {
         addBandage(theatre, bandageTargets).node(),
     };
     // The patient smiles once the bandage is back in the tray, its work done.
-    auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = room.hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = face.smile.node();
     const Ref<Node> bandage = tray.tools.back();
     const Ref<Node> bar = tray.tray.get();
     happy.waiting = [bandage, bar] {
-        return bandage && bandage->isActive() && bandage->tag == kUntagged && bandage->parent() == bar.get();
+        return bandage && bandage->isActive() && !isArmed(*bandage) && bandage->parent() == bar.get();
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/surgery/clinic/face/FaceManager.h"
+#include "game/surgery/frame/WaitingHint.h"
 
 namespace game::Kelvora {
 
@@ -25,6 +26,8 @@ public:
     void ChangeImages();
 
     bool isArmed() const { return Kelvora::isArmed(node()); }
+    /// At rest in its tray, armed and ready to be taken.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), canMove); }
 
 private:
     void onStart() override;
