@@ -4,7 +4,7 @@
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
-#include "game/surgery/kneerib/TraceTool.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "scenes/pieces/Basics.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
