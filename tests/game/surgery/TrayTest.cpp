@@ -2,7 +2,7 @@
 #include "game/surgery/clinic/face/FaceManager.h"
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/frame/TrayEffects.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 #include <algorithm>
 

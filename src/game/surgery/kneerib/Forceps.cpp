@@ -1,6 +1,6 @@
 #include "game/surgery/kneerib/Forceps.h"
 
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 #include <algorithm>
 

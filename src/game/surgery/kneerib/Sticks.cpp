@@ -1,7 +1,7 @@
 #include "game/surgery/kneerib/Sticks.h"
 
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/shell/sound/SurgerySoundController.h"
+#include "game/surgery/frame/UiToolTray.h"
 #include "game/surgery/frame/WaitingHint.h"
-#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace game::Kelvora {
 

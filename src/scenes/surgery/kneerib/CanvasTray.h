@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/surgery/frame/DragHint.h"
+#include "game/surgery/frame/KneeRibViews.h"
+#include "game/surgery/frame/UiToolTray.h"
 #include "game/surgery/kneerib/Antiseptic.h"
 #include "game/surgery/kneerib/Bandages.h"
 #include "game/surgery/kneerib/Cottons.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/Scalpel.h"
-#include "game/surgery/kneerib/UiToolTray.h"
 #include "scenes/pieces/Basics.h"
 
 namespace scenes {

@@ -1,4 +1,5 @@
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
 #include "game/surgery/kneerib/Bandages.h"
@@ -6,7 +7,6 @@
 #include "game/surgery/kneerib/Cottons.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 namespace game::Kelvora {
 

@@ -1,4 +1,4 @@
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 #include "game/services/AdsController.h"
 #include "game/shell/hud/countdown.h"
@@ -6,7 +6,7 @@
 #include "game/shell/routing/Fade.h"
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/shell/state/Progress.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 namespace game::Kelvora {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 #include "game/shell/routing/Fade.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 namespace game::Kelvora {
 namespace {
