@@ -97,7 +97,7 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
 }
 
 ForcepsLook clampLook() {
-    const Sheet art{"surgery/stomach/"};
+    const Sheet& art = kTheatreArt;
     return {.trayArt = art("clamp_tray"),
             .halfArt = art("clamp"),
             .scale = 0.34F,

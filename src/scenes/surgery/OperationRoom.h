@@ -88,11 +88,14 @@ struct Sheet {
     Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
+/// What the sprite operations share: the room, the tray, and the instruments that more than one of them uses.
+inline const Sheet kTheatreArt{"surgery/theatre/"};
+
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
 /// picture and its drop.
 template <class Click>
 Click& addDropperTool(OperationRoom& room) {
-    const Sheet art{"surgery/eye/"};
+    const Sheet& art = kTheatreArt;
     Node& tool = addSpriteTool(room, {.name = "Dropper",
                                       .trayArt = art("dropper_tray"),
                                       .handArt = art("dropper"),
