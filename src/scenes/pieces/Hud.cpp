@@ -78,9 +78,9 @@ Cog& addCog(Node& canvas, const std::string& homeScene, Vec2 at) {
     return cog;
 }
 
-Node& addCover(Node& root, std::string name) {
+Node& addCover(Node& root, std::string name, std::string picture = {}) {
     Node& canvas = Canvas::create(root, std::move(name), kFadeLayer);
-    auto& cover = canvas.add<Image>();
+    auto& cover = picture.empty() ? canvas.add<Image>() : canvas.add<Image>(std::move(picture));
     cover.size = kWidestView;
     cover.colour = kCream;
     return canvas;
@@ -143,7 +143,8 @@ SwitchNextScene& addSceneSwitcher(Node& root) {
     return root.addChild("SceneSwitcher").add<SwitchNextScene>();
 }
 
-void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade").add<Kelvora::Fade>(); }
+// Its picture stands in for the view while the fade hides a change of view, so that no frame is ever blank.
+void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade", "surgery/theatre/fade_cover").add<Kelvora::Fade>(); }
 
 Node& addWardBar(Node& parent, Vec2 at, Node& owner) {
     Node& bar = parent.addChild("ProgressBar", at);
