@@ -34,6 +34,9 @@ constexpr float kRibY = 0;
 constexpr float kCutX = 120;
 /// About how far the stick pushes a tissue aside, or back.
 constexpr float kStickPush = 190;
+/// What the close-up shows of the inside: the window in the skin, and past its edges as far as a tissue laid aside
+/// and the stick that holds it reach.
+constexpr Vec2 kInsideShown{700, 640};
 
 std::string rib(const std::string& name) { return "surgery/rib/" + name; }
 std::string knee(const std::string& name) { return "surgery/knee/" + name; }
@@ -149,9 +152,9 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
     makeTouchable(placed, {260, 320}).dragged.add(animation, &G2_D_StickAnimation::StickDrag);
     animation.stick_parent = stick.node();
     animation.tissue_upper =
-        addImage(theatre.inside, {.art = rib("tissue"), .at = {-33, 120}, .name = "TissueUp"}).node();
+        addImage(theatre.inside, {.art = rib("tissue_upper"), .at = {-33, 120}, .name = "TissueUp"}).node();
     animation.tissue_lower =
-        addImage(theatre.inside, {.art = rib("tissue"), .at = {98, -150}, .name = "TissueDown"}).node();
+        addImage(theatre.inside, {.art = rib("tissue_lower"), .at = {98, -150}, .name = "TissueDown"}).node();
     addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180});
     addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180});
     Node& backTargets = addHidden(theatre.inside, "TissueBackTargets");
@@ -221,10 +224,13 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
         theatre.bar, {.name = "Screws", .trayArt = rib("screws_tray"), .handArt = rib("screw")});
     auto& drill = addCanvasTool<G2_D_Drill>(theatre.bar,
                                             {.name = "Drill", .trayArt = rib("drill_tray"), .handArt = rib("drill")});
-    drill.node()
-        .child(0)
-        .add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong})
-        .disable();
+    Node& drillInHand = drill.node().child(0);
+    drillInHand.add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong}).disable();
+    // While it turns a screw the drill puts its still picture away: the turning one stands in for it.
+    auto& turning = theatre.hints.addChild("DrillTurning").add<ToolHint>();
+    turning.hint = addImage(drillInHand, {.art = rib("drill_spin"), .name = "DrillSpin", .shown = false}).node();
+    const Ref<Node> inHand = drillInHand;
+    turning.waiting = [inHand] { return inHand && inHand->isShown() && !inHand->get<Image>().isEnabled(); };
     for (const int side : {-1, 1}) {
         const std::string name = side < 0 ? "left" : "right";
         const Vec2 at{side * kCutX, kRibY};
@@ -339,7 +345,7 @@ G2_D_Cotton& addCotton(const RibTheatre& theatre) {
 
 G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     auto& bandage = addCanvasTool<G2_D_Bandage>(
-        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = knee("bandage_roll")});
+        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = rib("bandage_roll")});
     const Vec2 start = kChest - Vec2(78, 0);
     Node& target = targets.addChild("RibBandage", start - Vec2(70, 18));
     target.tag = G2_D_Bandage::kTargetTag;
@@ -371,7 +377,7 @@ void buildRibcage(Node& root) {
     wound.node().scale = {1, 0};
     addImage(room.closeUp, {.art = rib("chest_open")});
     Node& inside = room.closeUp.addChild("Inside");
-    inside.add<ClipRect>(Rect::around({0, 0}, {560, 640}));
+    inside.add<ClipRect>(Rect::around({0, 0}, kInsideShown));
     addImage(inside, {.art = rib("ribs"), .name = "Ribs"});
     Node& clipWaiting = addHidden(room.closeUp, "ClipWaiting");
     Node& handTray = room.handTray;
