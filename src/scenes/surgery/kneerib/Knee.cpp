@@ -25,8 +25,9 @@ using namespace game::Kelvora;
 /// The close-up of the knee, and how large it grows once it is in view.
 constexpr Vec2 kZoomAt{0, 90};
 constexpr float kZoomed = 1.2F;
-/// Where the patient's knee is in the whole view.
-constexpr Vec2 kKneeOnTable{92, -214};
+/// Where the patient's knee is in the whole view: raised on a cushion, so that the bandaged knee stays in sight above
+/// the big banner that the well-done panel brings.
+constexpr Vec2 kKneeOnTable{92, -70};
 
 // In the close-up, around the middle of the wound.
 constexpr Vec2 kCutTop{0, 220};
@@ -354,14 +355,15 @@ G1_D_Cotton& addCotton(const Theatre& theatre) {
 G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
     auto& bandage = addCanvasTool<G1_D_Bandage>(
         theatre.bar, {.name = "Bandage", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")});
-    const Vec2 spot{0, 180};
+    // The roll parks on the top end of the cut, and the strip runs from there to past its bottom end, so that the roll
+    // rides on the strip's end as it unrolls and the wrap covers every stitch.
+    constexpr float kStripTop = 240;
+    const Vec2 spot{0, kStripTop};
     Collider& target = addSite(targets, "BandageCollider", spot, {20, 150}, {160, 160});
-    // The strip starts above the top stitch, so that the wrap covers every one of them.
-    constexpr float kStripTop = 230;
     addImage(target.node(),
              {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
         .node()
-        .scale = {1, 0.05F};
+        .scale = {1, 0};
     bandage.bandage_onChar = onKnee;
     bandage.hints = {ringAt(theatre, spot, "BandageHint")};
     hintWhileWaiting(theatre, bandage, spot);
