@@ -22,8 +22,10 @@ constexpr int kRose = 8;
 constexpr Vec2 kPatientAt{0, 60};
 constexpr float kPatientScale = 1.3F;
 /// On her forehead, in the whole view: the scrape, and where the bandage begins and how far it unrolls.
-constexpr Vec2 kScrapeAt{30, 266};
+constexpr Vec2 kScrapeAt{0, 270};
 constexpr Vec2 kBandageStart{-100, 268};
+/// How far ahead of its pivot the roll is drawn: where it lands, on the wound's near edge.
+constexpr Vec2 kRollAhead{30, 0};
 /// The middle of the wound in the close-up, and the ring along which the patch is cut out and sewn in.
 constexpr Vec2 kWound{0, 0};
 constexpr Vec2 kPatchRadii{95, 65};
@@ -84,16 +86,29 @@ Node& addMark(const Theatre& theatre, Node& tool, Collider& target, Vec2 at, std
 
 Node& addSpotHint(const Theatre& theatre, const std::string& name) { return addRingHint(theatre.zoom, kWound, name); }
 
+/// What the whole view shows of her that changes as the operation goes on.
+struct PatientLook {
+    /// Put away until the end.
+    Node& smile;
+    /// The scrape, and the healed spot that takes its place once the close-up steps are done.
+    Node& scrape;
+    Node& healed;
+};
+
 /// The whole patient, standing in the theatre in a hospital gown, with the scrape on her forehead; a tap there closes
-/// in on it. Returns her smile, which is put away until the end.
-Node& addPatientView(const Theatre& theatre, SwitchScene& views) {
+/// in on it.
+PatientLook addPatientView(const Theatre& theatre, SwitchScene& views) {
     Node& view = theatre.character;
     addImage(view, {.art = "surgery/theatre/room"});
     Node& patient = view.addChild("Patient", kPatientAt);
     patient.setScale(kPatientScale);
     addImage(patient, {.art = "surgery/theatre/gown_fair"});
     const Face face = addHead(patient, scenes::patient(kRose), {0, 0});
-    addImage(view, {.art = art("scrape_small"), .at = kScrapeAt, .name = "Scrape", .scale = 1.2F});
+    Node& scrape =
+        addImage(view, {.art = art("scrape_small"), .at = kScrapeAt, .name = "Scrape", .scale = 1.2F}).node();
+    Node& healed =
+        addImage(view, {.art = art("healed_small"), .at = kScrapeAt, .name = "Healed", .scale = 1.2F, .shown = false})
+            .node();
 
     Node& tap = addTouchArea(view, "HeadTap", kScrapeAt, {420, 360}).node();
     const Ref<Node> once = tap;
@@ -103,7 +118,7 @@ Node& addPatientView(const Theatre& theatre, SwitchScene& views) {
         views.SwitchtoZoom();
     });
     addTapHint(view, kScrapeAt, "hand_hint").show();
-    return face.smile.node();
+    return {face.smile.node(), scrape, healed};
 }
 
 /// The scrape with its grit, the bruised patch in it, and the medicine and the cut that go over them.
@@ -251,7 +266,7 @@ BandageParts addBandage(const Theatre& theatre) {
                                                     .handArt = art("bandage_roll"),
                                                     .reach = {80, 80},
                                                     .at = {0, 45}},
-                                                   kBandageStart);
+                                                   kBandageStart + kRollAhead);
     Image& strip =
         addImage(theatre.character, {.art = art("bandage_strip"), .at = kBandageStart, .name = "OnForehead"});
     strip.setFill(0);
@@ -259,8 +274,8 @@ BandageParts addBandage(const Theatre& theatre) {
     Node& target = addHidden(theatre.character, "BandageCollider", kBandageStart - pose);
     auto& box = target.add<Collider>(Vec2(130, 130), pose);
     target.addChild("Roll", pose);
-    addMark(theatre, bandage.node(), box, pose, "BandageMark", 0.7F);
-    return {bandage, target, addRingHint(theatre.character, kBandageStart, "BandageHint")};
+    addMark(theatre, bandage.node(), box, pose + kRollAhead, "BandageMark", 0.7F);
+    return {bandage, target, addRingHint(theatre.character, kBandageStart + kRollAhead, "BandageHint")};
 }
 
 } // namespace
@@ -288,7 +303,7 @@ void buildFace(Node& root) {
     tray.patient = HubPatient::Face;
     fitOutTray(tray, {root, hud.canvas, trayLayer});
     const Theatre theatre{tray, *tray.tray, character, zoom, wound, hints};
-    Node& smile = addPatientView(theatre, views);
+    const PatientLook look = addPatientView(theatre, views);
 
     // The wound's layers, back to front.
     FSurgery_Cotton& cotton = addCotton(theatre);
@@ -303,6 +318,14 @@ void buildFace(Node& root) {
     std::vector<Ref<Node>> stitchHints;
     F_Surgery_Stitch& needle = addNeedle(theatre, stitchHints);
     needle.head_injury = cotton.fireman_zoom->parent();
+    // Back in the whole view, her forehead shows what the close-up did: the scrape is sewn up.
+    const Ref<Node> sewnUp = needle.new_skin;
+    auto& healing = hints.addChild("Heals").add<ToolHint>();
+    healing.hint = look.healed;
+    healing.waiting = [sewnUp] { return sewnUp && sewnUp->isShown(); };
+    auto& scraped = hints.addChild("Scraped").add<ToolHint>();
+    scraped.hint = look.scrape;
+    scraped.waiting = [sewnUp] { return !sewnUp || !sewnUp->isShown(); };
     const BandageParts bandaging = addBandage(theatre);
     F_Surgery_Bandage& bandage = bandaging.tool;
     needle.bandageCollider = bandaging.target;
@@ -317,7 +340,7 @@ void buildFace(Node& root) {
 
     // She smiles from the moment the bandage is on.
     auto& happy = hints.addChild("Smiles").add<ToolHint>();
-    happy.hint = smile;
+    happy.hint = look.smile;
     const Ref<Image> on = bandage.bandage;
     happy.waiting = [on] { return on && on->fill() >= 1; };
 }
