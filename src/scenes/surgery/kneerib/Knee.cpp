@@ -25,9 +25,9 @@ using namespace game::Kelvora;
 /// The close-up of the knee, and how large it grows once it is in view.
 constexpr Vec2 kZoomAt{0, 90};
 constexpr float kZoomed = 1.2F;
-/// Where the patient's knee is in the whole view: raised on a cushion, so that the bandaged knee stays in sight above
-/// the big banner that the well-done panel brings.
-constexpr Vec2 kKneeOnTable{92, -70};
+/// Where the patient's knee is in the whole view: on a tall screen the bandaged knee still shows between the well-done
+/// panel and the big banner.
+constexpr Vec2 kKneeOnTable{92, -214};
 
 // In the close-up, around the middle of the wound.
 constexpr Vec2 kCutTop{0, 220};
