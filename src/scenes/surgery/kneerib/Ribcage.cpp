@@ -17,6 +17,8 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -51,6 +53,16 @@ struct RibTheatre {
 
 void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) {
     scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
+}
+
+/// For a tool with two sites that waits in the tray between them: the hand goes to the first site still to be done.
+void hintToOpenSite(const RibTheatre& theatre, UiStepTool& tool, std::array<std::pair<Ref<Collider>, Vec2>, 2> sites) {
+    for (size_t index = 0; index < sites.size(); ++index)
+        scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, sites.at(index).second, [sites, index] {
+            const auto* const open =
+                std::ranges::find_if(sites, [](const auto& site) { return site.first && site.first->isEnabled(); });
+            return open - sites.begin() == static_cast<long>(index);
+        });
 }
 
 void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
@@ -181,14 +193,16 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
     Node& inHand = saw.node().child(0);
     fitOutSawInHand(inHand, saw.cutter_location);
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, starBurst());
+    std::array<std::pair<Ref<Collider>, Vec2>, 2> sites;
     for (const int side : {-1, 1}) {
         const Vec2 spot{side * kCutX, kRibY + 57};
-        addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
-                side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
+        Collider& site = addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
+                                 side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
+        sites.at(side < 0 ? 0 : 1) = {site, onScreen(spot)};
         (side < 0 ? saw.hint_left : saw.hint_right) =
             addRingHint(theatre.hints, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint");
     }
-    hintWhileWaiting(theatre, saw, onScreen({-kCutX, kRibY + 57}));
+    hintToOpenSite(theatre, saw, sites);
     return saw;
 }
 
@@ -231,11 +245,12 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     turning.hint = addImage(drillInHand, {.art = rib("drill_spin"), .name = "DrillSpin", .shown = false}).node();
     const Ref<Node> inHand = drillInHand;
     turning.waiting = [inHand] { return inHand && inHand->isShown() && !inHand->get<Image>().isEnabled(); };
+    std::array<std::pair<Ref<Collider>, Vec2>, 2> screwSites;
     for (const int side : {-1, 1}) {
         const std::string name = side < 0 ? "left" : "right";
         const Vec2 at{side * kCutX, kRibY};
         Node& site = theatre.inside.addChild("screwColl_" + name, at);
-        site.add<Collider>(Vec2(110, 110));
+        screwSites.at(side < 0 ? 0 : 1) = {site.add<Collider>(Vec2(110, 110)), onScreen(at)};
         Node& screw = addImage(site, {.art = rib("screw_head"), .name = "Screw_" + name, .shown = false}).node();
         screw.add<AngleTween>(0.F, -360.F, TweenTiming{.duration = 0.5s, .loop = Loop::Repeat}).disable();
         site.addChild("Thread");
@@ -252,7 +267,7 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     }
     drill.clip_collider = clipWaiting.child(0);
     drill.mask = theatre.inside;
-    hintWhileWaiting(theatre, screws, onScreen({-kCutX, kRibY}));
+    hintToOpenSite(theatre, screws, screwSites);
     hintWhileWaiting(theatre, drill, onScreen({-kCutX, kRibY}));
     return {&screws, &drill};
 }
