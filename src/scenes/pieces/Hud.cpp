@@ -80,7 +80,12 @@ Cog& addCog(Node& canvas, const std::string& homeScene, Vec2 at) {
 
 Node& addCover(Node& root, std::string name, std::string picture = {}) {
     Node& canvas = Canvas::create(root, std::move(name), kFadeLayer);
-    auto& cover = picture.empty() ? canvas.add<Image>() : canvas.add<Image>(std::move(picture));
+    if (!picture.empty()) {
+        // The picture covers the widest view by itself.
+        canvas.add<Image>(std::move(picture));
+        return canvas;
+    }
+    auto& cover = canvas.add<Image>();
     cover.size = kWidestView;
     cover.colour = kCream;
     return canvas;
