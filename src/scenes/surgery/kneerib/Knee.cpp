@@ -170,9 +170,10 @@ G1_D_Forcep& addRetractor(const Theatre& theatre) {
             const bool due = held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
             return due && (side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
+        // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
         addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}), [bar, held, side] {
             return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) && trayIsIn(bar) &&
-                   !held->forcep_right->isShown() && !held->forcep_left->isShown();
+                   !(side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
     }
     return forceps;

@@ -142,13 +142,17 @@ G1_D_Forcep& addRetractor(const RibTheatre& theatre, Image& wound) {
     const Ref<G1_D_Forcep> held = forceps;
     const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
+        const auto due = [held, side] {
+            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
+        };
+        const auto half = [held, side] { return side > 0 ? held->forcep_right : held->forcep_left; };
+        // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
         auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<ToolHint>();
         waiting.hint = addDragHint(theatre.hints, kCanvasTrayAt + forceps.node().position,
                                    kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfHint" : "BottomHalfHint");
-        waiting.waiting = [held, bar, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) &&
-                   std::abs(bar->position.x) < 1 && !held->forcep_right->isShown() && !held->forcep_left->isShown();
-        };
+        waiting.waiting = [due, half, bar] { return due() && std::abs(bar->position.x) < 1 && !half()->isShown(); };
+        ringWhileHeld(theatre, kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfRing" : "BottomHalfRing",
+                      [due, half] { return due() && half()->isShown(); });
     }
     return forceps;
 }
