@@ -116,6 +116,26 @@ TEST_F(Knee, OnlyTheStickAndTheImplantPartsStayWhenTheNextToolComes) {
     }
 }
 
+TEST_F(Knee, EachRetractorHalfThatWaitsInTheTrayHasAHandToItsSpot) {
+    openKnee();
+    carry(at("Scalpel"), at("KnifeCollider"));
+    stroke("ScalpelInHand", {0, -420}, [&] { return tray().tool_no >= 1; });
+    runUntil([] { return findComponent<G1_D_Forcep>(); });
+    auto& forceps = the<G1_D_Forcep>();
+    const auto handShows = [&] {
+        runUntil([&] { return forceps.node().tag == UiToolTray::kArmed && findNode("RetractorHint"); }, 3s);
+    };
+    {
+        SCOPED_TRACE("the first half");
+        handShows();
+    }
+    carry(at("Retractor"), at("forcepColl_right"));
+    runUntil([&] { return forceps.hasRightCollided; });
+    // The first half stays in the wound; the second still waits in the tray.
+    SCOPED_TRACE("the second half");
+    handShows();
+}
+
 TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     playToTheSyringe();
     ToolsManager_knee& knee = tray();
