@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace scenes {
 namespace {
@@ -54,18 +55,22 @@ Vec2 stitchSpot(int index) {
 
 bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
 
-/// A face tool in the tray: its drag and its step script.
-template <class Step>
-Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, Vec2 target) {
-    auto& drag = addCanvasTool<FSurgery_ToolMove1>(theatre.bar, look);
-    drag.node().get<Collider>().disable();
+/// While a face tool waits at home in the tray, and `also` holds, a hand shows where it goes.
+void hintWhileAtHome(const Theatre& theatre, FSurgery_ToolMove1& drag, Vec2 target, std::function<bool()> also = {}) {
     const Ref<FSurgery_ToolMove1> waiting = drag;
     const Ref<Node> bar = theatre.bar;
-    // While it waits at home in the tray, a hand shows where it goes.
-    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar] {
+    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar, also = std::move(also)] {
         return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
-               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1;
+               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1 && (!also || also());
     });
+}
+
+/// A face tool in the tray: its drag and its step script, and the hand to `target` while it waits, if there is one.
+template <class Step>
+Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, std::optional<Vec2> target) {
+    auto& drag = addCanvasTool<FSurgery_ToolMove1>(theatre.bar, look);
+    drag.node().get<Collider>().disable();
+    if (target) hintWhileAtHome(theatre, drag, *target);
     return drag.node().add<Step>();
 }
 
@@ -208,7 +213,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
                                                   .handArt = kneeArt("needle"),
                                                   .reach = {30, 30},
                                                   .at = {0, 45}},
-                                                 kWound + stitchSpot(0));
+                                                 std::nullopt);
     Node& wound = theatre.wound;
     needle.new_skin = addImage(wound, {.art = art("new_skin"), .name = "NewSkin", .shown = false}).node();
     const Vec2 pose{125, -15};
@@ -238,6 +243,12 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     std::vector<Ref<Collider>> boxes;
     for (const auto& point : points.children()) boxes.emplace_back(point->get<Collider>());
     const Ref<FSurgery_ToolMove1> drag = needle.node().get<FSurgery_ToolMove1>();
+    std::vector<OpenSite> sites;
+    for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index)
+        sites.push_back({boxes.at(index), kWound + stitchSpot(index) * kWoundScale});
+    // Back home in the tray between stitches, the hand goes to the next point to sew.
+    for (size_t index = 0; index < sites.size(); ++index)
+        hintWhileAtHome(theatre, *drag, sites.at(index).at, [sites, index] { return firstOpenSite(sites) == index; });
     for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index) {
         auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<ToolHint>();
         next.hint =

@@ -325,7 +325,10 @@ G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
                 return sewing && sewing->canMove && next - boxes.begin() == static_cast<long>(index);
             });
     }
-    hintWhileWaiting(theatre, needle, {0, kStitchHeights.front()});
+    std::vector<OpenSite> sites;
+    for (size_t index = 0; index < boxes.size(); ++index)
+        sites.push_back({boxes.at(index), onScreen({0, kStitchHeights.at(index)})});
+    hintToNextSite(theatre.hints, theatre.bar, needle, std::move(sites));
     return needle;
 }
 

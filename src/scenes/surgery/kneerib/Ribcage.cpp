@@ -55,14 +55,8 @@ void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) 
     scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
 }
 
-/// For a tool with two sites that waits in the tray between them: the hand goes to the first site still to be done.
-void hintToOpenSite(const RibTheatre& theatre, UiStepTool& tool, std::array<std::pair<Ref<Collider>, Vec2>, 2> sites) {
-    for (size_t index = 0; index < sites.size(); ++index)
-        scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, sites.at(index).second, [sites, index] {
-            const auto* const open =
-                std::ranges::find_if(sites, [](const auto& site) { return site.first && site.first->isEnabled(); });
-            return open - sites.begin() == static_cast<long>(index);
-        });
+void hintToNextSite(const RibTheatre& theatre, UiStepTool& tool, std::vector<OpenSite> sites) {
+    scenes::hintToNextSite(theatre.hints, theatre.bar, tool, std::move(sites));
 }
 
 void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
@@ -171,23 +165,29 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
         addImage(theatre.inside, {.art = rib("tissue_upper"), .at = {-33, 120}, .name = "TissueUp"}).node();
     animation.tissue_lower =
         addImage(theatre.inside, {.art = rib("tissue_lower"), .at = {98, -150}, .name = "TissueDown"}).node();
-    addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180});
-    addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180});
     Node& backTargets = addHidden(theatre.inside, "TissueBackTargets");
-    addSite(backTargets, "tissueBack_top", {-245, 250}, {45, 170}, {140, 180});
-    addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180});
+    // Where the hand and the rings point for each tissue: between the stick's grip and its blade.
+    const std::vector<OpenSite> sites{
+        {addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180}), onScreen({-40, 190})},
+        {addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180}), onScreen({95, -80})},
+        {addSite(backTargets, "tissueBack_top", {-245, 250}, {45, 170}, {140, 180}), onScreen({-245, 190})},
+        {addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180}), onScreen({250, -80})},
+    };
     animation.tissueBackColls = backTargets;
-    stick.hint_1 = addRingHint(theatre.hints, onScreen({-40, 190}), "TissueHint");
-    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
-    for (const auto& [name, at] :
-         {std::pair{"tissueBack_top", Vec2(-245, 190)}, std::pair{"tissueBack_bottom", Vec2(250, -80)}}) {
-        const Ref<Collider> target = backTargets.descendant(name).get<Collider>();
-        ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
-                      heldAndArmed(stick, [target] { return target && target->isLive(); }));
+    // The first pass's hint, which the stick shows while it is held, rings the tissue still to be moved.
+    stick.hint_1 = addHidden(theatre.hints, "TissueHints");
+    for (size_t index = 0; index < 2; ++index) {
+        auto& ring = theatre.hints.addChild(fmt::format("TissueHint{}Holder", index)).add<ToolHint>();
+        ring.hint = addRingHint(*stick.hint_1, sites.at(index).at, fmt::format("TissueHint{}", index));
+        ring.waiting = [sites, index] { return firstOpenSite(sites) == index; };
     }
+    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
+    for (size_t index = 2; index < sites.size(); ++index)
+        ringWhileHeld(theatre, sites.at(index).at, sites.at(index).box->node().name() + "Hint",
+                      heldAndArmed(stick, [sites, index] { return firstOpenSite(sites) == index; }));
     // It turns with the stick, which is mirrored on the targets where it pushes to the right.
     stick.dragHint = addSlideHint(stick.node(), {0, 0}, kStickPush, "StickSlideHint").node();
-    hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
+    hintToNextSite(theatre, stick, sites);
     return stick;
 }
 
@@ -197,16 +197,16 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
     Node& inHand = saw.node().child(0);
     fitOutSawInHand(inHand, saw.cutter_location);
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, starBurst());
-    std::array<std::pair<Ref<Collider>, Vec2>, 2> sites;
+    std::vector<OpenSite> sites;
     for (const int side : {-1, 1}) {
         const Vec2 spot{side * kCutX, kRibY + 57};
         Collider& site = addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
                                  side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
-        sites.at(side < 0 ? 0 : 1) = {site, onScreen(spot)};
+        sites.push_back({site, onScreen(spot)});
         (side < 0 ? saw.hint_left : saw.hint_right) =
             addRingHint(theatre.hints, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint");
     }
-    hintToOpenSite(theatre, saw, sites);
+    hintToNextSite(theatre, saw, sites);
     return saw;
 }
 
@@ -249,18 +249,19 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     turning.hint = addImage(drillInHand, {.art = rib("drill_spin"), .name = "DrillSpin", .shown = false}).node();
     const Ref<Node> inHand = drillInHand;
     turning.waiting = [inHand] { return inHand && inHand->isShown() && !inHand->get<Image>().isEnabled(); };
-    std::array<std::pair<Ref<Collider>, Vec2>, 2> screwSites;
+    std::vector<OpenSite> screwSites;
+    std::vector<OpenSite> drillSites;
     for (const int side : {-1, 1}) {
         const std::string name = side < 0 ? "left" : "right";
         const Vec2 at{side * kCutX, kRibY};
         Node& site = theatre.inside.addChild("screwColl_" + name, at);
-        screwSites.at(side < 0 ? 0 : 1) = {site.add<Collider>(Vec2(110, 110)), onScreen(at)};
+        screwSites.push_back({site.add<Collider>(Vec2(110, 110)), onScreen(at)});
         Node& screw = addImage(site, {.art = rib("screw_head"), .name = "Screw_" + name, .shown = false}).node();
         screw.add<AngleTween>(0.F, -360.F, TweenTiming{.duration = 0.5s, .loop = Loop::Repeat}).disable();
         site.addChild("Thread");
         addImage(site, {.art = rib("screw_mark"), .name = "ScrewMark"});
         Node& drillSite = site.addChild("drillColl_" + name, {0, 0});
-        drillSite.add<Collider>(Vec2(110, 110), Vec2(0, 0));
+        drillSites.push_back({drillSite.add<Collider>(Vec2(110, 110), Vec2(0, 0)), onScreen(at)});
         drillSite.addChild("Mark");
         const Ref<Collider> screwSite = site.get<Collider>();
         const Ref<Collider> drillTarget = drillSite.get<Collider>();
@@ -271,8 +272,8 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     }
     drill.clip_collider = clipWaiting.child(0);
     drill.mask = theatre.inside;
-    hintToOpenSite(theatre, screws, screwSites);
-    hintWhileWaiting(theatre, drill, onScreen({-kCutX, kRibY}));
+    hintToNextSite(theatre, screws, screwSites);
+    hintToNextSite(theatre, drill, drillSites);
     return {&screws, &drill};
 }
 
@@ -335,11 +336,13 @@ G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& sewn, Node& bandageTarge
     std::vector<Vec2> points;
     points.reserve(std::size(kStitchXs));
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
-    addStitchPoints(sewn, theatre.hints, needle, points,
-                    {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
+    Node& stitches = addStitchPoints(sewn, theatre.hints, needle, points,
+                                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
     needle.bandage_colliders = bandageTargets;
     needle.hints = {addRingHint(theatre.hints, kChest, "StitchHint")};
-    hintWhileWaiting(theatre, needle, kChest + Vec2(kStitchXs.front(), 0));
+    std::vector<OpenSite> sites;
+    for (const auto& point : stitches.children()) sites.push_back({point->get<Collider>(), point->position});
+    hintToNextSite(theatre, needle, std::move(sites));
     return needle;
 }
 
