@@ -154,6 +154,32 @@ TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     EXPECT_FALSE(findNode("StickSlideHint"));
 }
 
+TEST_F(Knee, ANeedleLetGoBetweenStitchesPointsItsHandAtTheNextPoint) {
+    playToTheSyringe();
+    runUntil([] { return at("StickPlaced").isTouchable(); });
+    hand.press(*at("StickPlaced").position());
+    hand.moveTo(hand.position() + Vec2(150, 0));
+    runUntil([&] { return tray().tool_no >= 10 && findComponent<G1_D_Needle>(); });
+    hand.lift();
+    auto& needle = the<G1_D_Needle>();
+    const auto handPointsAt = [this](const std::string& point) {
+        runUntil([] { return findNode("NeedleHint"); }, 5s);
+        const Vec2 to = findNode("NeedleHint")->descendant("RingHint").worldPosition();
+        EXPECT_LT(length(to - findNode(point)->worldPosition()), 0.01F) << point;
+    };
+    handPointsAt("Stitch0");
+    // Round by the side, so that the top point is the first one that it meets.
+    runUntil([] { return at("Needle").isTouchable(); });
+    hand.press(*at("Needle").position());
+    hand.moveTo(*at("Stitch0").position() + Vec2(350, 0));
+    hand.moveTo(*at("Stitch0").position());
+    hand.lift();
+    runUntil([&] { return needle.sewed == 1 && needle.node().tag == UiToolTray::kArmed; });
+    // Let go where it was re-armed, it goes home; the hand then shows the next point, not the one sewn.
+    needle.EndDrag();
+    handPointsAt("Stitch1");
+}
+
 TEST_F(Knee, AToolTakenAgainJustAfterAMissStaysInTheHand) {
     openKnee();
     auto& knife = the<G1_D_Knife>();
