@@ -364,10 +364,21 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
     constexpr float kStripTop = 240;
     const Vec2 spot{0, kStripTop};
     Collider& target = addSite(targets, "BandageCollider", spot, {20, 150}, {160, 160});
-    addImage(target.node(),
-             {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
-        .node()
-        .scale = {1, 0};
+    Node& strip =
+        addImage(target.node(),
+                 {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
+            .node();
+    strip.scale = {1, 0};
+    // A heart sticker holds the bandage down once it is all unrolled.
+    constexpr float kStripLength = 466;
+    auto& done = theatre.hints.addChild("BandageDone").add<ToolHint>();
+    done.hint = addImage(target.node(), {.art = art("bandage_sticker"),
+                                         .at = Vec2(0, kStripTop - kStripLength / 2) - target.node().position,
+                                         .name = "Sticker",
+                                         .shown = false})
+                    .node();
+    const Ref<Node> unrolled = strip;
+    done.waiting = [unrolled] { return unrolled && unrolled->scale.y >= 0.999F; };
     bandage.bandage_onChar = onKnee;
     bandage.hints = {ringAt(theatre, spot, "BandageHint")};
     hintWhileWaiting(theatre, bandage, spot);
