@@ -78,11 +78,11 @@ Cog& addCog(Node& canvas, const std::string& homeScene, Vec2 at) {
     return cog;
 }
 
-Node& addCover(Node& root, std::string name, std::string picture = {}) {
+Node& addCover(Node& root, std::string name, const std::string& picture = {}) {
     Node& canvas = Canvas::create(root, std::move(name), kFadeLayer);
     if (!picture.empty()) {
         // The picture covers the widest view by itself.
-        canvas.add<Image>(std::move(picture));
+        canvas.add<Image>(picture);
         return canvas;
     }
     auto& cover = canvas.add<Image>();

@@ -244,6 +244,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     for (const auto& point : points.children()) boxes.emplace_back(point->get<Collider>());
     const Ref<FSurgery_ToolMove1> drag = needle.node().get<FSurgery_ToolMove1>();
     std::vector<OpenSite> sites;
+    sites.reserve(F_Surgery_Stitch::kStitches);
     for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index)
         sites.push_back({boxes.at(index), kWound + stitchSpot(index) * kWoundScale});
     // Back home in the tray between stitches, the hand goes to the next point to sew.
