@@ -78,8 +78,13 @@ Cog& addCog(Node& canvas, const std::string& homeScene, Vec2 at) {
     return cog;
 }
 
-Node& addCover(Node& root, std::string name) {
+Node& addCover(Node& root, std::string name, const std::string& picture = {}) {
     Node& canvas = Canvas::create(root, std::move(name), kFadeLayer);
+    if (!picture.empty()) {
+        // The picture covers the widest view by itself.
+        canvas.add<Image>(picture);
+        return canvas;
+    }
     auto& cover = canvas.add<Image>();
     cover.size = kWidestView;
     cover.colour = kCream;
@@ -143,7 +148,8 @@ SwitchNextScene& addSceneSwitcher(Node& root) {
     return root.addChild("SceneSwitcher").add<SwitchNextScene>();
 }
 
-void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade").add<Kelvora::Fade>(); }
+// Its picture stands in for the view while the fade hides a change of view, so that no frame is ever blank.
+void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade", "surgery/theatre/fade_cover").add<Kelvora::Fade>(); }
 
 Node& addWardBar(Node& parent, Vec2 at, Node& owner) {
     Node& bar = parent.addChild("ProgressBar", at);

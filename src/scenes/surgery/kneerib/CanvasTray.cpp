@@ -6,6 +6,8 @@
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Popups.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -105,6 +107,18 @@ void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 ta
         return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
                waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
     });
+}
+
+size_t firstOpenSite(const std::vector<OpenSite>& sites) {
+    return static_cast<size_t>(
+        std::ranges::find_if(sites, [](const OpenSite& site) { return site.box && site.box->isLive(); }) -
+        sites.begin());
+}
+
+void hintToNextSite(Node& hints, Node& bar, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites) {
+    for (size_t index = 0; index < sites.size(); ++index)
+        hintWhileWaiting(hints, bar, tool, sites.at(index).at,
+                         [sites, index] { return firstOpenSite(sites) == index; });
 }
 
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also) {
