@@ -110,13 +110,15 @@ void Player::playStep(const Step& step, const Condition& isDone, bool stormy) {
         waitFor(isDone, step.gesture.rest);
         if (attempts == 1 && !isDone()) shoot("during");
     }
-    if (album_) waitFor(sceneIsOver, kSettleTime);
+    // As long with pictures or without.
+    waitFor(sceneIsOver, kSettleTime);
     if (!sceneIsOver()) shoot("after");
 }
 
 void Player::attempt(const Step& step, const Condition& isDone, bool first) {
-    // For the pictures it waits like a child, so that the hints have come up.
-    if (manner_.child || (album_ && first)) waitFor(isDone, kChildPause);
+    // It looks before its first try, as a child does, so that the hints have come up for the pictures. It does so
+    // with pictures or without, so that a seed plays the same game either way.
+    if (manner_.child || first) waitFor(isDone, kChildPause);
     if (isDone() || !isReady(step)) return;
     if (first) shoot("before");
     // Where the finger is about to press, and to take a tool, must be clear of the banners, however quick the press.
