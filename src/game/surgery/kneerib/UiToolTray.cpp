@@ -137,7 +137,7 @@ void ToolsManager_knee::GameplayEnd() {
 void ToolsManager_knee::ShowWellDone() {
     wellDone->AnimatePanel();
     playWellDoneSounds();
-    bringHubPatient(kKneeGameplayNo);
+    if (fromHub) bringHubPatient(kKneeGameplayNo);
     wellDoneParticles->play();
     recordOperationPlayed(nextGameplayPref);
     report("Completed");

@@ -92,7 +92,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::takeHubVisit())
+    tray.fromHub = Kelvora::OperationRoute::takeHubVisit();
+    if (tray.fromHub)
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
     else
         addLevelListEnding(panel, parts.hud);
