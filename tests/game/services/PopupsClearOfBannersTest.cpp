@@ -8,6 +8,9 @@
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/StaticVariables.h"
+#include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace support {
 namespace {
@@ -105,8 +108,8 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
     }
 }
 
-// The hub keeps whichever banner it was reached with: the banner from the menu, or the big banner that an operation
-// leaves up. Every patient has been seen, so the side bar is full, and the rate popup comes up over it.
+// The hub's buttons keep clear of either banner, should the big one ever come up there. Every patient has been seen,
+// so the side bar is full, and the rate popup comes up over it.
 TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClearOfEitherBanner) {
     using enum platform::BannerSlot;
     for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
@@ -134,6 +137,45 @@ TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClea
             settle();
             expectClear("a patient's card");
         }
+    }
+}
+
+// The menu's way into the hub and every operation's done button ask for the banner: the big banner of the loading
+// break or of the well-done panel would hide the ambulance's arrival.
+TEST_F(PopupsClearOfBanners, EveryWayIntoTheHubLeavesOnlyTheBanner) {
+    using enum platform::BannerSlot;
+    for (const char* from :
+         {"MainMenu", "Eye", "Asthma", "Stomach", "BloodCount", "Throat", "Face", "Knee", "Ribcage"}) {
+        SCOPED_TRACE(from);
+        launch();
+        if (std::string(from) == "MainMenu") {
+            // Once it has risen into place.
+            run(2s);
+            reach(at("HubButton"));
+            tap(at("HubButton"));
+        } else {
+            Kelvora::OperationRoute::cameFromHub = true;
+            world().scenes.load(from);
+            runToScene(from);
+            run(0.1s);
+            if (auto* canvasTray = findComponent<Kelvora::UiToolTray>())
+                canvasTray->GameplayEnd();
+            else
+                Kelvora::ToolsManager::instance->GameplayEnd();
+            reach(at("NextButton"));
+            settle();
+            ASSERT_TRUE(stage().hasBanner(Bottom)) << "the well-done panel's big banner";
+            tap(at("NextButton"));
+        }
+        for (int ads = 0; world().scenes.currentName() != "SurgeryHub"; ++ads) {
+            ASSERT_LT(ads, 3);
+            runUntil([this] { return world().scenes.currentName() == "SurgeryHub" || stage().wayOut(world().view); },
+                     20s);
+            if (stage().wayOut(world().view)) closeAd();
+        }
+        settle();
+        EXPECT_TRUE(stage().hasBanner(Top));
+        EXPECT_FALSE(stage().hasBanner(Bottom));
     }
 }
 
