@@ -48,9 +48,10 @@ void Player::frame() {
 
     if (world().scenes.loadCount() != sceneLoad_) stepsDone_ = steps_.size();
     while (stepsDone_ < steps_.size() && steps_[stepsDone_].done()) ++stepsDone_;
-    const std::vector<Spot> needed =
-        stepsDone_ < steps_.size() ? spotsOf(steps_[stepsDone_].gesture) : std::vector<Spot>{};
-    if (const auto covered = banners_.look(frames_, needed)) failUnderBanner(*covered);
+    const bool stepAtHand = stepsDone_ < steps_.size();
+    const std::vector<Spot> needed = stepAtHand ? spotsOf(steps_[stepsDone_].gesture) : std::vector<Spot>{};
+    const std::vector<Spot> seen = stepAtHand ? steps_[stepsDone_].seen : std::vector<Spot>{};
+    if (const auto covered = banners_.look(frames_, needed, seen)) failUnderBanner(*covered);
 }
 
 void Player::interruptAfter(std::optional<std::uint64_t> frames) {
