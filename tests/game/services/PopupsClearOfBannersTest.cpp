@@ -31,6 +31,13 @@ protected:
         if (stage().wayOut(world().view)) closeAd();
         run(0.5s);
     }
+    /// Taps `open` and, once `shows` has come up and the banners have settled, expects the buttons clear.
+    void expectClearOnceOpen(const char* open, const char* shows, const std::string& moment) {
+        tap(at(open));
+        reach(at(shows));
+        settle();
+        expectClear(moment);
+    }
     void expectClear(const std::string& moment) {
         EXPECT_THAT(stage().banners(world().view), testing::Not(testing::IsEmpty())) << moment << ", no banner is up";
         EXPECT_THAT(autoplay::buttonsUnderBanners(), testing::IsEmpty()) << moment;
@@ -78,6 +85,15 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
         Level{"Stomach", kPause},
         Level{"BloodCount", kPause},
         Level{"Throat", kPause},
+        // The operations' cog, beside the pause.
+        Level{"Eye", kCog},
+        Level{"Asthma", kCog},
+        Level{"Face", kCog},
+        Level{"Knee", kCog},
+        Level{"Ribcage", kCog},
+        Level{"Stomach", kCog},
+        Level{"BloodCount", kCog},
+        Level{"Throat", kCog},
     };
     for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
         for (const auto& [scene, menu, patient, firstVariant] : levels) {
@@ -131,11 +147,11 @@ TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClea
             // It slides away past the big banner, and out of sight.
             settle();
             expectClear("the side bar");
-            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
-            tap(at("Strecher"));
-            reach(at("PlayCard"));
+            expectClearOnceOpen("CogButton", "MusicButton", "the cog open");
+            tap(at("CogButton"));
             settle();
-            expectClear("a patient's card");
+            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
+            expectClearOnceOpen("Strecher", "PlayCard", "a patient's card");
         }
     }
 }

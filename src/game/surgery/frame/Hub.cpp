@@ -213,7 +213,7 @@ void HubDoor::leave(std::string scene) {
 
 Routine HubDoor::leaveFor(std::string scene) {
     co_await loadingBreak(loading, Interstitial::Show, 1s);
-    // The break's big banner would stay over the screen beyond, and hide the hub's ambulance: only the banner goes on.
+    // The break's big banner would stay over the hub, and hide the ambulance's arrival: only the banner goes on.
     AdsController::Instance->Thread_ShowBanner();
     world().scenes.load(scene);
 }

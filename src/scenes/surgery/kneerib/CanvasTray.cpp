@@ -66,7 +66,7 @@ CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt) {
     Node& handTray = canvas.addChild("HandTrayLayer", handTrayAt);
     Node& trays = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");
-    Node& hud = addLevelHud(root, {.clock = true}).canvas;
+    Node& hud = addOperationHud(root).canvas;
     addSurgeryFade(root);
     return {patient, zoomBackground, closeUp, handTray, trays, hints, hud};
 }
