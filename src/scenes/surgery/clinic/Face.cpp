@@ -306,7 +306,7 @@ void buildFace(Node& root) {
     wound.setScale(kWoundScale);
     Node& trayLayer = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");
-    const LevelHud hud = addLevelHud(root, {.clock = true});
+    const LevelHud hud = addOperationHud(root);
     addSurgeryBar(hud.canvas);
     addSurgeryFade(root);
     views.CharaterScene = character;

@@ -68,7 +68,7 @@ CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt) {
     Node& handTray = canvas.addChild("HandTrayLayer", handTrayAt);
     Node& trays = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");
-    Node& hud = addLevelHud(root, {.clock = true}).canvas;
+    Node& hud = addOperationHud(root).canvas;
     addSurgeryFade(root);
     return {patient, zoomBackground, closeUp, handTray, trays, hints, hud};
 }
@@ -94,7 +94,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::takeHubVisit())
+    tray.fromHub = Kelvora::OperationRoute::takeHubVisit();
+    if (tray.fromHub)
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
     else
         addLevelListEnding(panel, parts.hud);
