@@ -23,10 +23,8 @@ public:
     void Drag();
     void EndDrag();
     void ChangeImages();
-    /// In its tray, armed, with neither half out.
-    bool waitsInTray() const {
-        return Kelvora::waitsInTray(node(), bottom_tray.get(), forcep_right->isShown() || forcep_left->isShown());
-    }
+    /// In its tray, armed, with the half that is due still in it: the first, once placed, stays in the wound.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), due().isShown()); }
 
 private:
     void onStart() override;
