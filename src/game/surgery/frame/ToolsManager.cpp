@@ -10,12 +10,6 @@
 #include "game/surgery/frame/TrayEffects.h"
 
 namespace game::Kelvora {
-namespace {
-
-/// The burst takes the target's size.
-constexpr FinishBurst kBurst{.keepsWorldSize = false, .soundsFirst = true};
-
-} // namespace
 
 void ToolsManager::onCreate() {
     if (!instance) instance = this;
@@ -83,7 +77,7 @@ Routine ToolsManager::showAd() {
 }
 
 void ToolsManager::PlayFinishParticles(Node& collider, Vec2 pos) {
-    burstFinishParticles(*FinishParticles, collider, pos, kBurst);
+    burstFinishParticles(*FinishParticles, collider, pos, kBurstAtTargetSize);
 }
 
 } // namespace game::Kelvora

@@ -34,6 +34,11 @@ struct FinishBurst {
     bool soundsFirst = true;
 };
 
+/// The two ways of the trays: the burst takes the target's size after the sounds, or keeps its size in the world
+/// before them.
+inline constexpr FinishBurst kBurstAtTargetSize{.keepsWorldSize = false, .soundsFirst = true};
+inline constexpr FinishBurst kBurstAtWorldSize{.keepsWorldSize = true, .soundsFirst = false};
+
 /// Moves `effect` under `target`, to `at` and upright, and plays it there, with the particle sound and a random praise.
 void burstFinishParticles(Particles& effect, Node& target, Vec2 at, FinishBurst burst);
 

@@ -24,13 +24,10 @@ ToolsManager_knee::ToolsManager_knee()
                   .nextToolAfter = 0.8s,
                   .pulse = kPulse,
                   .afterPulse = 0.3s,
-                  .burst = {.keepsWorldSize = false, .soundsFirst = true}}) {}
+                  .burst = kBurstAtTargetSize}) {}
 
 ToolsManager_2::ToolsManager_2()
-    : UiToolTray({.pulseAfter = 0.7s,
-                  .nextToolAfter = 1s,
-                  .pulse = kPulse,
-                  .burst = {.keepsWorldSize = true, .soundsFirst = false}}) {}
+    : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s, .pulse = kPulse, .burst = kBurstAtWorldSize}) {}
 
 void UiToolTray::onStart() {
     reportOperationLevel("Started");

@@ -18,10 +18,7 @@ constexpr ScalePop kPop{.growth = 0.2F, .leg = 0.15s, .top = 0.13s};
 } // namespace
 
 FE_FSurgery_Manager::FE_FSurgery_Manager()
-    : UiToolTray({.pulseAfter = 0.7s,
-                  .nextToolAfter = 1s,
-                  .pulse = kPulse,
-                  .burst = {.keepsWorldSize = true, .soundsFirst = false}}) {}
+    : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s, .pulse = kPulse, .burst = kBurstAtWorldSize}) {}
 
 void FE_FSurgery_Manager::onStart() {
     // The operation's own tune takes over from the ward's while it lasts.
