@@ -112,7 +112,7 @@ void DropperTool::beginStep(Collider& /*germ*/) {
 }
 
 Routine DropperTool::armTap() {
-    co_await wait(kGlideTime + 0.01s);
+    co_await wait(kHand.swap);
     dropperDown = true;
     tapArea->acceptsTouches = true;
 }
