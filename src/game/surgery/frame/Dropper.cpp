@@ -22,7 +22,7 @@ void Dropper::takeUp() {
 void Dropper::letGo() {
     canMove = false;
     tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     showHints(false);
     movingCollider().disable();
     setOwnCollider(false);

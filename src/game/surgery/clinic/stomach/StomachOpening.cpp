@@ -49,7 +49,7 @@ void Stomach_Stick::onRelease() {
     if (!isArmed(node()) || !canMove) return;
     canMove = false;
     tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     hideIfSet(sideHints.at(due()));
     colliders.at(due())->disable();
     stick_inpos->get<Collider>().disable();
@@ -197,7 +197,7 @@ void Stomach_Cotton::onRelease() {
     moving_tool->setParent(node());
     tween::moveTo(*moving_tool, returnPosition, {.time = kGlideTime});
     tween::rotateTo(*moving_tool, 0, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     showHints(false);
 }
 

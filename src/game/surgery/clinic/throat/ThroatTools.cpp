@@ -32,7 +32,7 @@ void Thorat_Injection::takeUp() {
 
 void Thorat_Injection::letGo() {
     tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     showHints(false);
     pictureBox().disable();
     setOwnCollider(false);
