@@ -56,7 +56,7 @@ void WardTool::lockOnto(Collider& target) {
 }
 
 Routine WardTool::goHome() {
-    hand_.bringHome(grip(), *stationaryParent);
+    bringHome();
     co_await wait(kHand.swapOnReturn);
     showInHand(false);
 }

@@ -52,6 +52,8 @@ protected:
     void glideTo(Vec2 position) const { tween::moveTo(node(), position, {.time = kHand.glide, .ease = kHand.ease}); }
     /// The hit: the tool leaves the finger, and neither it nor its target can hit again.
     void lockOnto(Collider& target);
+    /// Back under the tray, keeping its place in the world, and home.
+    void bringHome() { hand_.bringHome(grip(), *stationaryParent); }
     /// Back into the tray and to its small picture.
     Routine goHome();
     Routine nextTap();

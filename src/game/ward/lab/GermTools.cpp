@@ -28,10 +28,7 @@ void GermTool::onTriggerEnter(Collider& other) {
 
 Routine GermTool::leave() {
     co_await wait(0.3s);
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
-    co_await wait(kGlideTime);
-    showInHand(false);
+    co_await goHome();
     afterLeaving();
 }
 
