@@ -21,9 +21,7 @@ void Dropper::takeUp() {
 
 void Dropper::letGo() {
     canMove = false;
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    hand_.swapLater();
-    showHints(false);
+    hand_.letGo(straightGrip());
     movingCollider().disable();
     setOwnCollider(false);
 }

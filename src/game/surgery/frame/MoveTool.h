@@ -43,6 +43,12 @@ protected:
     virtual void handBack();
     /// The tool as its hand sees it, with `hints`; the release leaves them to the swap.
     Grip grip() const;
+    /// The same for a tool that goes home without turning.
+    Grip straightGrip() const {
+        Grip straight = grip();
+        straight.homeAngle.reset();
+        return straight;
+    }
     void showHints(bool shown) const { Hand::showHints(hints, shown); }
     void glideHome() const { hand_.glideHome(grip()); }
     void setOwnCollider(bool on) const;
