@@ -77,11 +77,13 @@ protected:
     void finishParticles(Node& target, Vec2 at = {0, 0}) const { _toolsmanager->PlayFinishParticles(target, at); }
     static SoundController& sound() { return *SoundController::_SC; }
 
-private:
     /// The tool as its hand sees it; its own box goes with it only where its rules say so.
     Grip grip(std::span<const Ref<Node>> shown = {}) const;
 
+private:
     HandRules rules_;
+
+protected:
     Hand hand_;
 };
 
