@@ -61,6 +61,7 @@ Routine TrayDrag::ToolBack(Seconds delay) {
     hand_.bringHome(grip(), *bottom_tray);
     co_await wait(0.2s);
     handBack();
+    handedBack.raise();
 }
 
 void TrayDrag::handBack() { _toolManager->ToolOut(); }
