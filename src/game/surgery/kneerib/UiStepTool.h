@@ -45,11 +45,13 @@ public:
     virtual void ChangeImages();
 
     bool isArmed() const { return node().tag != kUntagged; }
+    /// A release swaps the pictures as its rules say; the way home from a step, as the tool arrives.
+    static HandTiming handTiming(const HandRules& rules) {
+        return {.glide = kReturnTime, .swap = rules.changeImagesAfter, .swapOnReturn = kReturnTime};
+    }
 
 protected:
-    explicit UiStepTool(HandRules rules)
-        : rules_(rules), hand_(*this, &UiStepTool::ChangeImages,
-                               {.glide = kReturnTime, .swap = rules.changeImagesAfter, .swapOnReturn = kReturnTime}) {}
+    explicit UiStepTool(HandRules rules) : rules_(rules), hand_(*this, &UiStepTool::ChangeImages, handTiming(rules)) {}
 
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
