@@ -78,7 +78,7 @@ struct FamilyTiming {
     Seconds swapOnReturn;
 };
 
-const FamilyTiming kFamilies[] = {
+const std::vector<FamilyTiming> kFamilies{
     {"sprite operations", game::Kelvora::TrayDrag::kHand, 0.25s, 0.23s, 0.23s},
     {"knee and rib tools", game::Kelvora::UiStepTool::handTiming({}), 0.25s, 0.21s, 0.25s},
     {"knee and rib implant parts", game::Kelvora::UiStepTool::handTiming({.changeImagesAfter = 0.25s}), 0.25s, 0.25s,
