@@ -150,8 +150,8 @@ TEST_F(Settings, TheHubAndEveryOperationHaveTheCogWhichSilencesTheWholeGame) {
 // Beside each half's cog, a home button and a star are its two further ways: the menu at once, and that half's rate
 // page: the surgery half's from the hub, the game's own store page from the ward's chart.
 TEST_F(Settings, TheHomeAndStarBesideEachCogAreItsWaysToTheMenuAndTheRatePage) {
-    for (const auto& [scene, page] : {std::pair{"SurgeryHub", &Addresses::ratePage},
-                                      std::pair{"CharacterDetail", &Addresses::storePage}}) {
+    for (const auto& [scene, page] :
+         {std::pair{"SurgeryHub", &Addresses::ratePage}, std::pair{"CharacterDetail", &Addresses::storePage}}) {
         SCOPED_TRACE(scene);
         outside.openedLinks.clear();
         open(scene);
