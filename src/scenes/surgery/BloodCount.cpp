@@ -17,6 +17,9 @@ using namespace game::Kelvora;
 
 constexpr int kAmara = 6;
 constexpr Vec2 kMouth{0, 1.6F};
+/// How far below the mouth the blanket's top edge lies, in the body's units: just over the hem, so that the legs lie
+/// under it in bed.
+constexpr float kBlanketBelowMouth = 2.81F;
 constexpr float kPatientScale = 1.2F;
 constexpr Vec2 kHand{1.62F, -1.05F};
 constexpr Vec2 kClipSpot{1.3F, 0.2F};
@@ -241,6 +244,11 @@ void buildBloodCount(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::BloodCount, .playedFlag = Kelvora::MyConstants::BLOOD_PLAYED});
     addGownedPatient(room.character, kAmara, "deep", kMouth, kPatientScale);
+    addSprite(room.character, {.art = "surgery/theatre/blanket",
+                               .at = kMouth - Vec2(0, kBlanketBelowMouth * kPatientScale),
+                               .name = "Blanket",
+                               .scale = kPatientScale,
+                               .order = kPatientOrder + 1});
     addHand(room);
     Arm arm = addArm(room);
     Inside inside = addInside(room);
