@@ -13,11 +13,15 @@ namespace scenes {
 inline constexpr float kTopRowY = 478;
 inline constexpr Vec2 kTopLeftButton{-292, kTopRowY};
 inline constexpr Vec2 kTopRightButton{292, kTopRowY};
+/// Under the top row, for what the top row has no room for.
+inline constexpr float kSecondRowY = kTopRowY - 124;
 
 struct HudOptions {
     bool clock = false;
     /// The build index of the scene that the home buttons lead to; the selection if not given.
     std::optional<int> homeIndex{};
+    /// The surgery half's cog, beside the pause button, whose home button leads to this scene.
+    std::optional<std::string> surgeryCogHome{};
 };
 
 struct LevelHud {
@@ -30,6 +34,9 @@ struct LevelHud {
 
 /// What lies over every level: the pause button and its popup, the exit script, and perhaps the clock with time-up.
 LevelHud addLevelHud(Node& root, const HudOptions& options = {});
+
+/// The same for an operation: with the clock, and with the surgery half's cog, whose home leads where the pause's does.
+LevelHud addOperationHud(Node& root);
 
 /// Its button, top left, shows on the main menu only.
 Exit& addExitPopup(Node& canvas, bool isMainMenu = false);

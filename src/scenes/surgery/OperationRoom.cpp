@@ -71,7 +71,7 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
         .node()
         .add<Kelvora::FadeSP>();
     addSurgeryFade(root);
-    const LevelHud hud = addLevelHud(root, {.clock = true});
+    const LevelHud hud = addOperationHud(root);
     addSurgeryBar(hud.canvas);
     OperationRoom room{root, tray, views, character, zoom, zoom2, hints};
     addWellDone(room, hud.canvas, look);

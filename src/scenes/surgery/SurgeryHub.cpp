@@ -201,6 +201,18 @@ void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& car
     }
 }
 
+/// The cog, with its home and music buttons sliding out to the left, and the two further ways that its script serves:
+/// home to the menu at once, and the rate page under it.
+void addSettings(Node& canvas) {
+    SettingsCog& cog = addSurgeryCog(canvas, "MainMenu", kTopRightButton);
+    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})
+        .onClick(cog, &SettingsCog::Mainmenu);
+    // Under the cog, on the wall between the lamp and the windows.
+    constexpr Vec2 kRateAt{kTopRightButton.x, 180};
+    addButton(canvas, {.name = "RateButton", .icon = "star", .at = kRateAt})
+        .onClick(cog, &SettingsCog::RateButtonClick);
+}
+
 } // namespace
 
 void buildSurgeryHub(Node& root) {
@@ -212,18 +224,15 @@ void buildSurgeryHub(Node& root) {
     tap.sm = cards;
 
     Node& canvas = Canvas::create(root, "Hud", kHudLayer);
-    Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}, .name = "TimerPlate"}).node();
+    // Between the way home and the cog.
+    Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {0, kTopRowY}, .name = "TimerPlate"}).node();
     arrival.timerText = addText(plate, {.text = "", .size = 56, .name = "Timer"});
+    addSettings(canvas);
     addSideBar(canvas, arrival, cards);
     addPatientHint(canvas, tap, cards);
     addCards(canvas, cards);
-    auto& door = canvas.add<HubDoor>();
-    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})
-        .onClick(door, &HubDoor::BackToMenu);
     addRatePopup(canvas);
-    Node& loading = addLoadingPanel(canvas);
-    cards.LoadingScreen = loading;
-    door.loading = loading;
+    cards.LoadingScreen = addLoadingPanel(canvas);
     addSurgeryFade(root);
 }
 

@@ -1,6 +1,9 @@
 #include "autoplay/levels/Operation.h"
 #include "game/surgery/clinic/bloodcount/BloodTools.h"
 
+#include <algorithm>
+#include <array>
+
 namespace autoplay {
 namespace {
 
@@ -8,6 +11,29 @@ using namespace game::Kelvora;
 
 /// The syringe is aimed by its needle, which lies this far from the finger, up and to the left.
 constexpr Vec2 kToNeedle{-154, 250};
+/// The two swollen spots that the syringe goes to. The hint shows "1" first, but the game takes either first, and a
+/// storm's fumbled drop may well land on the other.
+constexpr std::array kTonsils{"1", "2"};
+
+bool isOpen(const char* tonsil) {
+    const Node* spot = findNode(tonsil);
+    return spot && spot->get<Collider>().isEnabled();
+}
+
+/// The spot that the syringe is to go to next: the first that has not had its injection.
+Spot nextTonsil() {
+    return {[] { return findNode(isOpen(kTonsils[0]) ? kTonsils[0] : kTonsils[1]); }, -kToNeedle};
+}
+
+/// The syringe lies on a spot, waiting for its tap, and `injected` spots are done with.
+Condition syringeParked(int injected) {
+    return [injected] {
+        const Node* picture = findNode("SyringeInHand");
+        const bool parked =
+            picture && picture->parent() && std::ranges::find(kTonsils, picture->parent()->name()) != kTonsils.end();
+        return parked && std::ranges::count_if(kTonsils, [](const char* t) { return !isOpen(t); }) == injected;
+    };
+}
 
 std::vector<Step> throat() {
     const Condition dropped =
@@ -19,9 +45,9 @@ std::vector<Step> throat() {
         {"drops", tap(at("DropperInHand")), dropped},
         {"dropper again", drag(at("Dropper"), at("Sore1")), parkedOn("DropperInHand", "Sore1")},
         {"more drops", tap(at("DropperInHand")), stepsDone(2)},
-        {"syringe", drag(at("Syringe"), at("1", -kToNeedle)), parkedOn("SyringeInHand", "1")},
+        {"syringe", drag(at("Syringe"), nextTonsil()), syringeParked(1)},
         {"inject", tap(at("SyringeInHand")), tagged("Syringe", "MoveToolTag")},
-        {"syringe again", drag(at("Syringe"), at("2", -kToNeedle)), parkedOn("SyringeInHand", "2")},
+        {"syringe again", drag(at("Syringe"), nextTonsil()), syringeParked(2)},
         {"inject again", tap(at("SyringeInHand")), stepsDone(3)},
     };
     // A rub begun while the swab is still pulsing in the tray would hold nothing.

@@ -120,6 +120,29 @@ TEST_F(SurgeryFrame, TheGownFadesInOverASecondAfterTheOpeningTap) {
     }
 }
 
+// Only a hub visit moves the hub on: an operation played from the level list, to its end and on through its panel,
+// leaves the next patient and the hub's first-visit state as they were.
+TEST_F(SurgeryFrame, AnOperationFromTheLevelListLeavesTheHubAlone) {
+    for (const char* operation : {"Eye", "Asthma", "Face", "Knee", "Ribcage", "Stomach", "BloodCount", "Throat"}) {
+        launch();
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, 1);
+        world().scenes.load(operation);
+        runToScene(operation);
+        run(0.1s);
+        if (auto* canvasTray = findComponent<UiToolTray>())
+            canvasTray->GameplayEnd();
+        else
+            ToolsManager::instance->GameplayEnd();
+        runUntil([] { return at("NextButton").isTouchable(); });
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1) << operation << " as its panel opens";
+        run(1s);
+        tap(at("NextButton"));
+        runUntil([operation] { return world().scenes.currentName() != operation; });
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1) << operation;
+        EXPECT_FALSE(MyUtils::GetBool(Keys::IS_PLAYED_ONCE)) << operation;
+    }
+}
+
 TEST_F(SurgeryFrame, AToolTakenAgainOnItsWayHomeIsNotSwappedOutOfTheHand) {
     open("Eye");
     run(2s);

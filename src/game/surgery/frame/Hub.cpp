@@ -1,5 +1,6 @@
 #include "game/surgery/frame/Hub.h"
 
+#include "game/services/AdsController.h"
 #include "game/shell/popups/Exit.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/routing/Fade.h"
@@ -212,6 +213,8 @@ void HubDoor::leave(std::string scene) {
 
 Routine HubDoor::leaveFor(std::string scene) {
     co_await loadingBreak(loading, Interstitial::Show, 1s);
+    // The break's big banner would stay over the hub, and hide the ambulance's arrival: only the banner goes on.
+    AdsController::Instance->Thread_ShowBanner();
     world().scenes.load(scene);
 }
 
