@@ -30,8 +30,9 @@ constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
 constexpr float kHolderX = 0.25F;
 constexpr float kHolderY = 0.2F;
-/// Inside: the drops' targets, the clots, the dirt and the vein.
-constexpr std::array<Vec2, 2> kDrips{{{-1.2F, 1.6F}, {1.2F, 1.6F}}};
+/// Inside: the drops' targets, the clots, the dirt and the vein. The drops' targets lie just above the vein, low
+/// enough that the dropper hanging over the right one keeps its bulb clear of the timer's plate.
+constexpr std::array<Vec2, 2> kDrips{{{-1.2F, 1.25F}, {1.2F, 1.25F}}};
 constexpr Vec2 kClot1{-1, -0.2F};
 constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
