@@ -152,6 +152,12 @@ Kelvora::SettingsButton& addSurgeryCog(Node& canvas, const std::string& homeScen
     return cog;
 }
 
+void addCogShortcuts(Node& canvas, SettingsCog& cog, Vec2 homeAt, Vec2 rateAt) {
+    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = homeAt, .leavesLevel = true})
+        .onClick(cog, &SettingsCog::Mainmenu);
+    addButton(canvas, {.name = "RateButton", .icon = "star", .at = rateAt}).onClick(cog, &SettingsCog::RateButtonClick);
+}
+
 SwitchNextScene& addSceneSwitcher(Node& root) {
     addCover(root, "Fade").add<game::Fade>();
     return root.addChild("SceneSwitcher").add<SwitchNextScene>();

@@ -45,6 +45,9 @@ Exit& addExitPopup(Node& canvas, bool isMainMenu = false);
 game::SettingsButton& addWardCog(Node& canvas, const std::string& homeScene, Vec2 at = kTopRightButton);
 /// The surgery half's cog, whose buttons slide towards the middle of the screen.
 Kelvora::SettingsButton& addSurgeryCog(Node& canvas, const std::string& homeScene, Vec2 at);
+/// The two further ways that a cog's script serves: a home button to the main menu at once, and a star that opens
+/// the rate page.
+void addCogShortcuts(Node& canvas, SettingsCog& cog, Vec2 homeAt, Vec2 rateAt);
 
 /// The fade that a ward scene opens and closes with, and the switcher that uses it.
 SwitchNextScene& addSceneSwitcher(Node& root);

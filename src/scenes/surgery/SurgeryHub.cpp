@@ -205,12 +205,8 @@ void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& car
 /// home to the menu at once, and the rate page under it.
 void addSettings(Node& canvas) {
     SettingsCog& cog = addSurgeryCog(canvas, "MainMenu", kTopRightButton);
-    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})
-        .onClick(cog, &SettingsCog::Mainmenu);
-    // Under the cog, on the wall between the lamp and the windows.
-    constexpr Vec2 kRateAt{kTopRightButton.x, 180};
-    addButton(canvas, {.name = "RateButton", .icon = "star", .at = kRateAt})
-        .onClick(cog, &SettingsCog::RateButtonClick);
+    // The star under the cog, on the wall between the lamp and the windows.
+    addCogShortcuts(canvas, cog, kTopLeftButton, {kTopRightButton.x, 180});
 }
 
 } // namespace

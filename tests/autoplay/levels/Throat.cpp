@@ -35,15 +35,41 @@ Condition syringeParked(int injected) {
     };
 }
 
+/// The two sore spots that the dropper goes to: it takes either first, and so may a storm's fumbled drop.
+constexpr std::array kSores{"Sore0", "Sore1"};
+
+/// A sore keeps its full redness until its drops: the first fades it by half, the second away.
+bool untreated(const Node& sore) { return sore.child(0).get<Visual>().colour.a > 0.75F; }
+
+/// The sore that the dropper is to go to next: one that it has not hung over yet.
+Spot nextSore() {
+    return {[] { return findNode(isOpen(kSores[0]) ? kSores[0] : kSores[1]); }};
+}
+
+/// The sores done with.
+int soresDone() {
+    const auto* drops = findComponent<Blood_DropperClick>();
+    return drops ? drops->current_collision : 0;
+}
+
+/// The dropper hangs over a sore still to be treated once `done` sores are, or more are done already.
+Condition dropperOverASore(int done) {
+    return [done] {
+        const Node* picture = findNode("DropperInHand");
+        const Node* sore = picture ? picture->parent() : nullptr;
+        const bool over = sore && std::ranges::find(kSores, sore->name()) != kSores.end() && untreated(*sore);
+        return (over && soresDone() == done) || soresDone() > done;
+    };
+}
+
 std::vector<Step> throat() {
-    const Condition dropped =
-        whenScript<Blood_DropperClick>([](const Blood_DropperClick& drops) { return drops.current_collision >= 1; });
+    const Condition dropped = [] { return soresDone() >= 1; };
     std::vector<Step> steps{
         changeIntoGown(),
         {"torch", drag(at("Torch"), at("TorchCollider")), stepsDone(1)},
-        {"dropper", drag(at("Dropper"), at("Sore0")), parkedOn("DropperInHand", "Sore0")},
+        {"dropper", drag(at("Dropper"), nextSore()), dropperOverASore(0)},
         {"drops", tap(at("DropperInHand")), dropped},
-        {"dropper again", drag(at("Dropper"), at("Sore1")), parkedOn("DropperInHand", "Sore1")},
+        {"dropper again", drag(at("Dropper"), nextSore()), dropperOverASore(1)},
         {"more drops", tap(at("DropperInHand")), stepsDone(2)},
         {"syringe", drag(at("Syringe"), nextTonsil()), syringeParked(1)},
         {"inject", tap(at("SyringeInHand")), tagged("Syringe", "MoveToolTag")},

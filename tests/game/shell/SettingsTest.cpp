@@ -147,15 +147,20 @@ TEST_F(Settings, TheHubAndEveryOperationHaveTheCogWhichSilencesTheWholeGame) {
     }
 }
 
-// The hub's home button and its star are the cog's two further ways: the menu at once, and the surgery half's rate
-// page, the rate popup's address.
-TEST_F(Settings, TheHubsHomeAndStarAreTheCogsWayToTheMenuAndTheRatePage) {
-    open("SurgeryHub");
-    run(1s);
-    tap(at("RateButton"));
-    EXPECT_THAT(outside.openedLinks, testing::ElementsAre(addresses().ratePage));
-    tap(at("HomeButton"));
-    EXPECT_LT(runToScene("MainMenu", 1s).count(), 0.1);
+// Beside each half's cog, a home button and a star are its two further ways: the menu at once, and that half's rate
+// page: the surgery half's from the hub, the game's own store page from the ward's chart.
+TEST_F(Settings, TheHomeAndStarBesideEachCogAreItsWaysToTheMenuAndTheRatePage) {
+    for (const auto& [scene, page] :
+         {std::pair{"SurgeryHub", &Addresses::ratePage}, std::pair{"CharacterDetail", &Addresses::storePage}}) {
+        SCOPED_TRACE(scene);
+        outside.openedLinks.clear();
+        open(scene);
+        run(1s);
+        tap(at("RateButton"));
+        EXPECT_THAT(outside.openedLinks, testing::ElementsAre(addresses().*page));
+        tap(at("HomeButton"));
+        EXPECT_LT(runToScene("MainMenu", 1s).count(), 0.1);
+    }
 }
 
 /// Each button's one effect, of which a double tap must not make two.
