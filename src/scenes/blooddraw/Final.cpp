@@ -22,7 +22,7 @@ constexpr Vec2 kMouthAt{0, -40};
 constexpr float kPatientScale = 0.75F;
 /// The way on, beside the patient's hand and clear of the banners; the hand that points at it stays on the narrowest
 /// screen.
-constexpr Vec2 kOnwardAt{236, -320};
+constexpr Vec2 kOnwardAt{200, -360};
 
 void addThanks(Node& hud) {
     Node& popup = hud.addChild("Popup", {-20, 320});
