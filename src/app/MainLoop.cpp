@@ -2,16 +2,13 @@
 
 #include "app/BuildValues.h"
 #include "app/Game.h"
+#include "app/SystemServices.h"
 #include "platform/Browser.h"
 #include "platform/Speakers.h"
 #include "platform/Window.h"
-#include "platform/ads/LocalAds.h"
 #include "platform/files/AssetFolder.h"
 #include "platform/files/PreferenceFile.h"
 #include "platform/services/AnalyticsFile.h"
-#include "platform/services/CurlWeb.h"
-#include "platform/services/Machine.h"
-#include "platform/services/NotificationFile.h"
 
 #include <thread>
 
@@ -69,13 +66,9 @@ void runInWindow(const Options& options) {
     platform::PreferenceFile saved(data);
     platform::Browser browser;
     platform::AnalyticsFile analytics(data);
-    platform::Machine machine(options.offline);
-    platform::LocalAds ads(catalog, machine);
-    platform::NotificationFile notifications(data);
-    platform::CurlWeb web(data / "downloads");
-    Services services{machine, ads.stage, ads.first, ads.second, notifications, web};
+    SystemServices system(catalog, data, options.offline);
 
-    Game game({catalog, saved.preferences(), *speakers, browser, analytics, services}, options);
+    Game game({catalog, saved.preferences(), *speakers, browser, analytics, system.services()}, options);
     World& world = game.world();
     window.startDrawing(catalog.pictures.inUse());
     for (Pacer pacer; !world.isQuitRequested();) {

@@ -77,6 +77,27 @@ std::vector<std::string> spotsUnderBanners(const std::vector<Spot>& spots) {
     return covered;
 }
 
+std::vector<std::string> picturesUnderBanners(const std::vector<Spot>& seen) {
+    const std::vector<Rect> over = banners();
+    std::vector<std::string> covered;
+    if (over.empty() || seen.empty()) return covered;
+    const Rect screen = world().view.visible();
+    const std::vector<PlacedVisual> placed = drawOrder(world().tree.root(), world().view);
+    for (const Spot& spot : seen) {
+        const Node* node = spot.node ? spot.node() : nullptr;
+        if (!node) continue;
+        const bool isCovered = std::ranges::any_of(placed, [&](const PlacedVisual& picture) {
+            const auto* image = dynamic_cast<const Image*>(picture.visual);
+            if (!image || !image->node().isWithin(*node)) return false;
+            const Rect area =
+                transformBounds(picture.toCanvas, image->bounds()).intersection(picture.clip).intersection(screen);
+            return overlaps(area, area) && isUnderBanners(over, area);
+        });
+        if (isCovered) covered.push_back(node->name());
+    }
+    return covered;
+}
+
 std::vector<Spot> spotsOf(const Gesture& gesture) {
     if (!gesture.perform) return {};
     std::vector<Spot> spots{gesture.start};
@@ -84,9 +105,11 @@ std::vector<Spot> spotsOf(const Gesture& gesture) {
     return spots;
 }
 
-std::optional<std::string> BannerWatch::look(std::uint64_t frame, const std::vector<Spot>& needed) {
+std::optional<std::string> BannerWatch::look(std::uint64_t frame, const std::vector<Spot>& needed,
+                                             const std::vector<Spot>& seen) {
     std::vector<std::string> covered = buttonsUnderBanners();
     std::ranges::move(spotsUnderBanners(needed), std::back_inserter(covered));
+    std::ranges::move(picturesUnderBanners(seen), std::back_inserter(covered));
     std::map<std::string, std::uint64_t> stillCovered;
     for (const std::string& name : covered) {
         const auto since = coveredSince_.find(name);

@@ -48,9 +48,10 @@ void Player::frame() {
 
     if (world().scenes.loadCount() != sceneLoad_) stepsDone_ = steps_.size();
     while (stepsDone_ < steps_.size() && steps_[stepsDone_].done()) ++stepsDone_;
-    const std::vector<Spot> needed =
-        stepsDone_ < steps_.size() ? spotsOf(steps_[stepsDone_].gesture) : std::vector<Spot>{};
-    if (const auto covered = banners_.look(frames_, needed)) failUnderBanner(*covered);
+    const bool stepAtHand = stepsDone_ < steps_.size();
+    const std::vector<Spot> needed = stepAtHand ? spotsOf(steps_[stepsDone_].gesture) : std::vector<Spot>{};
+    const std::vector<Spot> seen = stepAtHand ? steps_[stepsDone_].seen : std::vector<Spot>{};
+    if (const auto covered = banners_.look(frames_, needed, seen)) failUnderBanner(*covered);
 }
 
 void Player::interruptAfter(std::optional<std::uint64_t> frames) {
@@ -110,13 +111,15 @@ void Player::playStep(const Step& step, const Condition& isDone, bool stormy) {
         waitFor(isDone, step.gesture.rest);
         if (attempts == 1 && !isDone()) shoot("during");
     }
-    if (album_) waitFor(sceneIsOver, kSettleTime);
+    // As long with pictures or without.
+    waitFor(sceneIsOver, kSettleTime);
     if (!sceneIsOver()) shoot("after");
 }
 
 void Player::attempt(const Step& step, const Condition& isDone, bool first) {
-    // For the pictures it waits like a child, so that the hints have come up.
-    if (manner_.child || (album_ && first)) waitFor(isDone, kChildPause);
+    // It looks before its first try, as a child does, so that the hints have come up for the pictures. It does so
+    // with pictures or without, so that a seed plays the same game either way.
+    if (manner_.child || first) waitFor(isDone, kChildPause);
     if (isDone() || !isReady(step)) return;
     if (first) shoot("before");
     // Where the finger is about to press, and to take a tool, must be clear of the banners, however quick the press.

@@ -68,6 +68,9 @@ struct Step {
     Condition done;
     /// What else must hold before the gesture is worth making.
     Condition ready{};
+    /// What the player must see while the step waits, though it touches none of it: none of it may stay under a
+    /// banner.
+    std::vector<Spot> seen{};
 };
 
 /// Enrols the steps of a scene; declare one at file scope. The table is made anew each time that the scene opens,

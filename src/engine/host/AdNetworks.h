@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The kinds of ad that the first network serves.
-enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, ReturnToApp };
+enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, ReturnToApp, RewardedInterstitial };
 
 /// What happened to one ad of the first network.
 enum class AdEvent { Loaded, FailedToLoad, Opening, Closed, FailedToShow, Earned, Impression, Paid };
@@ -74,6 +74,17 @@ public:
 
 enum class BannerPlace { TopCentre, BottomCentre };
 
+/// Hears of the second network's banner, from the network's own thread.
+class BannerListener {
+public:
+    virtual ~BannerListener() = default;
+    virtual void onLoaded() = 0;
+    virtual void onError(const std::string& message) = 0;
+    virtual void onClicked() = 0;
+    virtual void onShown() = 0;
+    virtual void onHidden() = 0;
+};
+
 /// The second ad network, which serves full-screen ads by placement. This base class has none.
 class SecondAdNetwork {
 public:
@@ -86,6 +97,13 @@ public:
     virtual bool isReady(const std::string& /*placement*/) const { return false; }
     virtual void show(const std::string& /*placement*/) {}
     virtual void setBannerPlace(BannerPlace /*place*/) {}
+    /// A banner is loaded by placement, then shown where `setBannerPlace` said, until it is hidden. The listener
+    /// hears of the load, of the show and of what happens to the banner while it is up.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void loadBanner(const std::string& /*placement*/, std::shared_ptr<BannerListener> /*listener*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void showBanner(const std::string& /*placement*/, std::shared_ptr<BannerListener> /*listener*/) {}
+    virtual void hideBanner() {}
 };
 
 } // namespace engine

@@ -25,20 +25,25 @@ Offer offerOf(SecondaryPlacement& placement) {
 }
 
 /// Shows from the network that comes first if it is ready, else from the other; with neither, both reload, the one
-/// named first first, and nothing shows.
-void showByPriority(Priority priority, const Offer& primary, const Offer& secondary, Priority reloadsFirst,
+/// named first first, and nothing shows. Says whether an ad was asked to show.
+bool showByPriority(Priority priority, const Offer& primary, const Offer& secondary, Priority reloadsFirst,
                     const std::function<void()>& onFallback = {}) {
     const bool primaryFirst = priority == Priority::Primary;
     const Offer& first = primaryFirst ? primary : secondary;
     const Offer& second = primaryFirst ? secondary : primary;
-    if (first.ready) return first.show();
+    if (first.ready) {
+        first.show();
+        return true;
+    }
     if (second.ready) {
         if (onFallback) onFallback();
-        return second.show();
+        second.show();
+        return true;
     }
     const bool primaryReloadsFirst = reloadsFirst == Priority::Primary;
     (primaryReloadsFirst ? primary : secondary).reload();
     (primaryReloadsFirst ? secondary : primary).reload();
+    return false;
 }
 
 template <class T>
@@ -155,13 +160,13 @@ void AdsController::ShowInterstitial() {
 }
 
 void AdsController::ShowRewardedVideoAd() {
-    if (!isOnline()) return;
+    if (!isOnline()) return RewardWithoutVideo();
     PrimaryNetworkAds& first = *primaryNetwork;
     const Offer primary{first.rewardedAvaliable, [&first] { first.ShowRewardedAd(); },
                         [&first] { first.RequestAndLoadRewardedAd(); }};
     // Whichever network was meant to serve reloads last.
     const Priority reloadsFirst = RewardedAdPriority == Priority::Primary ? Priority::Secondary : Priority::Primary;
-    showByPriority(RewardedAdPriority, primary, offerOf(*secondaryRewarded), reloadsFirst);
+    if (!showByPriority(RewardedAdPriority, primary, offerOf(*secondaryRewarded), reloadsFirst)) RewardWithoutVideo();
 }
 
 void AdsController::requestInterstitial() { primaryNetwork->RequestAndLoadInterstitialAd(); }
@@ -169,6 +174,11 @@ void AdsController::requestBanner() { primaryNetwork->RequestBannerAd(); }
 
 void AdsController::OpenApp() {
     if (isOnline()) primaryNetwork->ShowAppOpenAd();
+}
+
+void AdsController::RewardWithoutVideo() {
+    log::debug("no rewarded video can be shown: the reward comes at once, as for a skipped ad");
+    RewardEarned();
 }
 
 void AdsController::RewardEarned() {

@@ -57,6 +57,9 @@ public:
 
     /// A rewarded video of either network has been watched to the end.
     void RewardEarned();
+    /// No network can show a rewarded video now. The player who asked for one is not left waiting for an ad that
+    /// will never come: a level whose clock has run out must still be one that can be finished.
+    void RewardWithoutVideo();
     bool allAdsLoaded() const;
 
 private:

@@ -17,7 +17,8 @@ constexpr Seconds kRetryDelay = 2s;
 FirstAdNetwork& network() { return world().host.services.firstAds; }
 
 const char* nameOf(AdFormat format) {
-    constexpr std::array kNames{"banner", "big banner", "interstitial", "rewarded", "return-to-app"};
+    constexpr std::array kNames{"banner",   "big banner",    "interstitial",
+                                "rewarded", "return-to-app", "rewarded interstitial"};
     return kNames.at(static_cast<std::size_t>(format));
 }
 
@@ -64,14 +65,30 @@ void PrimaryNetworkAds::request(Waterfall& format) {
     // A rewarded ad that is still on its way is only forgotten, as its news still counts; a loaded return-to-app ad
     // stays until the next one has loaded.
     if (format.format != AdFormat::Rewarded && format.format != AdFormat::ReturnToApp) destroy(format.ad);
-    format.ad = network().create(
-        format.format, unit,
-        [post = mainThread->poster(), self = Ref<PrimaryNetworkAds>(this), kind = format.format](const AdNews& news) {
-            post([self, kind, news] {
-                if (self) self->hear(kind, news);
-            });
-        });
+    format.ad = network().create(format.format, unit, listenerFor(format.format));
     format.ad->load();
+}
+
+AdListener PrimaryNetworkAds::listenerFor(AdFormat kind) {
+    return [post = mainThread->poster(), self = Ref<PrimaryNetworkAds>(this), kind](const AdNews& news) {
+        post([self, kind, news] {
+            if (self) self->hear(kind, news);
+        });
+    };
+}
+
+void PrimaryNetworkAds::RequestAndLoadRewardedInterstitialAd() {
+    destroy(rewardedInterstitialAd);
+    log::debug("requesting the rewarded interstitial ad");
+    rewardedInterstitialAd =
+        network().create(AdFormat::RewardedInterstitial, network().testUnit(AdFormat::RewardedInterstitial),
+                         listenerFor(AdFormat::RewardedInterstitial));
+    rewardedInterstitialAd->load();
+}
+
+void PrimaryNetworkAds::ShowRewardedInterstitialAd() {
+    if (rewardedInterstitialAd && rewardedInterstitialAd->isLoaded()) return rewardedInterstitialAd->show();
+    log::debug("the rewarded interstitial is not loaded yet");
 }
 
 Routine PrimaryNetworkAds::requestLater(Waterfall* format) {
@@ -89,6 +106,7 @@ void PrimaryNetworkAds::hear(AdFormat kind, const AdNews& news) {
                                  "failed to show", "earned",         "impression", "paid"};
     log::debug("{} ad: {} {}", nameOf(kind), kEvents.at(static_cast<std::size_t>(news.event)), news.detail);
     if (kind == AdFormat::ReturnToApp) return hearAppOpen(news);
+    if (kind == AdFormat::RewardedInterstitial) return;
     Waterfall& format = waterfall(kind);
     const bool fullScreen = kind == AdFormat::Interstitial || kind == AdFormat::Rewarded;
     bool& available = kind == AdFormat::Interstitial ? interstitialAvaliable : rewardedAvaliable;
@@ -114,7 +132,9 @@ void PrimaryNetworkAds::hear(AdFormat kind, const AdNews& news) {
     case AdEvent::FailedToShow:
         if (kind != AdFormat::Rewarded || !registered()) return;
         available = false;
-        return AdsController::Instance->secondaryRewarded->ShowAd();
+        // The other network's video, or else the reward at once: the player asked for a video and none will come.
+        if (!AdsController::Instance->secondaryRewarded->ShowAd()) AdsController::Instance->RewardWithoutVideo();
+        return;
     case AdEvent::Earned:
         if (registered()) AdsController::Instance->RewardEarned();
         return RequestAndLoadRewardedAd();

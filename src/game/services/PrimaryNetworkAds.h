@@ -37,6 +37,7 @@ public:
     /// The loaded return-to-app ad, if there is one.
     std::shared_ptr<AdUnit> appOpenAd;
     bool isShowingAppOpenAd = false;
+    std::shared_ptr<AdUnit> rewardedInterstitialAd;
 
     void RequestBannerAd() { request(banner); }
     void RequestBigBannerAd() { request(bigBanner); }
@@ -52,6 +53,10 @@ public:
 
     void ShowInterstitialAd();
     void ShowRewardedAd();
+    /// A rewarded interstitial, which nothing in the game asks for: it is the network's sample, and what it tells
+    /// only goes to the log.
+    void RequestAndLoadRewardedInterstitialAd();
+    void ShowRewardedInterstitialAd();
     /// On a return to the game.
     void ShowAppOpenAd();
 
@@ -63,6 +68,8 @@ private:
     void onAppPause(bool paused) override;
 
     void request(Waterfall& format);
+    /// Hands what the network tells of an ad of that kind to `hear`, on the main thread.
+    AdListener listenerFor(AdFormat kind);
     void hear(AdFormat kind, const AdNews& news);
     void hearAppOpen(const AdNews& news);
     Waterfall& waterfall(AdFormat format);

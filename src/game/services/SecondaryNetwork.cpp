@@ -12,18 +12,11 @@ SecondAdNetwork& network() { return world().host.services.secondAds; }
 
 /// Hands the network's reports, which come on its own thread, to a script on the main thread.
 template <class Target>
-class MainThreadListener final : public PlacementListener {
+class MainThreadRelay {
 public:
-    MainThreadListener(Target& target, const MainThreadQueue& queue) : target_(target), post_(queue.poster()) {}
+    MainThreadRelay(Target& target, const MainThreadQueue& queue) : target_(target), post_(queue.poster()) {}
 
-    void onReady(const std::string& placement) override { relay(&Target::OnAdsReady, placement); }
-    void onError(const std::string& message) override { relay(&Target::OnAdsDidError, message); }
-    void onStart(const std::string& placement) override { relay(&Target::OnAdsDidStart, placement); }
-    void onFinish(const std::string& placement, ShowResult result) override {
-        relay(&Target::OnAdsDidFinish, placement, result);
-    }
-
-private:
+protected:
     template <class Method, class... Args>
     void relay(Method method, Args... args) {
         post_([target = target_, method, args...] {
@@ -31,13 +24,38 @@ private:
         });
     }
 
+private:
     Ref<Target> target_;
     std::function<void(MainThreadQueue::Action)> post_;
 };
 
 template <class Target>
+class PlacementRelay final : public PlacementListener, MainThreadRelay<Target> {
+public:
+    using MainThreadRelay<Target>::MainThreadRelay;
+
+    void onReady(const std::string& placement) override { this->relay(&Target::OnAdsReady, placement); }
+    void onError(const std::string& message) override { this->relay(&Target::OnAdsDidError, message); }
+    void onStart(const std::string& placement) override { this->relay(&Target::OnAdsDidStart, placement); }
+    void onFinish(const std::string& placement, ShowResult result) override {
+        this->relay(&Target::OnAdsDidFinish, placement, result);
+    }
+};
+
+class BannerRelay final : public BannerListener, MainThreadRelay<SecondaryBanner> {
+public:
+    using MainThreadRelay::MainThreadRelay;
+
+    void onLoaded() override { relay(&SecondaryBanner::OnBannerLoaded); }
+    void onError(const std::string& message) override { relay(&SecondaryBanner::OnBannerError, message); }
+    void onClicked() override { relay(&SecondaryBanner::OnBannerClicked); }
+    void onShown() override { relay(&SecondaryBanner::OnBannerShown); }
+    void onHidden() override { relay(&SecondaryBanner::OnBannerHidden); }
+};
+
+template <class Target>
 std::shared_ptr<PlacementListener> listenOnMainThread(Target& target, const MainThreadQueue& queue) {
-    return std::make_shared<MainThreadListener<Target>>(target, queue);
+    return std::make_shared<PlacementRelay<Target>>(target, queue);
 }
 
 } // namespace
@@ -73,11 +91,15 @@ void SecondaryPlacement::LoadAd() {
 
 bool SecondaryPlacement::isReadyNow() const { return avaliable && network().isReady(_adUnitId); }
 
-void SecondaryPlacement::ShowAd() {
-    if (!network().isReady(_adUnitId)) return network().load(_adUnitId);
+bool SecondaryPlacement::ShowAd() {
+    if (!network().isReady(_adUnitId)) {
+        network().load(_adUnitId);
+        return false;
+    }
     log::debug("Showing Ad: {}", _adUnitId);
     AdsController::showOpenApp = false;
     network().show(_adUnitId);
+    return true;
 }
 
 void SecondaryPlacement::OnAdsReady(const std::string& placement) {
@@ -114,5 +136,14 @@ void SecondaryRewarded::OnAdsDidFinish(const std::string& placement, ShowResult 
     network().load(_adUnitId);
     avaliable = false;
 }
+
+void SecondaryBanner::onStart() {
+    listener_ = std::make_shared<BannerRelay>(*this, *mainThread);
+    network().setBannerPlace(_bannerPosition);
+}
+
+void SecondaryBanner::LoadBanner() { network().loadBanner(_androidAdUnitId, listener_); }
+void SecondaryBanner::ShowBannerAd() { network().showBanner(_androidAdUnitId, listener_); }
+void SecondaryBanner::HideBannerAd() { network().hideBanner(); }
 
 } // namespace game

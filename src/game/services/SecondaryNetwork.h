@@ -45,7 +45,8 @@ public:
     Required<MainThreadQueue> mainThread{"mainThread"};
 
     void LoadAd();
-    void ShowAd();
+    /// Says whether the network was asked to show it; when it has none ready, it loads one instead.
+    bool ShowAd();
     /// The flag, and the network's own answer now.
     bool isReadyNow() const;
 
@@ -87,14 +88,27 @@ public:
     void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
 };
 
-/// Only says where the network would put a banner: this network shows none.
+/// Says where the network puts a banner. Nothing in the game asks it for one: this network shows none.
 class SecondaryBanner : public Script {
 public:
     BannerPlace _bannerPosition = BannerPlace::BottomCentre;
     std::string _androidAdUnitId = "Banner_Android";
+    Required<MainThreadQueue> mainThread{"mainThread"};
+
+    void LoadBanner();
+    void ShowBannerAd();
+    void HideBannerAd();
+
+    void OnBannerLoaded() { log::debug("the banner of {} has loaded", _androidAdUnitId); }
+    void OnBannerError(const std::string& message) { log::debug("the banner of {}: {}", _androidAdUnitId, message); }
+    void OnBannerClicked() {}
+    void OnBannerShown() {}
+    void OnBannerHidden() {}
 
 private:
-    void onStart() override { world().host.services.secondAds.setBannerPlace(_bannerPosition); }
+    void onStart() override;
+
+    std::shared_ptr<BannerListener> listener_;
 };
 
 } // namespace game

@@ -30,6 +30,7 @@ constexpr std::array kTips{
     Tip{"ads/tips/moon", "Sleep well!", "A good night's sleep helps you grow."},
 };
 
+constexpr std::array kSlots{BannerSlot::Top, BannerSlot::Bottom, BannerSlot::BottomStrip};
 constexpr Colour kInk = rgb(0x43345f);
 constexpr float kEdge = 40;
 constexpr float kButtonSize = 96;
@@ -57,10 +58,10 @@ AdStage::AdStage(const Catalog& catalog, Seconds videoLength)
     for (const Tip& tip : kTips) tips_.push_back(catalog.pictures.get(tip.picture));
 }
 
-int AdStage::putBanner(BannerSlot slot) {
+int AdStage::putBanner(BannerSlot slot, std::function<void()> tapped) {
     const std::scoped_lock lock(mutex_);
     const int number = nextBanner_++;
-    banners_[number] = {slot, nextTip_++ % static_cast<int>(kTips.size())};
+    banners_[number] = {slot, nextTip_++ % static_cast<int>(kTips.size()), std::move(tapped)};
     return number;
 }
 
@@ -109,9 +110,23 @@ void AdStage::advance(Seconds time) {
 Rect AdStage::bannerRect(BannerSlot slot, const View& view) const {
     // Like a phone's own banners, they keep to the edges of the screen, whatever its shape.
     const Rect screen = view.visible();
-    if (slot == BannerSlot::Top)
+    switch (slot) {
+    case BannerSlot::Top:
         return {{-kBannerSize.x / 2, screen.max.y - kBannerSize.y}, {kBannerSize.x / 2, screen.max.y}};
-    return {{-kBigBannerSize.x / 2, screen.min.y}, {kBigBannerSize.x / 2, screen.min.y + kBigBannerSize.y}};
+    case BannerSlot::Bottom:
+        return {{-kBigBannerSize.x / 2, screen.min.y}, {kBigBannerSize.x / 2, screen.min.y + kBigBannerSize.y}};
+    case BannerSlot::BottomStrip:
+        return {{-kBannerSize.x / 2, screen.min.y}, {kBannerSize.x / 2, screen.min.y + kBannerSize.y}};
+    }
+    return {};
+}
+
+std::optional<int> AdStage::bannerAt(Vec2 place, const View& view) const {
+    std::optional<int> found;
+    // The latest lies on top.
+    for (const auto& [number, banner] : banners_)
+        if (bannerRect(banner.slot, view).contains(place)) found = number;
+    return found;
 }
 
 std::optional<Vec2> AdStage::cardButton(const View& view) const {
@@ -130,26 +145,33 @@ Rect AdStage::buttonRect(const View& view) const {
 bool AdStage::takePointer(const PointerEvent& event, const View& view) {
     using enum PointerEvent::Kind;
     const Vec2 place = view.screenToCanvas(event.at);
+    // What the lift calls, once the lock is let go: the calls may put up or take down ads.
     std::function<void(bool)> closed;
+    std::function<void()> tapped;
     bool watched = false;
     {
         const std::scoped_lock lock(mutex_);
         if (event.kind == Down) {
-            const bool onBanner = std::ranges::any_of(
-                banners_, [&](const auto& banner) { return bannerRect(banner.second.slot, view).contains(place); });
-            if (!onBanner && cards_.empty()) return false;
+            const std::optional<int> banner = bannerAt(place, view);
+            if (!banner && cards_.empty()) return false;
             fingers_.insert(event.finger);
             pressedButton_ = !cards_.empty() && buttonRect(view).contains(place);
+            pressedBanner_ = cards_.empty() ? banner : std::nullopt;
             return true;
         }
         if (!fingers_.contains(event.finger)) return !cards_.empty();
         if (event.kind == Move) return true;
         fingers_.erase(event.finger);
-        if (cards_.empty() || !std::exchange(pressedButton_, false) || !buttonRect(view).contains(place)) return true;
-        watched = cards_.front().watched;
-        closed = std::move(cards_.front().calls.closed);
-        cards_.pop_front();
+        // A banner is tapped when the finger lifts over the one that it came down on.
+        const std::optional<int> banner = std::exchange(pressedBanner_, std::nullopt);
+        if (banner && banner == bannerAt(place, view) && cards_.empty()) tapped = banners_.at(*banner).tapped;
+        if (!cards_.empty() && std::exchange(pressedButton_, false) && buttonRect(view).contains(place)) {
+            watched = cards_.front().watched;
+            closed = std::move(cards_.front().calls.closed);
+            cards_.pop_front();
+        }
     }
+    if (tapped) tapped();
     if (closed) closed(watched);
     return true;
 }
@@ -164,7 +186,7 @@ bool AdStage::covers(Vec2 canvasPoint, const View& view) const {
 std::vector<Rect> AdStage::banners(const View& view) const {
     const std::scoped_lock lock(mutex_);
     std::vector<Rect> places;
-    for (const BannerSlot slot : {BannerSlot::Top, BannerSlot::Bottom})
+    for (const BannerSlot slot : kSlots)
         if (bannerIn(slot)) places.push_back(bannerRect(slot, view));
     return places;
 }
@@ -187,7 +209,7 @@ void AdStage::drawPicture(Renderer& renderer, const Entry& picture, Vec2 at, flo
 
 void AdStage::draw(Renderer& renderer, const View& view) const {
     const std::scoped_lock lock(mutex_);
-    for (const BannerSlot slot : {BannerSlot::Top, BannerSlot::Bottom})
+    for (const BannerSlot slot : kSlots)
         if (const Banner* banner = bannerIn(slot)) drawBanner(renderer, *banner, bannerRect(slot, view));
     if (!cards_.empty()) drawCard(renderer, cards_.front(), view);
 }

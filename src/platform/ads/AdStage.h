@@ -11,7 +11,9 @@
 
 namespace platform {
 
-enum class BannerSlot { Top, Bottom };
+/// The small banner at the top, the big one at the bottom, and a small one at the bottom, where the second network
+/// puts its own.
+enum class BannerSlot { Top, Bottom, BottomStrip };
 enum class CardKind { Interstitial, Video, Welcome };
 
 /// Where the local ad networks show their ads, over the game: banners at the top and the bottom, and full-screen
@@ -32,8 +34,9 @@ public:
 
     explicit AdStage(const engine::Catalog& catalog, engine::Seconds videoLength = engine::Seconds(5));
 
-    /// Returns the banner's number. Any thread may call these.
-    int putBanner(BannerSlot slot);
+    /// Returns the banner's number. Any thread may call these. A tap on the banner calls `tapped` on the game's
+    /// thread.
+    int putBanner(BannerSlot slot, std::function<void()> tapped = {});
     void removeBanner(int banner);
     /// The calls come on the game's thread. The brand colours the screen around the card.
     void putCard(CardKind kind, engine::Colour brand, CardCalls calls);
@@ -54,6 +57,7 @@ private:
     struct Banner {
         BannerSlot slot;
         int tip;
+        std::function<void()> tapped;
     };
     struct Card {
         CardKind kind;
@@ -68,6 +72,8 @@ private:
     engine::Rect bannerRect(BannerSlot slot, const engine::View& view) const;
     engine::Rect buttonRect(const engine::View& view) const;
     const Banner* bannerIn(BannerSlot slot) const;
+    /// The number of the banner on top at that place, if there is one.
+    std::optional<int> bannerAt(engine::Vec2 place, const engine::View& view) const;
     void drawPicture(engine::Renderer& renderer, const Entry& picture, engine::Vec2 at, float scale = 1) const;
     void drawBanner(engine::Renderer& renderer, const Banner& banner, const engine::Rect& place) const;
     void drawCard(engine::Renderer& renderer, const Card& card, const engine::View& view) const;
@@ -81,6 +87,7 @@ private:
     /// The fingers that came down on an ad, which the game must not hear of.
     std::set<std::int64_t> fingers_;
     bool pressedButton_ = false;
+    std::optional<int> pressedBanner_;
 
     std::vector<Entry> tips_;
     Entry bannerFrame_, bigBannerFrame_, cardFrame_, badge_, closeBase_, closeIcon_, skipIcon_, barTrack_, barFill_;

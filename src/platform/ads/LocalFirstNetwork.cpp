@@ -12,7 +12,8 @@ constexpr Colour kBrand = rgb(0x8fd3ff);
 std::optional<CardKind> cardOf(AdFormat format) {
     switch (format) {
     case AdFormat::Interstitial: return CardKind::Interstitial;
-    case AdFormat::Rewarded: return CardKind::Video;
+    case AdFormat::Rewarded:
+    case AdFormat::RewardedInterstitial: return CardKind::Video;
     case AdFormat::ReturnToApp: return CardKind::Welcome;
     default: return {};
     }
@@ -130,8 +131,8 @@ std::shared_ptr<AdUnit> LocalFirstNetwork::create(AdFormat format, const std::st
 }
 
 std::string LocalFirstNetwork::testUnit(AdFormat format) const {
-    constexpr std::array kSamples{"sample-banner", "sample-big-banner", "sample-interstitial", "sample-rewarded",
-                                  "sample-return"};
+    constexpr std::array kSamples{"sample-banner",   "sample-big-banner", "sample-interstitial",
+                                  "sample-rewarded", "sample-return",     "sample-rewarded-interstitial"};
     return kSamples.at(static_cast<std::size_t>(format));
 }
 

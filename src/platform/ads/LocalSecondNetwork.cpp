@@ -1,5 +1,7 @@
 #include "platform/ads/LocalSecondNetwork.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -69,25 +71,71 @@ void LocalSecondNetwork::tellAll(const std::function<void(PlacementListener&)>& 
     for (const auto& listener : listeners) report(*listener);
 }
 
-void LocalSecondNetwork::loadNow(const std::string& placement) {
+std::optional<std::string> LocalSecondNetwork::loadFailure(const std::string& placement) {
     bool initialized = false;
     {
         const std::scoped_lock lock(mutex_);
         ++loads_[placement];
         initialized = initialized_;
     }
-    const bool online = device_.isOnline();
-    if (!initialized || !online || failures.has(Failures::Kind::Load, placement)) {
-        const std::string message = !initialized ? "the network has not started"
-                                    : online     ? "no fill for " + placement
-                                                 : "no network";
-        return tellAll([&](PlacementListener& listener) { listener.onError(message); });
-    }
+    if (!initialized) return "the network has not started";
+    if (!device_.isOnline()) return "no network";
+    if (failures.has(Failures::Kind::Load, placement)) return "no fill for " + placement;
+    return {};
+}
+
+void LocalSecondNetwork::loadNow(const std::string& placement) {
+    if (const auto failure = loadFailure(placement))
+        return tellAll([&](PlacementListener& listener) { listener.onError(*failure); });
     {
         const std::scoped_lock lock(mutex_);
         ready_.insert(placement);
     }
     tellAll([&](PlacementListener& listener) { listener.onReady(placement); });
+}
+
+void LocalSecondNetwork::setBannerPlace(BannerPlace place) {
+    const std::scoped_lock lock(mutex_);
+    bannerPlace_ = place;
+}
+
+void LocalSecondNetwork::loadBanner(const std::string& placement, std::shared_ptr<BannerListener> listener) {
+    thread_.post(
+        [this, placement, listener = std::move(listener)] {
+            if (const auto failure = loadFailure(placement)) return listener->onError(*failure);
+            loadedBanners_.insert(placement);
+            listener->onLoaded();
+        },
+        latency_);
+}
+
+void LocalSecondNetwork::showBanner(const std::string& placement, std::shared_ptr<BannerListener> listener) {
+    thread_.post([this, placement, listener = std::move(listener)] { showBannerNow(placement, listener); }, latency_);
+}
+
+void LocalSecondNetwork::showBannerNow(const std::string& placement, const std::shared_ptr<BannerListener>& listener) {
+    if (!loadedBanners_.contains(placement)) return listener->onError("the banner of " + placement + " is not loaded");
+    hideBannerNow();
+    BannerPlace place{};
+    {
+        const std::scoped_lock lock(mutex_);
+        place = bannerPlace_;
+    }
+    // The stage calls on the game's thread; the listener hears of the tap on this one, as of everything else.
+    shownBanner_ = stage_.putBanner(place == BannerPlace::TopCentre ? BannerSlot::Top : BannerSlot::BottomStrip,
+                                    [this, listener] { thread_.post([listener] { listener->onClicked(); }); });
+    shownBannerListener_ = listener;
+    listener->onShown();
+}
+
+void LocalSecondNetwork::hideBanner() {
+    thread_.post([this] { hideBannerNow(); });
+}
+
+void LocalSecondNetwork::hideBannerNow() {
+    if (!shownBanner_) return;
+    stage_.removeBanner(*std::exchange(shownBanner_, std::nullopt));
+    std::exchange(shownBannerListener_, nullptr)->onHidden();
 }
 
 void LocalSecondNetwork::showNow(const std::string& placement) {

@@ -6,10 +6,12 @@
 #include "platform/ads/EventThread.h"
 #include "platform/ads/Failures.h"
 
+#include <optional>
+
 namespace platform {
 
 /// The second ad network, on this machine: full-screen cards by placement, told of to every listener from a thread
-/// of its own.
+/// of its own, and a small banner.
 class LocalSecondNetwork final : public engine::SecondAdNetwork {
 public:
     /// Without a network it has no ads to give.
@@ -33,11 +35,19 @@ public:
     void load(const std::string& placement) override;
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement) override;
+    void setBannerPlace(engine::BannerPlace place) override;
+    void loadBanner(const std::string& placement, std::shared_ptr<engine::BannerListener> listener) override;
+    void showBanner(const std::string& placement, std::shared_ptr<engine::BannerListener> listener) override;
+    void hideBanner() override;
 
 private:
     void tellAll(const std::function<void(engine::PlacementListener&)>& report);
     void loadNow(const std::string& placement);
     void showNow(const std::string& placement);
+    /// Why nothing can be loaded now, if nothing can.
+    std::optional<std::string> loadFailure(const std::string& placement);
+    void showBannerNow(const std::string& placement, const std::shared_ptr<engine::BannerListener>& listener);
+    void hideBannerNow();
 
     AdStage& stage_;
     const engine::Device& device_;
@@ -50,6 +60,11 @@ private:
     std::set<std::shared_ptr<engine::PlacementListener>> listeners_;
     std::set<std::string> ready_;
     std::map<std::string, int> loads_;
+    engine::BannerPlace bannerPlace_ = engine::BannerPlace::BottomCentre;
+    /// Only the network's thread touches these.
+    std::set<std::string> loadedBanners_;
+    std::optional<int> shownBanner_;
+    std::shared_ptr<engine::BannerListener> shownBannerListener_;
     /// Last, so that it stops before the rest goes.
     EventThread thread_;
 };

@@ -1,7 +1,7 @@
 #include "platform/services/CurlWeb.h"
 
 #include "engine/core/Log.h"
-#include "platform/files/SafeWrite.h"
+#include "platform/sdl/Sdl.h"
 #include "platform/services/PictureCheck.h"
 
 #include <SDL_image.h>
@@ -139,20 +139,39 @@ void CurlWeb::run(const std::stop_token& stop) {
 }
 
 WebPicture CurlWeb::makePicture(const WebAnswer& answer, int mostPixels) {
-    const auto size = pictureSize(answer.body);
-    if (!size) return {.error = "the answer is no picture"};
-    if (size->width <= 0 || size->height <= 0 || size->width > mostPixels || size->height > mostPixels)
-        return {.error = fmt::format("a picture of {}x{} is too big", size->width, size->height)};
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(answer.body.data(), static_cast<int>(answer.body.size())), 1);
+    const PictureCheck check = checkPicture(answer.body, mostPixels);
+    if (!check.passed()) {
+        log::debug("a picture from the web is refused: {}", check.refusal);
+        return {.error = check.refusal};
+    }
+    // Only the decoder of the kind that was checked reads it.
+    SDL_RWops* bytes = SDL_RWFromConstMem(answer.body.data(), static_cast<int>(answer.body.size()));
+    const auto decode = [&] {
+        switch (check.kind) {
+        case PictureKind::Png: return IMG_LoadPNG_RW(bytes);
+        case PictureKind::Jpeg: return IMG_LoadJPG_RW(bytes);
+        case PictureKind::Gif: return IMG_LoadGIF_RW(bytes);
+        }
+        return static_cast<SDL_Surface*>(nullptr);
+    };
+    const Surface decoded(decode());
+    SDL_RWclose(bytes);
     if (!decoded) return {.error = "the picture can't be read"};
-    SDL_FreeSurface(decoded);
 
-    const auto file = pictureFolder_ / fmt::format("promotion-{}", pictures_++);
-    if (!replaceFile(file, answer.body)) return {.error = "the picture can't be kept"};
+    // It is kept as a PNG of our own making: the renderer reads files by what they hold, and a file from outside
+    // might read as another kind there than it did here.
+    const auto file = pictureFolder_ / fmt::format("promotion-{}.png", pictures_++);
+    auto aside = file;
+    aside += ".part";
+    std::error_code failed;
+    std::filesystem::create_directories(pictureFolder_, failed);
+    if (IMG_SavePNG(decoded.get(), aside.c_str()) != 0) return {.error = "the picture can't be kept"};
+    std::filesystem::rename(aside, file, failed);
+    if (failed) return {.error = "the picture can't be kept"};
     auto picture = std::make_shared<PictureInfo>(PictureInfo{
         .name = file.filename().string(),
         .file = file.string(),
-        .bounds = {{0, 0}, {static_cast<float>(size->width), static_cast<float>(size->height)}},
+        .bounds = {{0, 0}, {static_cast<float>(decoded->w), static_cast<float>(decoded->h)}},
     });
     return {.picture = std::move(picture)};
 }

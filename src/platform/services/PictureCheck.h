@@ -1,16 +1,23 @@
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-struct PictureSize {
-    int width;
-    int height;
+enum class PictureKind { Png, Jpeg, Gif };
+
+struct PictureCheck {
+    /// Why the picture may not be decoded; empty when it may.
+    std::string refusal;
+    PictureKind kind{};
+
+    bool passed() const { return refusal.empty(); }
 };
 
-/// The size that a PNG, JPEG or GIF file gives in its header, read without decoding it. Nothing for anything else.
-std::optional<PictureSize> pictureSize(std::string_view bytes);
+/// Reads a picture from outside the way the decoder of its kind will, without decoding it, and lets through only a
+/// PNG, JPEG or GIF file in which every size that the decoder allocates for, each frame's included, is at most
+/// `mostPixels` on a side. Anything that its decoder might read otherwise than this check, it refuses.
+PictureCheck checkPicture(std::string_view bytes, int mostPixels);
 
 } // namespace platform

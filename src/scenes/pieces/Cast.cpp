@@ -102,6 +102,11 @@ Figure addFigure(Node& parent, const Person& person, Vec2 at, Blinking blinking)
     return {addHead(root, person, {0, 0}, blinking), root, body};
 }
 
+Face addLyingBack(Node& parent, const Person& person, Vec2 at) {
+    addImage(parent, {.art = person.art + "_resting", .at = at, .name = "Body"});
+    return addHead(parent, person, at);
+}
+
 Node& addPortrait(Node& parent, const Person& person, Vec2 at, float size) {
     // A head with its hair is about this large, and its middle is this far above the mouth.
     constexpr float kHeadSize = 390;

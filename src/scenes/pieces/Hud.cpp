@@ -10,6 +10,11 @@ namespace scenes {
 namespace {
 
 constexpr float kCogButtonSpacing = 116;
+/// The surgery cog's place in an operation's top row, just right of the pause button. The step bar keeps between it
+/// and the clock.
+constexpr Vec2 kBesidePause{-182, kTopRowY};
+constexpr Vec2 kStepBarAt{-2, kTopRowY};
+constexpr float kStepBarScale = 0.68F;
 
 Button& withTapSound(Button& button) { return button.onClick(wardSound(), &game::SoundController::PlayButtonTapSound); }
 
@@ -78,8 +83,13 @@ Cog& addCog(Node& canvas, const std::string& homeScene, Vec2 at) {
     return cog;
 }
 
-Node& addCover(Node& root, std::string name) {
+Node& addCover(Node& root, std::string name, const std::string& picture = {}) {
     Node& canvas = Canvas::create(root, std::move(name), kFadeLayer);
+    if (!picture.empty()) {
+        // The picture covers the widest view by itself.
+        canvas.add<Image>(picture);
+        return canvas;
+    }
     auto& cover = canvas.add<Image>();
     cover.size = kWidestView;
     cover.colour = kCream;
@@ -98,10 +108,14 @@ Image& addBarPictures(Node& bar) {
 LevelHud addLevelHud(Node& root, const HudOptions& options) {
     Node& canvas = Canvas::create(root, "Hud", kHudLayer);
     Node& topRow = canvas.addChild("TopRow");
+    // Under the popups, which take every touch while they are up.
+    if (options.surgeryCogHome) addSurgeryCog(canvas, *options.surgeryCogHome, kBesidePause);
     Pause& pause = addPause(canvas, options.homeIndex.value_or(kSelectionIndex));
     countdown* timer = options.clock ? &addClock(canvas, topRow, pause) : nullptr;
     return {canvas, addExitPopup(canvas), timer};
 }
+
+LevelHud addOperationHud(Node& root) { return addLevelHud(root, {.clock = true, .surgeryCogHome = "SelectionScene"}); }
 
 Exit& addExitPopup(Node& canvas, bool isMainMenu) {
     Button& button =
@@ -138,12 +152,19 @@ Kelvora::SettingsButton& addSurgeryCog(Node& canvas, const std::string& homeScen
     return cog;
 }
 
+void addCogShortcuts(Node& canvas, SettingsCog& cog, Vec2 homeAt, Vec2 rateAt) {
+    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = homeAt, .leavesLevel = true})
+        .onClick(cog, &SettingsCog::Mainmenu);
+    addButton(canvas, {.name = "RateButton", .icon = "star", .at = rateAt}).onClick(cog, &SettingsCog::RateButtonClick);
+}
+
 SwitchNextScene& addSceneSwitcher(Node& root) {
     addCover(root, "Fade").add<game::Fade>();
     return root.addChild("SceneSwitcher").add<SwitchNextScene>();
 }
 
-void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade").add<Kelvora::Fade>(); }
+// Its picture stands in for the view while the fade hides a change of view, so that no frame is ever blank.
+void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade", "surgery/theatre/fade_cover").add<Kelvora::Fade>(); }
 
 Node& addWardBar(Node& parent, Vec2 at, Node& owner) {
     Node& bar = parent.addChild("ProgressBar", at);
@@ -158,7 +179,7 @@ Kelvora::ProgressBar& addSurgeryBar(Node& canvas) {
     bar.setSiblingIndex(0);
     auto& progress = bar.add<Kelvora::ProgressBar>();
     progress.Bar =
-        bar.add<SlidingPanel>(SlidingPanel::Pose{{-50, kTopRowY}, 0}, SlidingPanel::Pose{{-50, kTopRowY}, 0.9F});
+        bar.add<SlidingPanel>(SlidingPanel::Pose{kStepBarAt, 0}, SlidingPanel::Pose{kStepBarAt, kStepBarScale});
     progress.fillBar = addBarPictures(bar);
     return progress;
 }

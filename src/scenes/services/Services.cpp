@@ -51,7 +51,7 @@ void addSecondaryNetwork(Node& ads, AdsController& facade, MainThreadQueue& queu
     initializer.mainThread = queue;
     facade.secondaryInterstitial = addPlacement<SecondaryInterstitial>(node, queue);
     facade.secondaryRewarded = addPlacement<SecondaryRewarded>(node, queue);
-    node.add<SecondaryBanner>();
+    node.add<SecondaryBanner>().mainThread = queue;
 }
 
 /// A button of these services that clicks. The sound controller is looked up at the tap, as it wakes with the

@@ -56,7 +56,8 @@ void buildCharacterDetail(Node& root) {
     addChart(canvas, detail);
 
     Node& hud = Canvas::create(root, "Hud", kHudLayer);
-    addWardCog(hud, "SelectionScene");
+    // Home to the level list under the cog; to the menu, and to the rate page, on the left beside the window.
+    addCogShortcuts(hud, addWardCog(hud, "SelectionScene"), kTopLeftButton, {kTopLeftButton.x, kSecondRowY});
     detail._switchNextScene = addSceneSwitcher(root);
 }
 

@@ -55,9 +55,13 @@ struct Airway {
 Airway addAirway(OperationRoom& room) {
     art.add(room.zoom, "chest", {0, 0}, kPatientOrder);
     Node& airway = room.zoom.addChild("Airway", kAirwayAt);
-    return {art.add(airway, "airway_swollen", {0, 0}, kPatientOrder + 1, "nerve1"),
-            art.add(airway, "airway_better", {0, 0}, kPatientOrder + 2, "nerve2"),
-            art.add(airway, "airway_clear", {0, 0}, kPatientOrder + 3, "nerve3")};
+    const Airway pictures{art.add(airway, "airway_swollen", {0, 0}, kPatientOrder + 1, "nerve1"),
+                          art.add(airway, "airway_better", {0, 0}, kPatientOrder + 2, "nerve2"),
+                          art.add(airway, "airway_clear", {0, 0}, kPatientOrder + 3, "nerve3")};
+    // Only the swollen airway shows until the suction clears it: the suction tube switches the others on.
+    pictures.better.disable();
+    pictures.clear.disable();
+    return pictures;
 }
 
 void addMask(OperationRoom& room, const SeatedPatient& leo) {
@@ -70,6 +74,11 @@ void addMask(OperationRoom& room, const SeatedPatient& leo) {
     Particles& oxygen = addSpriteEffect(room.character, "Oxygen", risingBubbles());
     oxygen.node().position = kMouth + Vec2(0, 0.1F);
     mask.oxygenParticles = oxygen;
+    // Breathing easy, the patient is ready for the airway: the view closes in as the mask goes back, while the tray
+    // waits the longer for the suction tube.
+    SwitchScene& views = room.views;
+    mask.node().get<MoveTool>().handedBack.add(views,
+                                               [&views] { views.start(&SwitchScene::SwitchToZoomScene, Seconds(0s)); });
 }
 
 void addSucker(OperationRoom& room, const Airway& airway) {
@@ -119,7 +128,8 @@ void addInhaler(OperationRoom& room) {
     auto& inhaler = addStepTool<Asthma_Inhaler>(
         room, {.name = "Inhaler", .trayArt = art("inhaler_tray"), .handArt = art("inhaler"), .hitAt = {0.09F, -0.21F}},
         spot);
-    inhaler.medicine = art.add(inhaler.node().child(0), "canister", {0, 0.82F}, kToolOrder + 19, "medicine").node();
+    // In the middle of the puffer's sleeve, which lies a little right of the finger, above its mouthpiece.
+    inhaler.medicine = art.add(inhaler.node().child(0), "canister", {0.09F, 0.82F}, kToolOrder + 19, "medicine").node();
     auto& drag = inhaler.node().get<MoveTool>();
     drag.isSwitchScene = true;
     drag.isLastTool = true;

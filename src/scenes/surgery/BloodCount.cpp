@@ -20,6 +20,8 @@ constexpr Vec2 kMouth{0, 1.6F};
 constexpr float kPatientScale = 1.2F;
 constexpr Vec2 kHand{1.62F, -1.05F};
 constexpr Vec2 kClipSpot{1.3F, 0.2F};
+/// What the count found shows beside the shoulder, clear of the well-done panel that follows.
+constexpr Vec2 kResultAt{2.05F, 1.15F};
 /// In the close-up of the arm: where the cut begins, and how far the blade travels down it.
 constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
@@ -32,12 +34,17 @@ constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
 constexpr Vec2 kVein{0, -0.1F};
 constexpr Vec2 kBloodRunFromVein{0.25F, -0.5F};
-constexpr Vec2 kHandTrayIn{0, -3};
+/// The dish comes in above the tray's bar.
+constexpr Vec2 kHandTrayIn{0, -2.45F};
 /// The dropper's bulb, where the hand squeezes it, from its pivot.
 constexpr Vec2 kSqueezeAt{0.1F, 0.3F};
 constexpr float kDirtGlow = 0.8F;
 constexpr float kVeinGlow = 1.2F;
 constexpr float kClipGlow = 0.9F;
+/// The parked blade, from the cut's top, and the middle of its press box there.
+constexpr Vec2 kBladeGrip = Vec2{-0.33F, -1.55F} + Vec2{0.1F, 0.8F};
+/// A slide turned this way runs down.
+constexpr float kDownwards = 90;
 
 const Sheet art{"surgery/blood/"};
 const Sheet stomachArt{"surgery/stomach/"};
@@ -98,8 +105,7 @@ void addScalpel(OperationRoom& room, Arm& arm) {
                                            arm.knife);
     auto& blade = knife.node().child(0).add<DragKnife>();
     blade.cut = arm.cut;
-    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
-                                    (kCutTop - Vec2(0, kCutTravel)) * kCanvasPerWorldUnit, "CutHint");
+    blade.hintChild = addSpriteDragHint(room.zoom, kCutTop + kBladeGrip, kCutTravel, kDownwards, "CutHint").node();
 }
 
 void addForceps(OperationRoom& room, Arm& arm) {
@@ -157,6 +163,8 @@ void addDropper(OperationRoom& room, Inside& inside) {
     tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, *inside.drips.front());
     addToolHint(room, tool, *inside.drips.back(), inside.drips.front());
+    // The first and the last are ringed by their ways from the tray.
+    addHeldMarks(tool.get<Dropper>().hints, {inside.drips.begin() + 1, inside.drips.end() - 1});
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
@@ -173,6 +181,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
                 {.lying = {art("clot"), art("clot_small")},
                  .things = {&inside.clot, &inside.otherClot},
                  .trayAt = kHandTrayIn});
+    addHeldMarks(tweezer.node().get<MoveTool>().hints, {&inside.otherClot});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -212,7 +221,7 @@ void addSyringe(OperationRoom& room, Inside& inside) {
 void addMachine(OperationRoom& room) {
     Collider& clip = addSpriteTarget(room.character, "MachineCollider", kClipSpot, {0.9F, 0.9F});
     Node& glow = addGlowHint(clip.node(), kClipGlow, kPatientOrder + 4);
-    Sprite& blood = art.add(room.character, "blood_drop", kClipSpot + Vec2(-0.5F, 0.3F), kPatientOrder + 5, "blood");
+    Sprite& blood = art.add(room.character, "blood_result", kResultAt, kPatientOrder + 5, "blood");
     blood.disable();
     auto& machine = addStepTool<Blood_Machine>(
         room, {.name = "Machine", .trayArt = art("machine_tray"), .handArt = art("machine"), .hitAt = {0, 1.53F}},

@@ -16,11 +16,15 @@ constexpr int kMei = 3;
 constexpr Vec2 kMouth{0, 0.2F};
 constexpr float kPatientScale = 1.5F;
 constexpr Vec2 kSoreEye{0.62F, 1.12F};
-/// In the close-up: the eye's middle, and where the lids' lashes lie on it.
-constexpr Vec2 kCloseEye{0, 0.8F};
+/// In the close-up: the eye's middle, and what the opened eye shows on its white, either side of the iris. The boil
+/// is near enough the middle for the syringe parked on it to stay whole on the narrowest screen.
+constexpr Vec2 kCloseEye{0, 0.5F};
+constexpr Vec2 kFlakeAt{-1.37F, 0.47F};
+constexpr Vec2 kBoilAt{1.21F, -0.47F};
+/// The lids, and the forceps that hold them, are drawn at this scale, so that the lids held open frame the eye and
+/// the upper lifter stays below the banner. Where the lids' lashes lie on the eye, in their own units.
+constexpr float kLidScale = 0.65F;
 constexpr float kLidGap = 0.55F;
-constexpr Vec2 kFlakeAt{-0.95F, 0.3F};
-constexpr Vec2 kBoilAt{0.9F, -0.15F};
 
 const Sheet art{"surgery/eye/"};
 
@@ -67,21 +71,27 @@ CloseUp addCloseUp(OperationRoom& room) {
     Node& boilGroup = addPopping(eye, "Boil", kBoilAt);
     Collider& boil = addSpriteTarget(boilGroup, "BoilParent", {0, 0}, {0.8F, 0.8F});
     Node& bump = art.add(boil.node(), "boil", {0, 0}, kPatientOrder + 3).node();
-    Node& speck = addPopping(bump, "Speck", {-0.55F, 0.25F});
+    Node& speck = addPopping(bump, "Speck", {0.35F, 0.55F});
     art.add(speck, "speck", {0, 0}, kPatientOrder + 3);
-    Node& sore = addPopping(bump, "Sore", {0.5F, -0.3F});
+    Node& sore = addPopping(bump, "Sore", {0.45F, -0.45F});
     art.add(sore, "sore", {0, 0}, kPatientOrder + 2);
     eye.addChild("broken_boil", kBoilAt);
     Sprite& pearl = art.add(eye, "pearl", kBoilAt, kPatientOrder + 4);
     pearl.node().setScale(0);
     pearl.node().add<Collider>(Vec2{0.7F, 0.7F});
 
-    Node& lidTop = art.add(eye, "lid_top", {0, kLidGap}, kPatientOrder + 5, "LidTop").node();
-    Node& lidBottom = art.add(eye, "lid_bottom", {0, -kLidGap}, kPatientOrder + 5, "LidBottom").node();
-    Collider& forcepTop = addSpriteTarget(lidTop, "ForcepColl_top", {0, 0}, {1.4F, 0.7F});
-    addSprite(forcepTop.node(), {.art = "ui/hud/ring", .name = "Ring", .scale = 0.7F, .order = kHintOrder - 1});
-    Collider& forcepBottom = addSpriteTarget(lidBottom, "ForcepColl_bottom", {0, 0}, {1.4F, 0.7F});
-    addSprite(forcepBottom.node(), {.art = "ui/hud/ring", .name = "Ring", .scale = 0.7F, .order = kHintOrder - 1});
+    Node& lids = room.zoom.addChild("Lids", kCloseEye);
+    lids.setScale(kLidScale);
+    Node& lidTop = art.add(lids, "lid_top", {0, kLidGap}, kPatientOrder + 5, "LidTop").node();
+    Node& lidBottom = art.add(lids, "lid_bottom", {0, -kLidGap}, kPatientOrder + 5, "LidBottom").node();
+    const auto addGrip = [](Node& lid, std::string name) -> Collider& {
+        Collider& grip = addSpriteTarget(lid, std::move(name), {0, 0}, Vec2{1.3F, 0.65F} / kLidScale);
+        addSprite(grip.node(),
+                  {.art = "ui/hud/ring", .name = "Ring", .scale = 0.7F / kLidScale, .order = kHintOrder - 1});
+        return grip;
+    };
+    Collider& forcepTop = addGrip(lidTop, "ForcepColl_top");
+    Collider& forcepBottom = addGrip(lidBottom, "ForcepColl_bottom");
     return {eye,
             lidTop,
             lidBottom,
@@ -132,18 +142,19 @@ void addForceps(OperationRoom& room, CloseUp& closeUp) {
     const ForcepsLook forceps{.trayArt = art("forceps_tray"),
                               .halfArt = art("forceps_half"),
                               .halves = {"forcep_top", "forcep_bottom"},
-                              .hitSize = {0.9F, 2.6F},
-                              .hitAt = {0, -1.3F},
-                              // The lower half's long grip reaches down into the tray once it holds the lid: it runs
-                              // behind the tray, so as not to lie over the tools that come after it.
-                              .orders = {kToolOrder + 20, kTrayOrder - 1}};
-    addForcepsTool<ForcepCollision>(room, forceps, closeUp.forcepTop, closeUp.forcepBottom, [&closeUp](auto& grip) {
-        grip.f_top = closeUp.lidTop;
-        grip.f_bottom = closeUp.lidBottom;
-        grip.normal_eye = closeUp.tired;
-        grip.eye_strech = closeUp.open;
-        grip.problems = closeUp.problems;
-    });
+                              .hitSize = {1.4F, 2.9F},
+                              .hitAt = {0, -1.45F}};
+    Kelvora::Forceps& tool =
+        addForcepsTool<ForcepCollision>(room, forceps, closeUp.forcepTop, closeUp.forcepBottom, [&closeUp](auto& grip) {
+            grip.f_top = closeUp.lidTop;
+            grip.f_bottom = closeUp.lidBottom;
+            grip.normal_eye = closeUp.tired;
+            grip.eye_strech = closeUp.open;
+            grip.problems = closeUp.problems;
+        });
+    // At the lids' scale, so that a half keeps its size from the hand to the lid; its press box keeps its size.
+    tool.node().setScale(kLidScale);
+    tool.node().get<Collider>().size /= kLidScale;
 }
 
 void addTweezer(OperationRoom& room, CloseUp& closeUp) {
@@ -169,7 +180,8 @@ void addSyringe(OperationRoom& room, CloseUp& closeUp) {
     syringe.injection_2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
     syringe.injection_3 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
     syringe.pearl = closeUp.pearl.node();
-    syringe.pressHint = addSpriteTapHint(room, closeUp.boil.worldCentre() + Vec2(0.9F, 1.65F), "SyringeTapHint");
+    // On the barrel, halfway along from the plunger's button to the tip, clear of the screen's edge.
+    syringe.pressHint = addSpriteTapHint(room, closeUp.boil.worldCentre() + Vec2(0.45F, 0.85F), "SyringeTapHint");
     addToolHint(room, tool, closeUp.boil);
 }
 

@@ -12,6 +12,10 @@ namespace {
 
 Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 
+/// The drag hint's script holds its hand at 0.4 on screen; the picture under it makes it as large as the other hints'.
+constexpr float kDragHandPicture = 2;
+constexpr float kDragHandTilt = 24;
+
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
     view.setShown(shown);
@@ -67,7 +71,7 @@ OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
         .node()
         .add<Kelvora::FadeSP>();
     addSurgeryFade(root);
-    const LevelHud hud = addLevelHud(root, {.clock = true});
+    const LevelHud hud = addOperationHud(root);
     addSurgeryBar(hud.canvas);
     OperationRoom room{root, tray, views, character, zoom, zoom2, hints};
     addWellDone(room, hud.canvas, look);
@@ -136,14 +140,34 @@ Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std:
     return turn;
 }
 
+Node& addTargetMark(Node& mark, Collider& target) {
+    mark.add<Kelvora::TargetMark>().target = target;
+    return mark;
+}
+
+Node& addTargetRing(Collider& target) {
+    Node& ring = addRidingHint(target.node(), target.offset, target.node().name() + "Held",
+                               [](Node& canvas, std::string name) -> Node& {
+                                   return addRingHint(canvas, {0, 0}, std::move(name));
+                               });
+    return addTargetMark(ring, target);
+}
+
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after) {
+    const std::string name = tool.name() + target.node().name();
     const Vec2 from = toCanvas(kTrayBarAt + kRestingSpot);
     const Vec2 to = toCanvas(target.worldCentre());
     const Ref<Collider> goal = target;
     const Ref<Collider> first = after;
-    addTurnHint(
-        room, tool, addDragHint(room.hints, from, to, tool.name() + target.node().name() + "Hint"),
-        [goal, first] { return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled()); });
+    addTurnHint(room, tool, addDragHint(room.hints, from, to, name + "Hint"), [goal, first] {
+        return goal->isEnabled() && goal->node().isActive() && (!first || !first->isEnabled());
+    });
+    // Once the tool is in the hand, the way from the tray is behind it: the target itself is marked.
+    Node& mark = addTargetRing(target);
+    if (auto* forceps = tool.find<Kelvora::Forceps>())
+        (after ? forceps->hint_bottom : forceps->hint_top) = mark;
+    else if (auto* drag = tool.find<Kelvora::TrayDrag>())
+        drag->hints.emplace_back(mark);
 }
 
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name) {
@@ -160,6 +184,23 @@ Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name) {
     return addRidingHint(picture, at, name, [](Node& canvas, std::string hint) -> Node& {
         return addTapHint(canvas, {0, 0}, std::move(hint));
     });
+}
+
+Kelvora::DragHint& addSpriteDragHint(Node& parent, Vec2 at, float reach, float turn, std::string name) {
+    Node& hint = parent.addChild(std::move(name), at);
+    hint.angle = turn;
+    hint.hide();
+    auto& slide = hint.add<Kelvora::DragHint>();
+    slide.handToLeft = -reach;
+    slide.handToRight = reach;
+    slide.circle = addSprite(hint, {.art = "ui/hud/ripple", .name = "Circle", .order = kHintOrder}).node();
+    Node& hand = hint.addChild("Hand");
+    // Upright whatever way the slide runs.
+    addSprite(
+        hand,
+        {.art = "ui/hud/hand", .scale = kDragHandPicture, .angle = kDragHandTilt - turn, .order = kHintOrder + 1});
+    slide.hand = hand;
+    return slide;
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/surgery/frame/DragHint.h"
 #include "game/surgery/frame/Dropper.h"
 #include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/TargetMark.h"
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/frame/TurnHint.h"
 #include "scenes/pieces/Cast.h"
@@ -130,17 +132,26 @@ Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look);
 /// A target among the sprites: an invisible box that a tool's hit box must meet.
 Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size = {0.9F, 0.9F});
 
-/// The hand that shows the way from the tray to `target` while `tool` waits to be taken.
+/// Makes the hidden `mark` a mark on `target`, for a tool to show while it is in the hand: its picture (its first
+/// child) stays away while the target's box is off, so that a tool with several targets marks only those to come.
+Node& addTargetMark(Node& mark, Collider& target);
+/// A turning ring riding on `target`, as such a mark.
+Node& addTargetRing(Collider& target);
+/// The hand that shows the way from the tray to `target` while `tool` waits to be taken, and the mark on `target`
+/// that the tool shows while it is in the hand: among its hints, or as the forceps' hint of the first or, `after`
+/// it, the second half.
 void addToolHint(OperationRoom& room, Node& tool, Collider& target, Collider* after = nullptr);
 /// The forceps, whose halves go to `first` and then `second` and carry the operation's grip script `Grip`, each set
 /// up by `wire`.
 template <class Grip, class Wire>
-void addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second, Wire wire) {
+Kelvora::Forceps& addForcepsTool(OperationRoom& room, const ForcepsLook& look, Collider& first, Collider& second,
+                                 Wire wire) {
     Kelvora::Forceps& forceps = addBareForceps(room, look);
     wire(forceps.forcep_right->add<Grip>());
     wire(forceps.forcep_left->add<Grip>());
     addToolHint(room, forceps.node(), first);
     addToolHint(room, forceps.node(), second, &first);
+    return forceps;
 }
 /// Shows `hint` while `tool` waits to be used and `due` holds.
 Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
@@ -152,6 +163,10 @@ using RidingHintMaker = std::function<Node&(Node& canvas, std::string name)>;
 Node& addRidingHint(Node& picture, Vec2 at, const std::string& name, const RidingHintMaker& make);
 /// A tapping hand that rides on a tool's picture.
 Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
+/// A hand among the sprites that presses at `at` and slides `reach` world units to the left, over a circle that grows
+/// and fades under it: hidden, for a script to show. `turn` turns the slide, in degrees: 90 runs it down. It goes with
+/// its parent, and a mirrored parent mirrors the slide.
+Kelvora::DragHint& addSpriteDragHint(Node& parent, Vec2 at, float reach, float turn, std::string name);
 
 /// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
 /// fill the screen and hide the room.

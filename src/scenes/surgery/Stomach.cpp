@@ -17,8 +17,8 @@ using namespace game::Kelvora;
 constexpr int kSam = 5;
 constexpr Vec2 kMouth{0, 2};
 constexpr float kPatientScale = 1;
-constexpr Vec2 kDrapeAt{0, 0.05F};
-constexpr float kDrapeScale = 0.75F;
+constexpr Vec2 kDrapeAt{0, 0};
+constexpr float kDrapeScale = 1;
 /// The top of the cut, which runs down from there.
 constexpr Vec2 kCutTop{0, 0.6F};
 constexpr float kCutLength = 1.05F;
@@ -36,7 +36,8 @@ constexpr std::array<float, 2> kLineX{-0.6F, 0.6F};
 /// The face on the tummy's outside, below the lines.
 constexpr Vec2 kTummyFace{0.08F, -1.31F};
 constexpr int kKnifeLines = kLineX.size();
-constexpr Vec2 kHandTrayIn{0, -2.85F};
+/// The dish comes in above the tray's bar.
+constexpr Vec2 kHandTrayIn{0, -2.45F};
 /// The tissues that cover the tummy, and where on each the stick hooks over its top, as the stick parks.
 constexpr float kTissueX = 1.1F;
 constexpr Vec2 kLeftHook{0.6F, 1.9F};
@@ -44,6 +45,13 @@ constexpr Vec2 kRightHook{-0.75F, 1.9F};
 constexpr float kTissueGlow = 1.3F;
 constexpr float kDirtGlow = 0.8F;
 constexpr float kPuddleGlow = 1.4F;
+/// The parked blade, from the cut's top, and the middle of its press box there.
+constexpr Vec2 kBladeGrip = Vec2{0.77F, -1.05F} + Vec2{-0.45F, 0.45F};
+/// Where the hooked stick is tapped, on its hook, and how far its hint slides to show the pull.
+constexpr Vec2 kHookGrip{0.3F, 1};
+constexpr float kPullReach = 1.2F;
+/// A slide turned this way runs down.
+constexpr float kDownwards = 90;
 
 const Sheet art{"surgery/stomach/"};
 
@@ -66,7 +74,7 @@ struct Belly {
     Collider& forcepLeft;
 };
 
-/// The drape comes with the gown, and has the skin pen's line on the tummy where the cut goes.
+/// The drape comes with the gown: Sam lies under it, with the skin pen's line on the tummy where the cut goes.
 Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
     const Vec2 drapeAt = (kDrapeAt - gowned.root.position) / gowned.root.scale.x;
     art.add(gowned.root, "drape", drapeAt, kPatientOrder + 2).node().setScale(kDrapeScale / gowned.root.scale.x);
@@ -93,8 +101,7 @@ void addScalpel(OperationRoom& room, Belly& belly) {
     drag.node().add<Knife>();
     auto& blade = drag.node().child(0).add<DragKnife>();
     blade.cut = belly.cut;
-    blade.hintChild = addStrokeHint(room.hints, kCutTop * kCanvasPerWorldUnit,
-                                    (kCutTop - Vec2(0, kCutLength)) * kCanvasPerWorldUnit, "CutHint");
+    blade.hintChild = addSpriteDragHint(room.character, kCutTop + kBladeGrip, kCutLength, kDownwards, "CutHint").node();
     addToolHint(room, drag.node(), belly.knife);
 }
 
@@ -202,8 +209,8 @@ void addStick(OperationRoom& room, Inside& inside) {
     stick.stick_inpos = hooked.node();
     stick.colliders = {inside.tissueLeft, inside.tissueRight};
     stick.sideHints = {inside.tissueLeft.node().child(0), inside.tissueRight.node().child(0)};
-    stick.dragHint =
-        addSpriteTapHint(room, inside.tissueLeft.node().worldPosition() + Vec2(0.8F, 1.3F), "StickTapHint");
+    // It rides on the hooked stick, which is mirrored on the right tissue: so it shows each pull its own way.
+    stick.dragHint = addSpriteDragHint(hooked.node(), kHookGrip, kPullReach, 0, "StickPullHint").node();
     const Vec2 from = (kTrayBarAt + kRestingSpot) * kCanvasPerWorldUnit;
     const Ref<Stomach_Stick> watch = stick;
     for (Collider* tissue : {&inside.tissueLeft, &inside.tissueRight}) {
@@ -245,6 +252,8 @@ void addLaser(OperationRoom& room, Inside& inside) {
     laser.beam = beam;
     laser.total_collisions = static_cast<int>(inside.germs.size());
     addToolHint(room, laser.node(), *inside.germs.back(), inside.germs.front());
+    // The first and the last are ringed by their ways from the tray.
+    addHeldMarks(laser.node().get<MoveTool>().hints, {inside.germs.begin() + 1, inside.germs.end() - 1});
 }
 
 void addSucker(OperationRoom& room, Inside& inside) {
@@ -274,6 +283,7 @@ void addTweezer(OperationRoom& room, Inside& inside) {
     }
     addHandTray(room, room.zoom, tweezer.node(),
                 {.lying = {art("fish"), art("shell")}, .things = {&inside.fish, &inside.shell}, .trayAt = kHandTrayIn});
+    addHeldMarks(tweezer.node().get<MoveTool>().hints, {&inside.shell});
 }
 
 void addCotton(OperationRoom& room, Inside& inside) {
@@ -302,6 +312,8 @@ void addGlue(OperationRoom& room, Inside& inside) {
     for (const auto& spot : inside.glueSpots.children()) {
         const Ref<Collider> box = spot->get<Collider>();
         addTurnHint(room, glue.node(), spot->child(0), [box] { return box->isEnabled(); });
+        if (spot.get() != &inside.glueSpots.child(0))
+            addHeldMarks(glue.node().get<MoveTool>().hints, {&spot->get<Collider>()}, HeldMark::Dot);
     }
     glue.node().get<MoveTool>().isSwitchScene = false;
 }
@@ -321,7 +333,11 @@ void addNeedle(OperationRoom& room) {
         Node& dot = addDotHint(point.node(), {0, 0}, kPatientOrder + 4);
         const Ref<Collider> box = point;
         addTurnHint(room, drag.node(), dot, [box] { return box->isEnabled(); });
-        if (i == 0) addToolHint(room, drag.node(), point);
+        // The first is ringed by the way from the tray, the rest are dotted.
+        if (i == 0)
+            addToolHint(room, drag.node(), point);
+        else
+            addHeldMarks(drag.hints, {&point}, HeldMark::Dot);
     }
 }
 

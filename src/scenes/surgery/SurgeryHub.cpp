@@ -20,32 +20,60 @@ struct HubCase {
     const char* icon;
 };
 
+/// The patients whom the operations show, so that a card names the patient whom its operation then treats.
 constexpr std::array<HubCase, kHubPatients> kCases{{
     {3, "Eye", "eye"},
     {4, "Asthma", "asthma"},
     {8, "Face", "face"},
-    {2, "Knee", "knee"},
-    {1, "Ribcage", "rib"},
+    {4, "Knee", "knee"},
+    {5, "Ribcage", "rib"},
     {5, "Stomach", "stomach"},
     {6, "BloodCount", "blood"},
     {7, "Throat", "throat"},
 }};
 
-constexpr Vec2 kDoorsAt{0, -0.23F};
-constexpr float kDoorLeafX = 0.78F;
-constexpr Vec2 kAmbulanceFrom{8, -3.1F};
-constexpr Vec2 kStretcherAt{0, -1.55F};
+/// The ambulance's wheels and the stretcher's stand on the ground, just clear of the big banner on the shortest
+/// screen, which stays up from the way in.
+constexpr float kGroundY = -115 / kCanvasPerWorldUnit;
+/// The doorway's middle, and its leaves, shut.
+constexpr Vec2 kDoorsAt{0, 95 / kCanvasPerWorldUnit};
+constexpr float kDoorLeafX = 95 / kCanvasPerWorldUnit;
+constexpr Vec2 kDoorLampAt{250 / kCanvasPerWorldUnit, 200 / kCanvasPerWorldUnit};
+/// The ambulance waits off the screen to the right and backs up to x 0, its back end by the stretcher. Its pictures
+/// have their pivot on the ground under that end.
+constexpr Vec2 kAmbulanceFrom{8, kGroundY};
+constexpr std::array<Vec2, 2> kWheelsAt{
+    {{70 / kCanvasPerWorldUnit, 34 / kCanvasPerWorldUnit}, {250 / kCanvasPerWorldUnit, 34 / kCanvasPerWorldUnit}}};
+constexpr Vec2 kBeaconAt{110 / kCanvasPerWorldUnit, 224 / kCanvasPerWorldUnit};
+/// The stretcher stands beside the ambulance's back end; it grows from the ground.
+constexpr Vec2 kStretcherAt{-205 / kCanvasPerWorldUnit, kGroundY};
 constexpr float kStretcherStartScale = 0;
-/// The card is a popup: it keeps to the upper part of the screen, clear of the big banner at the bottom and of the
-/// banner at the top, so it stands a little smaller. Its close button keeps its full size.
-constexpr Vec2 kCardAt{0, 175};
-constexpr float kCardScale = 0.8F;
-/// The patients seen so far, two to a row: the bar stands between the home button and the big banner, which stays up
-/// after an operation.
-constexpr Vec2 kSideBarIn{-245, 165};
-constexpr Vec2 kSideBarOut{-640, 165};
+/// Where the patient's mouth is on the stretcher, and how large they lie there, in canvas units.
+constexpr Vec2 kRiderMouth{55, 226};
+constexpr float kRiderScale = 0.42F;
+/// A tap anywhere on the patient or the stretcher, in world units around its pivot.
+constexpr Vec2 kStretcherTouch{2.2F, 2.7F};
+/// The patient's face, in the hud's units.
+constexpr Vec2 kOnTheFace{-150, 140};
+/// The card opens to the right, over the ambulance and the doorway: clear of the patient on the stretcher, the side
+/// bar, the timer and both banners.
+constexpr Vec2 kCardAt{150, 150};
+/// On the card: the photo, name, operation, Play and close buttons.
+constexpr Vec2 kPhotoAt{0, 110};
+constexpr float kPhotoSize = 224;
+constexpr Vec2 kNameAt{0, -66};
+constexpr Vec2 kBadgeAt{-100, -196};
+constexpr Vec2 kPlayAt{95, -196};
+constexpr Vec2 kCloseAt{170, 255};
+/// So that the close button, on the card at its open scale, still takes touches over a small button's size.
+constexpr float kCloseScale = 1.12F;
+/// The patients seen so far, two to a row, between the home button and the big banner.
+constexpr Vec2 kSideBarIn{-232, 140};
+constexpr Vec2 kSideBarOut{-640, 140};
 constexpr int kSideBarColumns = 2;
-constexpr Vec2 kSideBarStep{118, 112};
+constexpr Vec2 kSideBarStep{114, 122};
+/// A badge of the level list, inside a small button's base.
+constexpr float kBadgeOnButton = 0.62F;
 
 /// The place of one of `count` in a row, counted from the middle of the row.
 float centred(int index, int count) { return static_cast<float>(index) - static_cast<float>(count - 1) / 2; }
@@ -63,19 +91,20 @@ void addEntrance(Node& root, SelectionAnimation& arrival) {
     addHubSprite(doors, "door_leaf", {kDoorLeafX, 0}, 1, "RightDoor");
     arrival.doors = doors;
     addHubSprite(root, "entrance_front", {0, 0}, 2, "EntranceFront");
-    for (const float side : {-1.F, 1.F}) addHubSprite(root, "door_light", {side * 1.9F, 2.35F}, 3, "DoorLamp");
-    arrival.light1 = addHubSprite(root, "door_light_glow", {-1.9F, 2.35F}, 4, "Light1");
-    arrival.light2 = addHubSprite(root, "door_light_glow", {1.9F, 2.35F}, 4, "Light2");
+    for (const float side : {-1.F, 1.F}) addHubSprite(root, "door_light", kDoorLampAt * Vec2(side, 1), 3, "DoorLamp");
+    arrival.light1 = addHubSprite(root, "door_light_glow", kDoorLampAt * Vec2(-1, 1), 4, "Light1");
+    arrival.light2 = addHubSprite(root, "door_light_glow", kDoorLampAt, 4, "Light2");
     arrival.light2->disable();
 }
 
 void addAmbulance(Node& root, SelectionAnimation& arrival) {
     Sprite& van = addHubSprite(root, "ambulance", kAmbulanceFrom, 20, "Ambulance");
-    for (const float x : {-0.78F, 0.81F}) {
-        Node& wheel = addHubSprite(van.node(), "wheel", {x, -0.28F}, 21, "Wheel").node();
+    for (const Vec2 at : kWheelsAt) {
+        Node& wheel = addHubSprite(van.node(), "wheel", at, 21, "Wheel").node();
+        // Backing up, to the left.
         wheel.add<AngleTween>(0.F, 360.F, TweenTiming{.duration = 0.6s, .loop = Loop::Repeat});
     }
-    addHubSprite(van.node(), "beacon", {-0.35F, 1.72F}, 21, "Beacon").disable();
+    addHubSprite(van.node(), "beacon", kBeaconAt, 21, "Beacon").disable();
     Sprite& open = addHubSprite(van.node(), "ambulance_open", {0, 0}, 20, "AmbulanceOpen");
     open.disable();
     arrival.ambulance = van.node();
@@ -85,17 +114,27 @@ void addAmbulance(Node& root, SelectionAnimation& arrival) {
 SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
     Node& stretcher = root.addChild("Strecher", kStretcherAt);
     stretcher.add<Sprite>(art("stretcher")).order = 30;
-    stretcher.add<Collider>(Vec2{3.6F, 3.4F}, Vec2{0, 1.2F});
+    stretcher.add<Collider>(kStretcherTouch, Vec2{0, kStretcherTouch.y / 2});
     stretcher.setScale(kStretcherStartScale);
     for (const HubCase& hubCase : kCases) {
-        Node& rider = addAmongSprites(stretcher, "Patient", {0, 0.05F}, 31, [&](Node& inside) {
-            addPortrait(inside, patient(hubCase.cast), {0, 215}, 300);
-            addImage(inside, {.art = art("blanket"), .at = {0, 20}});
+        Node& rider = addAmongSprites(stretcher, "Patient", {0, 0}, 31, [&](Node& inside) {
+            Node& lying = inside.addChild("LyingBack", kRiderMouth);
+            lying.setScale(kRiderScale);
+            addLyingBack(lying, patient(hubCase.cast), {0, 0});
         });
         rider.hide();
     }
     arrival.strecher = stretcher;
     return stretcher.add<SelectionPopupClicked>();
+}
+
+/// A hand on the open card's Play button, for as long as the card stands open.
+void addPlayHint(Node& card) {
+    constexpr float kOpen = 0.8F;
+    auto& shows = card.addChild("PlayHintShows").add<ToolHint>();
+    shows.hint = addTapHint(card, kPlayAt, "PlayHint");
+    const Ref<Node> open = card;
+    shows.waiting = [open] { return open && open->isShown() && open->scale.x > kOpen; };
 }
 
 void addCards(Node& canvas, SelectionManager& cards) {
@@ -104,23 +143,25 @@ void addCards(Node& canvas, SelectionManager& cards) {
     for (int number = 0; number < kHubPatients; ++number) {
         const HubCase& hubCase = kCases.at(number);
         Node& mount = stack.addChild(fmt::format("CardMount{}", number), kCardAt);
-        mount.setScale(kCardScale);
         Node& card = addHidden(mount, fmt::format("Card{}", number));
         card.setScale(0);
-        // Drawn as the menu's patient cards are: in the patient's colour, with a name tag.
+        // The patient's chart on a clipboard in their colour: their photo, their name and their operation.
         const Person& person = patient(hubCase.cast);
-        Node& face = addImage(card, {.art = "ui/levels/card", .name = "CardFace", .colour = person.colour}).node();
-        addImage(face, {.art = "ui/levels/card_light"});
-        addPortrait(face, person, {0, 110}, 300);
-        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = {0, -140}, .scale = 1.3F});
-        Node& tag = addImage(face, {.art = "ui/levels/name_tag", .at = {-20, 330}}).node();
+        Node& face = addImage(card, {.art = art("chart"), .name = "CardFace", .colour = person.colour}).node();
+        addImage(face, {.art = art("chart_paper")});
+        addImage(face, {.art = art("photo"), .at = kPhotoAt, .colour = person.colour});
+        addPortrait(face, person, kPhotoAt, kPhotoSize);
+        addImage(face, {.art = art("photo_light"), .at = kPhotoAt});
+        Node& tag = addImage(face, {.art = "ui/levels/name_tag", .at = kNameAt, .scale = 0.92F}).node();
         addText(tag, {.text = person.name, .at = {20, 2}, .size = 48});
-        addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = {0, -330}})
+        addImage(face, {.art = art("badge_plate"), .at = kBadgeAt});
+        addImage(face, {.art = std::string("ui/levels/") + hubCase.icon, .at = kBadgeAt, .scale = 0.82F});
+        addButton(card, {.name = "PlayCard", .icon = "play", .base = "big_green", .at = kPlayAt})
             .onClick(cards, &SelectionManager::PlayClicked, number);
-        addButton(
-            card,
-            {.name = "CloseCard", .icon = "close", .base = "small_red", .at = {190, 330}, .scale = 1 / kCardScale})
+        addButton(card,
+                  {.name = "CloseCard", .icon = "close", .base = "small_red", .at = kCloseAt, .scale = kCloseScale})
             .onClick(cards, &SelectionManager::ClosePopup, number);
+        addPlayHint(card);
         cards.zoomPopups.emplace_back(card);
         cards.Scenes.emplace_back(hubCase.scene);
     }
@@ -128,7 +169,6 @@ void addCards(Node& canvas, SelectionManager& cards) {
 
 /// A hand on the patient who has just arrived, from the moment the stretcher stands at full size until a card opens.
 void addPatientHint(Node& canvas, SelectionPopupClicked& tap, SelectionManager& cards) {
-    constexpr Vec2 kOnTheFace{0, 50};
     constexpr float kArrived = 0.95F;
     auto& shows = canvas.addChild("PatientHintShows").add<ToolHint>();
     shows.hint = addTapHint(canvas, kOnTheFace, "PatientTapHint");
@@ -153,12 +193,20 @@ void addSideBar(Node& canvas, SelectionAnimation& arrival, SelectionManager& car
         Button& item = addButton(bar, {.name = fmt::format("Replay{}", number),
                                        .icon = std::string("ui/levels/") + kCases.at(number).icon,
                                        .base = "small_blue",
-                                       .at = at,
-                                       .scale = 0.95F});
+                                       .at = at});
+        item.node().descendant("Icon").setScale(kBadgeOnButton);
         item.onClick(cards, &SelectionManager::LoadSpecificGP, number);
         item.node().hide();
         arrival.sideBarItems.emplace_back(item.node());
     }
+}
+
+/// The cog, with its home and music buttons sliding out to the left, and the two further ways that its script serves:
+/// home to the menu at once, and the rate page under it.
+void addSettings(Node& canvas) {
+    SettingsCog& cog = addSurgeryCog(canvas, "MainMenu", kTopRightButton);
+    // The star under the cog, on the wall between the lamp and the windows.
+    addCogShortcuts(canvas, cog, kTopLeftButton, {kTopRightButton.x, 180});
 }
 
 } // namespace
@@ -172,18 +220,15 @@ void buildSurgeryHub(Node& root) {
     tap.sm = cards;
 
     Node& canvas = Canvas::create(root, "Hud", kHudLayer);
-    Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {40, kTopRowY}, .name = "TimerPlate"}).node();
+    // Between the way home and the cog.
+    Node& plate = addImage(canvas, {.art = art("timer_plate"), .at = {0, kTopRowY}, .name = "TimerPlate"}).node();
     arrival.timerText = addText(plate, {.text = "", .size = 56, .name = "Timer"});
+    addSettings(canvas);
     addSideBar(canvas, arrival, cards);
     addPatientHint(canvas, tap, cards);
     addCards(canvas, cards);
-    auto& door = canvas.add<HubDoor>();
-    addButton(canvas, {.name = "HomeButton", .icon = "home", .at = kTopLeftButton, .leavesLevel = true})
-        .onClick(door, &HubDoor::BackToMenu);
     addRatePopup(canvas);
-    Node& loading = addLoadingPanel(canvas);
-    cards.LoadingScreen = loading;
-    door.loading = loading;
+    cards.LoadingScreen = addLoadingPanel(canvas);
     addSurgeryFade(root);
 }
 

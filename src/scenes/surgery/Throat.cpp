@@ -24,10 +24,11 @@ constexpr std::array<Vec2, 2> kSores{{{-0.7F, 1}, {0.7F, 1}}};
 constexpr Vec2 kRightTonsil{1.2F, 0.2F};
 constexpr Vec2 kLeftTonsil{-1.2F, 0.2F};
 /// The germs that the cotton bud wipes away, in canvas units, and the coating on the tongue.
-constexpr std::array<Vec2, 3> kGerms{{{-96, -45}, {96, -51}, {0, 58}}};
+/// The third sits in the dark of the throat, under the uvula.
+constexpr std::array<Vec2, 3> kGerms{{{-96, -45}, {96, -51}, {0, -12}}};
 constexpr float kGermBox = 70;
 constexpr std::array<Vec2, 2> kCoating{{{-0.55F, -1.55F}, {0.55F, -1.65F}}};
-/// In the syringe picture: its needle's tip, and the middle of its barrel, where it takes the tap.
+/// In the syringe picture: its soft tip, and the middle of its barrel, where it takes the tap.
 constexpr Vec2 kNeedleTip{-1.2F, 1.95F};
 constexpr Vec2 kBarrel{-0.29F, 0.47F};
 

@@ -11,6 +11,10 @@ using game::Kelvora::EyeInjection;
 using game::Kelvora::Forceps;
 
 std::vector<Step> eye() {
+    const Condition patchOn = [] {
+        const Node* spot = findNode("BandageCollider");
+        return spot && spot->get<Sprite>().isEnabled();
+    };
     return {
         {"ice pack", drag(at("Ice"), at("IceCollider")), stepsDone(1)},
         {"torch", drag(at("Torch"), at("TorchCollider")), stepsDone(2)},
@@ -26,8 +30,9 @@ std::vector<Step> eye() {
              return dropper.moving_tool && dropper.moving_tool->parent() != &dropper.node();
          })},
         {"drops", tap(at("DropperInHand")), stepsDone(7)},
-        {"eye patch", drag(at("Patch"), at("BandageCollider")), shown("WellDonePanel")},
-        wellDone(),
+        // Its picture is taken with the patch on the eye, before the panel comes.
+        {"eye patch", drag(at("Patch"), at("BandageCollider")), patchOn},
+        {"well done", tap(at("NextButton")), sceneEnds(), shown("WellDonePanel")},
     };
 }
 

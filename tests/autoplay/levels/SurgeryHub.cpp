@@ -28,10 +28,20 @@ Spot playOrPatient() {
 
 bool hasArrived() { return findNode("Strecher") && findNode("Strecher")->scale.x > 0.9F; }
 
+/// The card that is open, if any.
+Spot openCard() {
+    return {[]() -> Node* {
+        Node* play = openCardsPlay().node();
+        return play ? play->parent() : nullptr;
+    }};
+}
+
 std::vector<Step> hub() {
+    // The ambulance's arrival and the card that it brings are the hub's show: no banner may hide them.
+    const std::vector<Spot> show{at("Ambulance"), openCard()};
     return {
-        {"patient", tap(at("Strecher")), touchable(openCardsPlay()), hasArrived},
-        {"play", tap(playOrPatient()), sceneEnds()},
+        {"patient", tap(at("Strecher")), touchable(openCardsPlay()), hasArrived, show},
+        {"play", tap(playOrPatient()), sceneEnds(), {}, show},
     };
 }
 

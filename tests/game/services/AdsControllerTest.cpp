@@ -3,6 +3,8 @@
 #include "game/services/LOcalNotification.h"
 #include "scenes/pieces/Hud.h"
 
+#include <mutex>
+
 namespace support {
 namespace {
 
@@ -211,6 +213,123 @@ TEST_F(TimeUpTest, ASkippedVideoGivesNothing) {
     run(1s);
     EXPECT_TRUE(findNode("TimeUpPopup"));
     EXPECT_LE(countdown::time, 0);
+}
+
+// With no video that can be shown, waiting for one would leave the player nowhere to go but home: a long operation
+// would be lost. The button gives its minute at once instead.
+TEST_F(AdsTest, WhenNoVideoCanBeShownTheVideoButtonGivesItsMinuteAtOnce) {
+    struct Case {
+        const char* name;
+        bool online;
+        /// Which of the networks have a video to give, and whether the first one's then fails to show.
+        bool firstLoads, secondLoads, firstShows;
+    };
+    const std::vector<Case> cases{
+        {"offline", false, true, true, true},
+        {"no network has a video", true, false, false, true},
+        {"the first network's video fails to show and the second has none", true, true, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        outside.device.online = each.online;
+        first().failures.set(Fail::Load, "*", !each.firstLoads);
+        second().failures.set(Fail::Load, "*", !each.secondLoads);
+        first().failures.set(Fail::Show, "*", !each.firstShows);
+        open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
+        run(4s);
+        EXPECT_EQ(primary().rewardedAvaliable, each.online && each.firstLoads);
+
+        countdown::time = 0.5F;
+        runUntil([] { return findNode("TimeUpPopup") != nullptr; });
+        tap(at("VideoButton"));
+        const Seconds waited = runUntil([] { return findNode("TimeUpPopup") == nullptr; }, 2s);
+        EXPECT_LT(waited, 0.5s);
+        EXPECT_FALSE(stage().card());
+        EXPECT_NEAR(countdown::time, 60, 0.5);
+        const float left = countdown::time;
+        run(1s);
+        EXPECT_NEAR(countdown::time, left - 1, 0.05) << "the clock runs again";
+    }
+}
+
+TEST_F(AdsTest, TheRewardedInterstitialShowsTheNetworksSampleAndItsNewsOnlyGoesToTheLog) {
+    open([](Node& root) { scenes::addLevelHud(root, {.clock = true}); });
+    runUntil([this] { return facade().allAdsLoaded(); });
+    primary().ShowRewardedInterstitialAd();
+    run(0.5s);
+    EXPECT_FALSE(stage().card()) << "none is loaded";
+
+    primary().RequestAndLoadRewardedInterstitialAd();
+    runUntil([this] { return primary().rewardedInterstitialAd->isLoaded(); });
+    EXPECT_EQ(first().loadsOf("sample-rewarded-interstitial"), 1);
+    // Its reward is not the level timer's, though the timer has asked for a video.
+    the<countdown>().timerrewarded = "Videocompleted";
+    countdown::time = 30;
+    primary().ShowRewardedInterstitialAd();
+    runUntil([this] { return stage().card() == CardKind::Video; });
+    EXPECT_TRUE(AdsController::showOpenApp);
+    runUntil([this] { return stage().wayOut(world().view).has_value(); }, 10s);
+    closeAd();
+    run(0.5s);
+    EXPECT_LT(countdown::time, 30);
+    EXPECT_TRUE(primary().rewardedAvaliable) << "the rewarded video stays loaded";
+}
+
+/// Notes what the second network tells of a banner, on whichever thread it tells it.
+struct BannerNews : BannerListener {
+    void onLoaded() override { add("loaded"); }
+    void onError(const std::string& /*message*/) override { add("error"); }
+    void onClicked() override { add("clicked"); }
+    void onShown() override { add("shown"); }
+    void onHidden() override { add("hidden"); }
+
+    void add(const char* what) {
+        const std::scoped_lock lock(mutex);
+        heard.emplace_back(what);
+    }
+    std::vector<std::string> taken() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(heard, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> heard;
+};
+
+TEST_F(AdsTest, TheSecondNetworksBannerShowsWhereItIsPlacedOnceLoadedAndTellsOfTapsUntilHidden) {
+    launchWithAds();
+    // The first network's banner of the menu, which lies at the top.
+    facade().Thread_HideBanner();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); });
+    auto& banner = the<SecondaryBanner>();
+    banner.ShowBannerAd();
+    run(0.5s);
+    EXPECT_FALSE(stage().hasBanner(BannerSlot::BottomStrip)) << "it has not loaded";
+    banner.LoadBanner();
+    banner.ShowBannerAd();
+    runUntil([this] { return stage().hasBanner(BannerSlot::BottomStrip); });
+    banner.HideBannerAd();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::BottomStrip); });
+
+    // What the network tells, and where the banner goes.
+    const auto news = std::make_shared<BannerNews>();
+    second().setBannerPlace(BannerPlace::TopCentre);
+    second().showBanner("Elsewhere", news);
+    second().loadBanner("Elsewhere", news);
+    second().showBanner("Elsewhere", news);
+    runUntil([this] { return stage().hasBanner(BannerSlot::Top); });
+    const Rect screen = world().view.visible();
+    const Vec2 onBanner{0, screen.max.y - 50};
+    hand.tap(onBanner);
+    run(0.2s);
+    second().hideBanner();
+    runUntil([this] { return !stage().hasBanner(BannerSlot::Top); });
+    EXPECT_THAT(news->taken(), testing::ElementsAre("error", "loaded", "shown", "clicked", "hidden"));
+
+    outside.device.online = false;
+    second().loadBanner("Offline", news);
+    run(0.5s);
+    EXPECT_THAT(news->taken(), testing::ElementsAre("error"));
 }
 
 TEST_F(AdsTest, TheSecondNetworkReloadsAfterAnErrorWhileOnlineRunningAndWithinItsBudget) {

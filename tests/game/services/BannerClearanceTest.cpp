@@ -54,6 +54,25 @@ TEST_F(BannerClearance, NamesTheButtonsThatABannerLiesOverAtEachScreenShape) {
     }
 }
 
+// What must only be seen is named when any of its pictures shows under a banner, though it takes no touches.
+TEST_F(BannerClearance, NamesThePicturesToBeSeenThatShowUnderABanner) {
+    openAt({720, 1280});
+    Node& canvas = *findNode("High")->parent();
+    for (const auto& [name, y] : {std::pair{"HighPicture", 560.F}, {"LowPicture", -300.F}}) {
+        Node& picture = canvas.addChild(name, {0, y});
+        scenes::addImage(picture, {.art = "ui/buttons/play"});
+    }
+    Node& offScreen = canvas.addChild("OffScreen", {900, -400});
+    scenes::addImage(offScreen, {.art = "ui/buttons/play"});
+    step();
+    const std::vector<Spot> seen{at("HighPicture"), at("LowPicture"), at("OffScreen"), at("NotThere")};
+
+    showBanner(&AdsController::Thread_ShowBigBanner, BannerSlot::Bottom);
+    EXPECT_THAT(autoplay::picturesUnderBanners(seen), testing::ElementsAre("LowPicture"));
+    showBanner(&AdsController::Thread_ShowBanner, BannerSlot::Top);
+    EXPECT_THAT(autoplay::picturesUnderBanners(seen), testing::ElementsAre("HighPicture"));
+}
+
 TEST_F(BannerClearance, AFullScreenAdOrAButtonThatCannotBeReachedIsNoCover) {
     openAt({720, 1280});
     showBanner(&AdsController::Thread_ShowBigBanner, BannerSlot::Bottom);

@@ -8,6 +8,9 @@
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/StaticVariables.h"
+#include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/ToolsManager.h"
+#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace support {
 namespace {
@@ -27,6 +30,13 @@ protected:
         run(1.5s);
         if (stage().wayOut(world().view)) closeAd();
         run(0.5s);
+    }
+    /// Taps `open` and, once `shows` has come up and the banners have settled, expects the buttons clear.
+    void expectClearOnceOpen(const char* open, const char* shows, const std::string& moment) {
+        tap(at(open));
+        reach(at(shows));
+        settle();
+        expectClear(moment);
     }
     void expectClear(const std::string& moment) {
         EXPECT_THAT(stage().banners(world().view), testing::Not(testing::IsEmpty())) << moment << ", no banner is up";
@@ -75,6 +85,15 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
         Level{"Stomach", kPause},
         Level{"BloodCount", kPause},
         Level{"Throat", kPause},
+        // The operations' cog, beside the pause.
+        Level{"Eye", kCog},
+        Level{"Asthma", kCog},
+        Level{"Face", kCog},
+        Level{"Knee", kCog},
+        Level{"Ribcage", kCog},
+        Level{"Stomach", kCog},
+        Level{"BloodCount", kCog},
+        Level{"Throat", kCog},
     };
     for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
         for (const auto& [scene, menu, patient, firstVariant] : levels) {
@@ -105,8 +124,8 @@ TEST_F(PopupsClearOfBanners, EveryLevelWithItsMenuAndTimeUpKeepsItsButtonsClear)
     }
 }
 
-// The hub keeps whichever banner it was reached with: the banner from the menu, or the big banner that an operation
-// leaves up. Every patient has been seen, so the side bar is full, and the rate popup comes up over it.
+// The hub's buttons keep clear of either banner, should the big one ever come up there. Every patient has been seen,
+// so the side bar is full, and the rate popup comes up over it.
 TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClearOfEitherBanner) {
     using enum platform::BannerSlot;
     for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1600), Vec2(960, 1280)}) {
@@ -128,11 +147,61 @@ TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClea
             // It slides away past the big banner, and out of sight.
             settle();
             expectClear("the side bar");
-            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
-            tap(at("Strecher"));
-            reach(at("PlayCard"));
+            expectClearOnceOpen("CogButton", "MusicButton", "the cog open");
+            tap(at("CogButton"));
             settle();
-            expectClear("a patient's card");
+            runUntil([] { return findNode("Strecher")->scale.x > 0.9F; }, 90s);
+            expectClearOnceOpen("Strecher", "PlayCard", "a patient's card");
+        }
+    }
+}
+
+// The menu's way into the hub and every operation's done button ask for the banner: the big banner of the loading
+// break or of the well-done panel would hide the ambulance's arrival. The done button is pressed once the panel's ads
+// have come, and as soon as it can be, before the panel has asked for all of them.
+TEST_F(PopupsClearOfBanners, EveryWayIntoTheHubLeavesOnlyTheBanner) {
+    using enum platform::BannerSlot;
+    constexpr Seconds kPanelUp = 0.85s;
+    for (const char* from :
+         {"MainMenu", "Eye", "Asthma", "Stomach", "BloodCount", "Throat", "Face", "Knee", "Ribcage"}) {
+        for (const bool atOnce : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", from, atOnce ? ", done at once" : ""));
+            launch();
+            if (std::string(from) == "MainMenu") {
+                if (atOnce) continue;
+                // Once it has risen into place.
+                run(2s);
+                reach(at("HubButton"));
+                tap(at("HubButton"));
+            } else {
+                Kelvora::OperationRoute::cameFromHub = true;
+                world().scenes.load(from);
+                runToScene(from);
+                run(0.1s);
+                if (auto* canvasTray = findComponent<Kelvora::UiToolTray>())
+                    canvasTray->GameplayEnd();
+                else
+                    Kelvora::ToolsManager::instance->GameplayEnd();
+                if (atOnce) {
+                    runUntil([] { return findNode("WellDonePanel") != nullptr; });
+                    run(kPanelUp);
+                } else {
+                    reach(at("NextButton"));
+                    settle();
+                    ASSERT_TRUE(stage().hasBanner(Bottom)) << "the well-done panel's big banner";
+                }
+                tap(at("NextButton"));
+            }
+            for (int ads = 0; world().scenes.currentName() != "SurgeryHub"; ++ads) {
+                ASSERT_LT(ads, 3);
+                runUntil(
+                    [this] { return world().scenes.currentName() == "SurgeryHub" || stage().wayOut(world().view); },
+                    20s);
+                if (stage().wayOut(world().view)) closeAd();
+            }
+            settle();
+            EXPECT_TRUE(stage().hasBanner(Top));
+            EXPECT_FALSE(stage().hasBanner(Bottom));
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/shell/sound/SoundController.h"
+#include "game/shell/sound/SurgerySoundController.h"
+#include "game/shell/state/Addresses.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/shell/state/Progress.h"
@@ -101,6 +104,63 @@ TEST_F(Settings, TheSurgeryCogSwitchesTheSameKeyButLeavesTheMusicToTheNextScene)
     outside.startedClips.clear();
     tap(at("MusicButton"));
     EXPECT_TRUE(musicStarted());
+}
+
+/// A tune of either half is playing.
+bool musicPlays() {
+    return wardSound()._bgMusic->isPlaying() || surgerySound()._bgMusic->isPlaying() ||
+           surgerySound()._MainMenuBG->isPlaying();
+}
+
+// The hub and every operation have the surgery half's cog. Its music button silences the tune at once, and the key it
+// switches keeps both halves quiet; its home leads out of the scene with a full clock.
+TEST_F(Settings, TheHubAndEveryOperationHaveTheCogWhichSilencesTheWholeGame) {
+    for (const auto& [scene, home] : {std::pair{"SurgeryHub", "MainMenu"},
+                                      {"Eye", "SelectionScene"},
+                                      {"Asthma", "SelectionScene"},
+                                      {"Face", "SelectionScene"},
+                                      {"Knee", "SelectionScene"},
+                                      {"Ribcage", "SelectionScene"},
+                                      {"Stomach", "SelectionScene"},
+                                      {"BloodCount", "SelectionScene"},
+                                      {"Throat", "SelectionScene"}}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        run(1s);
+        surgerySound().PlayBgMusic();
+        ASSERT_TRUE(musicPlays());
+        openCog();
+        tap(at("MusicButton"));
+        EXPECT_FALSE(MyUtils::GetBool(MyConstants::KEY_SOUND));
+        EXPECT_FALSE(musicPlays());
+        EXPECT_EQ(getNode("MusicButton").descendant("Icon").get<Image>().picture, Picture("ui/buttons/music_off"));
+
+        countdown::time = 20;
+        outside.startedClips.clear();
+        tap(at("CogHomeButton"));
+        runToScene(home, 1s);
+        // The operation's clock may tick once more before it goes.
+        EXPECT_NEAR(countdown::time, countdown::kFullTime, 0.1F);
+        run(2s);
+        EXPECT_FALSE(musicStarted());
+        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+    }
+}
+
+// Beside each half's cog, a home button and a star are its two further ways: the menu at once, and that half's rate
+// page: the surgery half's from the hub, the game's own store page from the ward's chart.
+TEST_F(Settings, TheHomeAndStarBesideEachCogAreItsWaysToTheMenuAndTheRatePage) {
+    for (const auto& [scene, page] :
+         {std::pair{"SurgeryHub", &Addresses::ratePage}, std::pair{"CharacterDetail", &Addresses::storePage}}) {
+        SCOPED_TRACE(scene);
+        outside.openedLinks.clear();
+        open(scene);
+        run(1s);
+        tap(at("RateButton"));
+        EXPECT_THAT(outside.openedLinks, testing::ElementsAre(addresses().*page));
+        tap(at("HomeButton"));
+        EXPECT_LT(runToScene("MainMenu", 1s).count(), 0.1);
+    }
 }
 
 /// Each button's one effect, of which a double tap must not make two.

@@ -114,6 +114,9 @@ TEST_F(Face, TheTenthStitchAloneClosesTheWoundAndGoesBackToThePatient) {
     }
     auto& needle = the<F_Surgery_Stitch>();
     runUntil([] { return findNode("Stitch0"); });
+    // The whole view, out of sight meanwhile, keeps her scrape until the wound is sewn.
+    const Node& scrape = world().tree.sceneRoot().descendant("Scrape");
+    const Node& healed = world().tree.sceneRoot().descendant("Healed");
     const auto unsewn = [] {
         std::vector<std::string> points;
         for (int stitch = 0; stitch < F_Surgery_Stitch::kStitches; ++stitch) {
@@ -131,12 +134,16 @@ TEST_F(Face, TheTenthStitchAloneClosesTheWoundAndGoesBackToThePatient) {
         EXPECT_EQ(static_cast<int>(unsewn().size()), F_Surgery_Stitch::kStitches - needle.sewed);
         if (needle.sewed < F_Surgery_Stitch::kStitches) {
             EXPECT_TRUE(findNode("head_injury"));
+            EXPECT_TRUE(scrape.isShown() && !healed.isShown());
         }
     }
     runUntil([] { return findNode("NewSkin") && !findNode("head_injury"); }, 1.5s);
     runUntil([] { return findNode("CharacterView") && !findNode("ZoomView"); });
     EXPECT_TRUE(findNode("BandageCollider"));
     EXPECT_EQ(face.tool_no, FE_FSurgery_Manager::kBandage);
+    // Back in the whole view her forehead shows what the close-up did.
+    EXPECT_TRUE(findNode("Healed"));
+    EXPECT_FALSE(findNode("Scrape"));
 }
 
 TEST_F(Face, TheDoneButtonOfAHubVisitBringsTheKneePatientNext) {

@@ -116,6 +116,26 @@ TEST_F(Knee, OnlyTheStickAndTheImplantPartsStayWhenTheNextToolComes) {
     }
 }
 
+TEST_F(Knee, EachRetractorHalfThatWaitsInTheTrayHasAHandToItsSpot) {
+    openKnee();
+    carry(at("Scalpel"), at("KnifeCollider"));
+    stroke("ScalpelInHand", {0, -420}, [&] { return tray().tool_no >= 1; });
+    runUntil([] { return findComponent<G1_D_Forcep>(); });
+    auto& forceps = the<G1_D_Forcep>();
+    const auto handShows = [&] {
+        runUntil([&] { return forceps.node().tag == UiToolTray::kArmed && findNode("RetractorHint"); }, 3s);
+    };
+    {
+        SCOPED_TRACE("the first half");
+        handShows();
+    }
+    carry(at("Retractor"), at("forcepColl_right"));
+    runUntil([&] { return forceps.hasRightCollided; });
+    // The first half stays in the wound; the second still waits in the tray.
+    SCOPED_TRACE("the second half");
+    handShows();
+}
+
 TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     playToTheSyringe();
     ToolsManager_knee& knee = tray();
@@ -132,6 +152,32 @@ TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     EXPECT_NEAR(taken.count(), 1.35, 0.1);
     EXPECT_EQ(knee.tools.at(10)->tag, UiToolTray::kArmed);
     EXPECT_FALSE(findNode("StickSlideHint"));
+}
+
+TEST_F(Knee, ANeedleLetGoBetweenStitchesPointsItsHandAtTheNextPoint) {
+    playToTheSyringe();
+    runUntil([] { return at("StickPlaced").isTouchable(); });
+    hand.press(*at("StickPlaced").position());
+    hand.moveTo(hand.position() + Vec2(150, 0));
+    runUntil([&] { return tray().tool_no >= 10 && findComponent<G1_D_Needle>(); });
+    hand.lift();
+    auto& needle = the<G1_D_Needle>();
+    const auto handPointsAt = [this](const std::string& point) {
+        runUntil([] { return findNode("NeedleHint"); }, 5s);
+        const Vec2 to = findNode("NeedleHint")->descendant("RingHint").worldPosition();
+        EXPECT_LT(length(to - findNode(point)->worldPosition()), 0.01F) << point;
+    };
+    handPointsAt("Stitch0");
+    // Round by the side, so that the top point is the first one that it meets.
+    runUntil([] { return at("Needle").isTouchable(); });
+    hand.press(*at("Needle").position());
+    hand.moveTo(*at("Stitch0").position() + Vec2(350, 0));
+    hand.moveTo(*at("Stitch0").position());
+    hand.lift();
+    runUntil([&] { return needle.sewed == 1 && needle.node().tag == UiToolTray::kArmed; });
+    // Let go where it was re-armed, it goes home; the hand then shows the next point, not the one sewn.
+    needle.EndDrag();
+    handPointsAt("Stitch1");
 }
 
 TEST_F(Knee, AToolTakenAgainJustAfterAMissStaysInTheHand) {

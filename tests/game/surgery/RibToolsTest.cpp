@@ -136,13 +136,16 @@ TEST_F(RibFixings, TheRibMarkerWaitsHalfASecondThenDrawsToTheRightAndHandsBackTo
 
 class Ribcage : public RealGame {};
 
-TEST_F(Ribcage, StartsWithAFullTimerWhateverTheLevelBeforeLeft) {
-    launch();
-    countdown::time = 150;
-    world().scenes.load("Ribcage");
-    runToScene("Ribcage");
-    run(0.1s);
-    EXPECT_GT(countdown::time, countdown::kFullTime - 1);
+// The knee's tray fills the clock as the operation opens; the rib cage's goes on with what the level before left.
+TEST_F(Ribcage, OnlyTheKneeStartsWithAFullTimer) {
+    for (const auto& [scene, expected] : {std::pair{"Knee", countdown::kFullTime}, {"Ribcage", 150.F}}) {
+        launch();
+        countdown::time = 150;
+        world().scenes.load(scene);
+        runToScene(scene);
+        run(0.1s);
+        EXPECT_NEAR(countdown::time, expected, 0.5F) << scene;
+    }
 }
 
 TEST_F(Ribcage, AfterTheForcepsAndTheSticksSecondPassTheTrayWaitsAndTheZoomBringsTheNextTool) {

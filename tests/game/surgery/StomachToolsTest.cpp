@@ -26,6 +26,16 @@ protected:
         return the<Tool>();
     }
 
+    /// The forceps, on the closed tummy.
+    ToolsManager& bringForceps() {
+        open("Stomach");
+        auto& tray = the<ToolsManager>();
+        tray.tool_no = 1;
+        tray.FirstTool();
+        run(1.5s);
+        return tray;
+    }
+
     void step() override {
         RealGame::step();
         for (const Audio::Voice& voice : world().audio.voices())
@@ -109,12 +119,48 @@ TEST_F(StomachTools, HandsRubOverTheMudWhileTheCottonIsHeldAndGoWithEachCleanSpo
     EXPECT_FALSE(rub.isShown());
 }
 
+/// Whether the ring that marks a target while its tool is in the hand is seen: the hint that the drag shows, and
+/// its ring, which stays away once the target is done.
+bool marked(const std::string& target) {
+    const Node& mark = getNode(target + "HeldAnchor").child(0).child(0);
+    return mark.isShown() && mark.child(0).isShown();
+}
+
+TEST_F(StomachTools, ATargetIsMarkedWhileItsToolIsInTheHandAndNoLongerOnceItIsDone) {
+    for (const auto& [tool, target] :
+         {std::pair{"Knife", "Line0"}, {"Laser", "Germ1"}, {"Tweezer", "shell"}, {"Sucker", "SuckerCollider"}}) {
+        serve<ToolsManager>(tool);
+        EXPECT_FALSE(marked(target)) << tool;
+        hand.press(*at(tool).position());
+        run(0.2s);
+        EXPECT_TRUE(marked(target)) << tool;
+        hand.lift();
+        run(0.5s);
+        EXPECT_FALSE(marked(target)) << tool;
+    }
+    // The sucker stays parked, and its drag leaves the marks to the step: the mark goes with the puddle's box.
+    drag(at("Sucker"), at("SuckerCollider"));
+    run(0.2s);
+    EXPECT_FALSE(marked("SuckerCollider"));
+}
+
+TEST_F(StomachTools, TheForcepsMarkTheSecondSpotOnlyOnceTheFirstHalfHolds) {
+    bringForceps();
+    drag(at("Forceps"), at("ForcepColl_right"));
+    run(0.5s);
+    EXPECT_FALSE(marked("ForcepColl_right"));
+    hand.press(*at("Forceps").position());
+    run(0.2s);
+    EXPECT_FALSE(marked("ForcepColl_right"));
+    EXPECT_TRUE(marked("ForcepColl_left"));
+    hand.moveTo(*at("ForcepColl_left").position());
+    hand.lift();
+    run(0.5s);
+    EXPECT_FALSE(marked("ForcepColl_left"));
+}
+
 TEST_F(StomachTools, TheConfettiForTheOpenedTummyEndsWithItsView) {
-    open("Stomach");
-    auto& tray = the<ToolsManager>();
-    tray.tool_no = 1;
-    tray.FirstTool();
-    run(1.5s);
+    auto& tray = bringForceps();
     drag(at("Forceps"), at("ForcepColl_right"));
     run(2s);
     drag(at("Forceps"), at("ForcepColl_left"));

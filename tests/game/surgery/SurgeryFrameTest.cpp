@@ -1,4 +1,5 @@
 #include "engine/draw/Canvas.h"
+
 #include "fixtures/Fixtures.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/state/MyConstants.h"
@@ -12,6 +13,8 @@
 #include "game/surgery/frame/ToolsManager.h"
 #include "game/surgery/kneerib/UiToolTray.h"
 
+#include <set>
+
 namespace support {
 namespace {
 
@@ -19,6 +22,13 @@ using namespace game::Kelvora;
 using Keys = game::Kelvora::MyConstants;
 
 class SurgeryFrame : public RealGame {};
+
+/// The pictures of every head under `node`, shown or not.
+void collectHeads(const Node& node, std::set<std::string>& heads) {
+    if (const auto* image = node.name() == "Head" ? node.find<Image>() : nullptr)
+        heads.insert(image->picture.info()->name);
+    for (const auto& child : node.children()) collectHeads(*child, heads);
+}
 
 TEST_F(SurgeryFrame, TheFirstCompletionOfEachOperationCountsOnceAndTheCountStopsAtTwelve) {
     launch();
@@ -107,6 +117,29 @@ TEST_F(SurgeryFrame, TheGownFadesInOverASecondAfterTheOpeningTap) {
         EXPECT_NEAR(gown.colour.a, 0.5, 0.05);
         run(0.55s);
         EXPECT_EQ(gown.colour.a, 1);
+    }
+}
+
+// Only a hub visit moves the hub on: an operation played from the level list, to its end and on through its panel,
+// leaves the next patient and the hub's first-visit state as they were.
+TEST_F(SurgeryFrame, AnOperationFromTheLevelListLeavesTheHubAlone) {
+    for (const char* operation : {"Eye", "Asthma", "Face", "Knee", "Ribcage", "Stomach", "BloodCount", "Throat"}) {
+        launch();
+        MyUtils::SetInt(Keys::GAMEPLAY_NO, 1);
+        world().scenes.load(operation);
+        runToScene(operation);
+        run(0.1s);
+        if (auto* canvasTray = findComponent<UiToolTray>())
+            canvasTray->GameplayEnd();
+        else
+            ToolsManager::instance->GameplayEnd();
+        runUntil([] { return at("NextButton").isTouchable(); });
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1) << operation << " as its panel opens";
+        run(1s);
+        tap(at("NextButton"));
+        runUntil([operation] { return world().scenes.currentName() != operation; });
+        EXPECT_EQ(MyUtils::GetInt(Keys::GAMEPLAY_NO), 1) << operation;
+        EXPECT_FALSE(MyUtils::GetBool(Keys::IS_PLAYED_ONCE)) << operation;
     }
 }
 
@@ -259,7 +292,7 @@ TEST_F(SurgeryFrame, ACardOpenedFromTheSideBarComesOverTheOneThatIsOpen) {
     }
 }
 
-TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgainOnceItCloses) {
+TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedThenTheOpenCardsPlayButtonAndThePatientAgainOnceItCloses) {
     launch();
     MyUtils::SetInt(Keys::GAMEPLAY_NO, 3);
     world().scenes.load("SurgeryHub");
@@ -270,9 +303,35 @@ TEST_F(SurgeryFrame, AHandShowsThePatientWhoHasArrivedUntilTheirCardOpensAndAgai
     tap(at("Strecher"));
     run(0.6s);
     EXPECT_FALSE(findNode("PatientTapHint")) << "the card is open";
+    // While the card is open, a hand shows its Play button, from the start and between the button's pulses.
+    EXPECT_TRUE(findNode("PlayHint")) << "the card is open";
     tap(Spot{[] { return &getNode("Card3").descendant("CloseCard"); }});
     run(0.7s);
     EXPECT_TRUE(findNode("PatientTapHint")) << "the card is closed";
+    EXPECT_FALSE(findNode("PlayHint")) << "the card is closed";
+}
+
+TEST_F(SurgeryFrame, EachHubCardAndTheStretcherShowThePatientWhomTheOperationThenTreats) {
+    launch();
+    world().scenes.load("SurgeryHub");
+    runToScene("SurgeryHub");
+    const auto& cards = getNode("Cards").get<SelectionManager>();
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int number = 0; number < kHubPatients; ++number) {
+        const std::string head =
+            getNode(fmt::format("CardMount{}", number)).descendant("Head").get<Image>().picture.info()->name;
+        std::set<std::string> onStretcher;
+        collectHeads(getNode("Strecher").child(number), onStretcher);
+        EXPECT_EQ(onStretcher, std::set<std::string>{head}) << number;
+        expected.emplace_back(cards.Scenes.at(number), head);
+    }
+    for (const auto& [scene, head] : expected) {
+        world().scenes.load(scene);
+        runToScene(scene);
+        std::set<std::string> heads;
+        collectHeads(world().tree.root(), heads);
+        EXPECT_TRUE(heads.contains(head)) << scene << " shows no " << head;
+    }
 }
 
 TEST_F(SurgeryFrame, TheSceneListKnowsItsScenesByName) {

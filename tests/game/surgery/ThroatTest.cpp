@@ -28,28 +28,41 @@ protected:
     }
 };
 
-TEST_F(Throat, EachTonsilTakesTheSyringeInItsOwnPoseAndTheSecondInjectionHandsBack) {
-    auto& syringe = bringOut("Syringe").get<Thorat_Injection>();
-    Node& picture = *syringe.moving_tool;
-    for (const auto& [spot, at_, angle, injections] :
-         {std::tuple{"1", Vec2{0.7F, -2.25F}, -13.F, 1}, {"2", Vec2{-1, -2}, -60.F, 2}}) {
-        drag(at("Syringe"), at(spot, -kToNeedle));
-        run(0.3s);
-        ASSERT_EQ(picture.parent()->name(), spot);
-        EXPECT_NEAR(picture.position.x, at_.x, 1e-3F) << spot;
-        EXPECT_NEAR(picture.position.y, at_.y, 1e-3F) << spot;
-        EXPECT_NEAR(picture.worldAngle(), angle, 1e-2F) << spot;
-        EXPECT_FALSE(isArmed(syringe.node()));
-        tap(at("SyringeInHand"));
-        run(0.3s);
-        // A second tap while it injects is not another injection.
-        tap(at("SyringeInHand"));
-        auto& click = picture.get<Thorat_InjectionClick>();
-        EXPECT_EQ(click.current_collision, injections);
-        run(2.5s);
-        EXPECT_EQ(picture.parent(), &syringe.node()) << spot;
+/// Where the syringe parks on each tonsil.
+struct TonsilPose {
+    const char* spot;
+    Vec2 at;
+    float angle;
+};
+constexpr TonsilPose kRightTonsil{"1", {0.7F, -2.25F}, -13.F};
+constexpr TonsilPose kLeftTonsil{"2", {-1, -2}, -60.F};
+
+// The hint shows the right tonsil first, but a child may take the syringe to either first.
+TEST_F(Throat, EachTonsilTakesTheSyringeInItsOwnPoseInEitherOrderAndTheSecondInjectionHandsBack) {
+    for (const auto& order : {std::array{kRightTonsil, kLeftTonsil}, std::array{kLeftTonsil, kRightTonsil}}) {
+        SCOPED_TRACE(fmt::format("{} first", order[0].spot));
+        auto& syringe = bringOut("Syringe").get<Thorat_Injection>();
+        Node& picture = *syringe.moving_tool;
+        int injections = 0;
+        for (const auto& [spot, at_, angle] : order) {
+            drag(at("Syringe"), at(spot, -kToNeedle));
+            run(0.3s);
+            ASSERT_EQ(picture.parent()->name(), spot);
+            EXPECT_NEAR(picture.position.x, at_.x, 1e-3F) << spot;
+            EXPECT_NEAR(picture.position.y, at_.y, 1e-3F) << spot;
+            EXPECT_NEAR(picture.worldAngle(), angle, 1e-2F) << spot;
+            EXPECT_FALSE(isArmed(syringe.node()));
+            tap(at("SyringeInHand"));
+            run(0.3s);
+            // A second tap while it injects is not another injection.
+            tap(at("SyringeInHand"));
+            auto& click = picture.get<Thorat_InjectionClick>();
+            EXPECT_EQ(click.current_collision, ++injections);
+            run(2.5s);
+            EXPECT_EQ(picture.parent(), &syringe.node()) << spot;
+        }
+        EXPECT_EQ(the<ToolsManager>().tool_no, 1);
     }
-    EXPECT_EQ(the<ToolsManager>().tool_no, 1);
 }
 
 TEST_F(Throat, AfterTheFirstInjectionTheSyringeIsFullAndReadyForTheOtherTonsil) {
@@ -70,6 +83,39 @@ TEST_F(Throat, AfterTheFirstInjectionTheSyringeIsFullAndReadyForTheOtherTonsil) 
     hand.moveTo({-50, -50});
     run(0.5s);
     EXPECT_TRUE(syringe.moving_tool->isShown());
+    hand.lift();
+}
+
+TEST_F(Throat, TheSyringeInTheHandMarksTheTonsilsStillToBeInjected) {
+    const auto& hints = bringOut("Syringe").get<Thorat_Injection>().hints;
+    ASSERT_EQ(hints.size(), 2U);
+    const auto marked = [&hints](const std::string& spot) {
+        const Ref<Node>& mark = hints.at(spot == "1" ? 0 : 1);
+        return mark->isActive() && mark->child(0).isActive();
+    };
+    const auto takeUp = [this] {
+        runUntil([] { return at("Syringe").isTouchable(); });
+        hand.press(*at("Syringe").position());
+        // Its needle, up and to the left of the finger, clear of everything in the mouth.
+        hand.moveTo({300, -450});
+        run(0.1s);
+    };
+    takeUp();
+    EXPECT_TRUE(marked("1"));
+    EXPECT_TRUE(marked("2"));
+    hand.lift();
+    run(0.5s);
+    EXPECT_FALSE(marked("1"));
+    EXPECT_FALSE(marked("2"));
+
+    drag(at("Syringe"), at("1", -kToNeedle));
+    run(0.3s);
+    EXPECT_FALSE(marked("1"));
+    tap(at("SyringeInHand"));
+    run(2.5s);
+    takeUp();
+    EXPECT_FALSE(marked("1"));
+    EXPECT_TRUE(marked("2"));
     hand.lift();
 }
 

@@ -38,8 +38,12 @@ std::string countdown::TimeDisplayUpdate(float totalSeconds) {
 
 void countdown::rewarded() {
     log::debug("Rewarded called for +60 sec");
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowRewardedVideoAd();
     timerrewarded = "Videocompleted";
+    // The facade gives the minute itself when no video can be shown; without one no video ever will.
+    if (AdsController::Instance)
+        AdsController::Instance->Thread_ShowRewardedVideoAd();
+    else
+        rewardvideosucuess();
 }
 
 void countdown::rewardvideosucuess() {

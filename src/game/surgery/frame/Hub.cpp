@@ -1,5 +1,6 @@
 #include "game/surgery/frame/Hub.h"
 
+#include "game/services/AdsController.h"
 #include "game/shell/popups/Exit.h"
 #include "game/shell/popups/RatePopup.h"
 #include "game/shell/routing/Fade.h"
@@ -82,8 +83,8 @@ Routine SelectionAnimation::MoveBarOut() {
 Routine SelectionAnimation::AmbulanceAnimation() {
     co_await wait(0.5s);
     const TweenOptions opening{.time = 1s, .ease = Ease::Linear};
-    // Open, each leaf lies wholly behind the front wall, even on the widest screens.
-    constexpr float kDoorOpenX = 2.5F;
+    // Open, each leaf lies wholly behind the wall beside the doorway.
+    constexpr float kDoorOpenX = 3;
     tween::moveToX(doors->child(0), -kDoorOpenX, opening);
     tween::moveToX(doors->child(1), kDoorOpenX, opening);
     co_await wait(1.3s);
@@ -212,6 +213,8 @@ void HubDoor::leave(std::string scene) {
 
 Routine HubDoor::leaveFor(std::string scene) {
     co_await loadingBreak(loading, Interstitial::Show, 1s);
+    // The break's big banner would stay over the hub, and hide the ambulance's arrival: only the banner goes on.
+    AdsController::Instance->Thread_ShowBanner();
     world().scenes.load(scene);
 }
 

@@ -82,7 +82,7 @@ private:
     Routine PlayScalingPingPong(Ref<Node> image);
 };
 
-/// The ways into the hub, from the main menu's second big button, and back out of it.
+/// The way into the hub, from the main menu's second big button, through a loading break.
 class HubDoor : public Script {
 public:
     static constexpr const char* kHubScene = "SurgeryHub";
@@ -90,7 +90,6 @@ public:
     Required<Node> loading{"loading"};
 
     void OpenHub() { leave(kHubScene); }
-    void BackToMenu() { leave("MainMenu"); }
 
 private:
     void leave(std::string scene);

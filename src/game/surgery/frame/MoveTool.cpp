@@ -66,6 +66,7 @@ Routine TrayDrag::ToolBack(Seconds delay) {
     after(kSwapDelay, &TrayDrag::ChangeImages);
     co_await wait(0.2s);
     handBack();
+    handedBack.raise();
 }
 
 void TrayDrag::handBack() { _toolManager->ToolOut(); }

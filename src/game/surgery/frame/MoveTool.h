@@ -21,6 +21,9 @@ public:
     Vec2 scale{1, 1};
     Ref<ToolsManager> _toolManager;
     bool canMove = false;
+    /// Raised as the tool, home after its step, hands back to the tray: the scene may change the view before the next
+    /// tool comes.
+    Signal handedBack;
 
     /// The way home after a step, which hands back to the tray.
     Routine ToolBack(Seconds delay);

@@ -1,5 +1,6 @@
 #include "game/surgery/frame/OperationEnd.h"
 
+#include "game/services/AdsController.h"
 #include "game/shell/hud/countdown.h"
 #include "game/shell/popups/Exit.h"
 #include "game/shell/state/MyConstants.h"
@@ -44,6 +45,8 @@ void OperationWellDone::DoneClick() {
     Exit::stopAtLoading = true;
     advanceHub(patient);
     countdown::time = countdown::kFullTime;
+    // The well-done panel's big banner would hide the ambulance's arrival in the hub.
+    if (AdsController::Instance) AdsController::Instance->Thread_ShowBanner();
     LoadingGO->show();
     after(0.1s, &OperationWellDone::loadNext);
 }

@@ -24,8 +24,6 @@ void askAds(void (AdsController::*request)()) {
 } // namespace
 
 void UiToolTray::onStart() {
-    // The rib cage takes a slow player most of the full time, so it cannot start from what an earlier level left.
-    countdown::time = countdown::kFullTime;
     report("Started");
     askAds(&AdsController::Thread_ShowBanner);
 }
@@ -99,6 +97,8 @@ void UiToolTray::fadeOut() {
 // The knee.
 
 void ToolsManager_knee::onStart() {
+    // Only the knee fills the clock as it opens; the rib cage goes on with the time that it finds.
+    countdown::time = countdown::kFullTime;
     _surgeryManager = findComponent<KneeSurgery_Manager>();
     UiToolTray::onStart();
 }
@@ -137,7 +137,7 @@ void ToolsManager_knee::GameplayEnd() {
 void ToolsManager_knee::ShowWellDone() {
     wellDone->AnimatePanel();
     playWellDoneSounds();
-    bringHubPatient(kKneeGameplayNo);
+    if (fromHub) bringHubPatient(kKneeGameplayNo);
     wellDoneParticles->play();
     recordOperationPlayed(nextGameplayPref);
     report("Completed");

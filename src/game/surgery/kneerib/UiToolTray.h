@@ -32,6 +32,8 @@ public:
     std::string nextGameplayPref;
     /// Its place among the hub's patients, for the done button of a hub visit.
     HubPatient patient = HubPatient::Knee;
+    /// The hub started the operation. Played from the level list, it leaves the hub's next patient alone.
+    bool fromHub = false;
 
     virtual void BringTray();
     void TrayBack();

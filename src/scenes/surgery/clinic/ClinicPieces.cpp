@@ -37,13 +37,28 @@ void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots)
                                                 }));
 }
 
+void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets, HeldMark look) {
+    for (Collider* target : targets) {
+        if (look == HeldMark::Ring) {
+            hints.emplace_back(addTargetRing(*target));
+            continue;
+        }
+        Node& mark = target->node().addChild(target->node().name() + "Held", target->offset);
+        mark.hide();
+        addDotHint(mark, {0, 0}, kHintOrder);
+        hints.emplace_back(addTargetMark(mark, *target));
+    }
+}
+
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
     const Ref<Collider> box = target;
     return addTurnHint(room, tool, glow, [box] { return box->isEnabled(); });
 }
 
 Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const TweezedPair& pair) {
-    Node& tray = clinicArt.add(parent, "hand_tray", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
+    // The stomach's sheet draws the nurse's arm whole, to past the edge of the widest screen.
+    const Sheet stomachArt{"surgery/stomach/"};
+    Node& tray = stomachArt.add(parent, "nurse_dish", {kHandTrayOut, pair.trayAt.y}, kToolOrder, "HandTray").node();
     auto& drop = tray.add<Collider>(kHandTrayBox);
     drop.disable();
     for (std::size_t i = 0; i < pair.lying.size(); ++i)

@@ -19,6 +19,11 @@ Node& addDotHint(Node& spot, Vec2 at, int order);
 /// its spot once that is clean.
 void addRubHints(Kelvora::TrayDrag& cotton, const std::vector<Collider*>& spots);
 
+/// What marks a target while its tool is in the hand: a turning ring, or for a row of close spots a small dot.
+enum class HeldMark { Ring, Dot };
+/// Marks on `targets` that join a drag's `hints`, for the targets that its tray hints don't mark already.
+void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets, HeldMark look = HeldMark::Ring);
+
 /// Shows the glow under `target` while `tool` waits for it.
 Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace scenes {
 namespace {
@@ -22,8 +23,10 @@ constexpr int kRose = 8;
 constexpr Vec2 kPatientAt{0, 60};
 constexpr float kPatientScale = 1.3F;
 /// On her forehead, in the whole view: the scrape, and where the bandage begins and how far it unrolls.
-constexpr Vec2 kScrapeAt{30, 266};
+constexpr Vec2 kScrapeAt{0, 270};
 constexpr Vec2 kBandageStart{-100, 268};
+/// How far ahead of its pivot the roll is drawn: where it lands, on the wound's near edge.
+constexpr Vec2 kRollAhead{30, 0};
 /// The middle of the wound in the close-up, and the ring along which the patch is cut out and sewn in.
 constexpr Vec2 kWound{0, 0};
 constexpr Vec2 kPatchRadii{95, 65};
@@ -52,18 +55,22 @@ Vec2 stitchSpot(int index) {
 
 bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
 
-/// A face tool in the tray: its drag and its step script.
-template <class Step>
-Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, Vec2 target) {
-    auto& drag = addCanvasTool<FSurgery_ToolMove1>(theatre.bar, look);
-    drag.node().get<Collider>().disable();
+/// While a face tool waits at home in the tray, and `also` holds, a hand shows where it goes.
+void hintWhileAtHome(const Theatre& theatre, FSurgery_ToolMove1& drag, Vec2 target, std::function<bool()> also = {}) {
     const Ref<FSurgery_ToolMove1> waiting = drag;
     const Ref<Node> bar = theatre.bar;
-    // While it waits at home in the tray, a hand shows where it goes.
-    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar] {
+    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar, also = std::move(also)] {
         return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
-               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1;
+               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1 && (!also || also());
     });
+}
+
+/// A face tool in the tray: its drag and its step script, and the hand to `target` while it waits, if there is one.
+template <class Step>
+Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, std::optional<Vec2> target) {
+    auto& drag = addCanvasTool<FSurgery_ToolMove1>(theatre.bar, look);
+    drag.node().get<Collider>().disable();
+    if (target) hintWhileAtHome(theatre, drag, *target);
     return drag.node().add<Step>();
 }
 
@@ -84,16 +91,29 @@ Node& addMark(const Theatre& theatre, Node& tool, Collider& target, Vec2 at, std
 
 Node& addSpotHint(const Theatre& theatre, const std::string& name) { return addRingHint(theatre.zoom, kWound, name); }
 
+/// What the whole view shows of her that changes as the operation goes on.
+struct PatientLook {
+    /// Put away until the end.
+    Node& smile;
+    /// The scrape, and the healed spot that takes its place once the close-up steps are done.
+    Node& scrape;
+    Node& healed;
+};
+
 /// The whole patient, standing in the theatre in a hospital gown, with the scrape on her forehead; a tap there closes
-/// in on it. Returns her smile, which is put away until the end.
-Node& addPatientView(const Theatre& theatre, SwitchScene& views) {
+/// in on it.
+PatientLook addPatientView(const Theatre& theatre, SwitchScene& views) {
     Node& view = theatre.character;
     addImage(view, {.art = "surgery/theatre/room"});
     Node& patient = view.addChild("Patient", kPatientAt);
     patient.setScale(kPatientScale);
     addImage(patient, {.art = "surgery/theatre/gown_fair"});
     const Face face = addHead(patient, scenes::patient(kRose), {0, 0});
-    addImage(view, {.art = art("scrape_small"), .at = kScrapeAt, .name = "Scrape", .scale = 1.2F});
+    Node& scrape =
+        addImage(view, {.art = art("scrape_small"), .at = kScrapeAt, .name = "Scrape", .scale = 1.2F}).node();
+    Node& healed =
+        addImage(view, {.art = art("healed_small"), .at = kScrapeAt, .name = "Healed", .scale = 1.2F, .shown = false})
+            .node();
 
     Node& tap = addTouchArea(view, "HeadTap", kScrapeAt, {420, 360}).node();
     const Ref<Node> once = tap;
@@ -103,7 +123,7 @@ Node& addPatientView(const Theatre& theatre, SwitchScene& views) {
         views.SwitchtoZoom();
     });
     addTapHint(view, kScrapeAt, "hand_hint").show();
-    return face.smile.node();
+    return {face.smile.node(), scrape, healed};
 }
 
 /// The scrape with its grit, the bruised patch in it, and the medicine and the cut that go over them.
@@ -193,7 +213,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
                                                   .handArt = kneeArt("needle"),
                                                   .reach = {30, 30},
                                                   .at = {0, 45}},
-                                                 kWound + stitchSpot(0));
+                                                 std::nullopt);
     Node& wound = theatre.wound;
     needle.new_skin = addImage(wound, {.art = art("new_skin"), .name = "NewSkin", .shown = false}).node();
     const Vec2 pose{125, -15};
@@ -223,6 +243,13 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     std::vector<Ref<Collider>> boxes;
     for (const auto& point : points.children()) boxes.emplace_back(point->get<Collider>());
     const Ref<FSurgery_ToolMove1> drag = needle.node().get<FSurgery_ToolMove1>();
+    std::vector<OpenSite> sites;
+    sites.reserve(F_Surgery_Stitch::kStitches);
+    for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index)
+        sites.push_back({boxes.at(index), kWound + stitchSpot(index) * kWoundScale});
+    // Back home in the tray between stitches, the hand goes to the next point to sew.
+    for (size_t index = 0; index < sites.size(); ++index)
+        hintWhileAtHome(theatre, *drag, sites.at(index).at, [sites, index] { return firstOpenSite(sites) == index; });
     for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index) {
         auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<ToolHint>();
         next.hint =
@@ -251,7 +278,7 @@ BandageParts addBandage(const Theatre& theatre) {
                                                     .handArt = art("bandage_roll"),
                                                     .reach = {80, 80},
                                                     .at = {0, 45}},
-                                                   kBandageStart);
+                                                   kBandageStart + kRollAhead);
     Image& strip =
         addImage(theatre.character, {.art = art("bandage_strip"), .at = kBandageStart, .name = "OnForehead"});
     strip.setFill(0);
@@ -259,8 +286,8 @@ BandageParts addBandage(const Theatre& theatre) {
     Node& target = addHidden(theatre.character, "BandageCollider", kBandageStart - pose);
     auto& box = target.add<Collider>(Vec2(130, 130), pose);
     target.addChild("Roll", pose);
-    addMark(theatre, bandage.node(), box, pose, "BandageMark", 0.7F);
-    return {bandage, target, addRingHint(theatre.character, kBandageStart, "BandageHint")};
+    addMark(theatre, bandage.node(), box, pose + kRollAhead, "BandageMark", 0.7F);
+    return {bandage, target, addRingHint(theatre.character, kBandageStart + kRollAhead, "BandageHint")};
 }
 
 } // namespace
@@ -279,7 +306,7 @@ void buildFace(Node& root) {
     wound.setScale(kWoundScale);
     Node& trayLayer = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");
-    const LevelHud hud = addLevelHud(root, {.clock = true});
+    const LevelHud hud = addOperationHud(root);
     addSurgeryBar(hud.canvas);
     addSurgeryFade(root);
     views.CharaterScene = character;
@@ -288,7 +315,7 @@ void buildFace(Node& root) {
     tray.patient = HubPatient::Face;
     fitOutTray(tray, {root, hud.canvas, trayLayer});
     const Theatre theatre{tray, *tray.tray, character, zoom, wound, hints};
-    Node& smile = addPatientView(theatre, views);
+    const PatientLook look = addPatientView(theatre, views);
 
     // The wound's layers, back to front.
     FSurgery_Cotton& cotton = addCotton(theatre);
@@ -303,6 +330,14 @@ void buildFace(Node& root) {
     std::vector<Ref<Node>> stitchHints;
     F_Surgery_Stitch& needle = addNeedle(theatre, stitchHints);
     needle.head_injury = cotton.fireman_zoom->parent();
+    // Back in the whole view, her forehead shows what the close-up did: the scrape is sewn up.
+    const Ref<Node> sewnUp = needle.new_skin;
+    auto& healing = hints.addChild("Heals").add<ToolHint>();
+    healing.hint = look.healed;
+    healing.waiting = [sewnUp] { return sewnUp && sewnUp->isShown(); };
+    auto& scraped = hints.addChild("Scraped").add<ToolHint>();
+    scraped.hint = look.scrape;
+    scraped.waiting = [sewnUp] { return !sewnUp || !sewnUp->isShown(); };
     const BandageParts bandaging = addBandage(theatre);
     F_Surgery_Bandage& bandage = bandaging.tool;
     needle.bandageCollider = bandaging.target;
@@ -317,7 +352,7 @@ void buildFace(Node& root) {
 
     // She smiles from the moment the bandage is on.
     auto& happy = hints.addChild("Smiles").add<ToolHint>();
-    happy.hint = smile;
+    happy.hint = look.smile;
     const Ref<Image> on = bandage.bandage;
     happy.waiting = [on] { return on && on->fill() >= 1; };
 }

@@ -6,6 +6,8 @@
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Popups.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -66,7 +68,7 @@ CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt) {
     Node& handTray = canvas.addChild("HandTrayLayer", handTrayAt);
     Node& trays = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");
-    Node& hud = addLevelHud(root, {.clock = true}).canvas;
+    Node& hud = addOperationHud(root).canvas;
     addSurgeryFade(root);
     return {patient, zoomBackground, closeUp, handTray, trays, hints, hud};
 }
@@ -92,7 +94,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     const WellDonePanel panel = addWellDonePanel(parts.hud);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
-    if (Kelvora::OperationRoute::takeHubVisit())
+    tray.fromHub = Kelvora::OperationRoute::takeHubVisit();
+    if (tray.fromHub)
         panel.next.onClick(tray, &Kelvora::UiToolTray::DoneClick);
     else
         addLevelListEnding(panel, parts.hud);
@@ -105,6 +108,18 @@ void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 ta
         return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
                waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
     });
+}
+
+size_t firstOpenSite(const std::vector<OpenSite>& sites) {
+    return static_cast<size_t>(
+        std::ranges::find_if(sites, [](const OpenSite& site) { return site.box && site.box->isLive(); }) -
+        sites.begin());
+}
+
+void hintToNextSite(Node& hints, Node& bar, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites) {
+    for (size_t index = 0; index < sites.size(); ++index)
+        hintWhileWaiting(hints, bar, tool, sites.at(index).at,
+                         [sites, index] { return firstOpenSite(sites) == index; });
 }
 
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also) {

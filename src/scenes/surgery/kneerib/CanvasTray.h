@@ -78,6 +78,18 @@ void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bo
 /// The same for a step tool: while it is armed, at rest in the tray, and the tray is in, and `also` holds.
 void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
 
+/// A site of a tool with several, and where the hand points at it.
+struct OpenSite {
+    Ref<Collider> box;
+    Vec2 at;
+};
+/// The first site whose box is still live (switched on and in the scene): the one to be done next. Past the last one
+/// when none is.
+size_t firstOpenSite(const std::vector<OpenSite>& sites);
+
+/// For a tool with several sites that waits in the tray between them: the hand goes to the next site to be done.
+void hintToNextSite(Node& hints, Node& bar, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites);
+
 /// Held and still armed: it has not met its target yet.
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also = {});
 

@@ -25,7 +25,8 @@ using namespace game::Kelvora;
 /// The close-up of the knee, and how large it grows once it is in view.
 constexpr Vec2 kZoomAt{0, 90};
 constexpr float kZoomed = 1.2F;
-/// Where the patient's knee is in the whole view.
+/// Where the patient's knee is in the whole view: on a tall screen the bandaged knee still shows between the well-done
+/// panel and the big banner.
 constexpr Vec2 kKneeOnTable{92, -214};
 
 // In the close-up, around the middle of the wound.
@@ -169,9 +170,10 @@ G1_D_Forcep& addRetractor(const Theatre& theatre) {
             const bool due = held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
             return due && (side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
+        // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
         addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}), [bar, held, side] {
             return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) && trayIsIn(bar) &&
-                   !held->forcep_right->isShown() && !held->forcep_left->isShown();
+                   !(side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
     }
     return forceps;
@@ -323,7 +325,10 @@ G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
                 return sewing && sewing->canMove && next - boxes.begin() == static_cast<long>(index);
             });
     }
-    hintWhileWaiting(theatre, needle, {0, kStitchHeights.front()});
+    std::vector<OpenSite> sites;
+    for (size_t index = 0; index < boxes.size(); ++index)
+        sites.push_back({boxes.at(index), onScreen({0, kStitchHeights.at(index)})});
+    hintToNextSite(theatre.hints, theatre.bar, needle, std::move(sites));
     return needle;
 }
 
@@ -354,14 +359,26 @@ G1_D_Cotton& addCotton(const Theatre& theatre) {
 G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
     auto& bandage = addCanvasTool<G1_D_Bandage>(
         theatre.bar, {.name = "Bandage", .trayArt = art("bandage_tray"), .handArt = art("bandage_roll")});
-    const Vec2 spot{0, 180};
+    // The roll parks on the top end of the cut, and the strip runs from there to past its bottom end, so that the roll
+    // rides on the strip's end as it unrolls and the wrap covers every stitch.
+    constexpr float kStripTop = 240;
+    const Vec2 spot{0, kStripTop};
     Collider& target = addSite(targets, "BandageCollider", spot, {20, 150}, {160, 160});
-    // The strip starts above the top stitch, so that the wrap covers every one of them.
-    constexpr float kStripTop = 230;
-    addImage(target.node(),
-             {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
-        .node()
-        .scale = {1, 0.05F};
+    Node& strip =
+        addImage(target.node(),
+                 {.art = art("bandage_strip"), .at = Vec2(0, kStripTop) - target.node().position, .name = "Strip"})
+            .node();
+    strip.scale = {1, 0};
+    // A heart sticker holds the bandage down once it is all unrolled.
+    constexpr float kStripLength = 466;
+    auto& done = theatre.hints.addChild("BandageDone").add<ToolHint>();
+    done.hint = addImage(target.node(), {.art = art("bandage_sticker"),
+                                         .at = Vec2(0, kStripTop - kStripLength / 2) - target.node().position,
+                                         .name = "Sticker",
+                                         .shown = false})
+                    .node();
+    const Ref<Node> unrolled = strip;
+    done.waiting = [unrolled] { return unrolled && unrolled->scale.y >= 0.999F; };
     bandage.bandage_onChar = onKnee;
     bandage.hints = {ringAt(theatre, spot, "BandageHint")};
     hintWhileWaiting(theatre, bandage, spot);

@@ -17,6 +17,8 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -34,6 +36,9 @@ constexpr float kRibY = 0;
 constexpr float kCutX = 120;
 /// About how far the stick pushes a tissue aside, or back.
 constexpr float kStickPush = 190;
+/// What the close-up shows of the inside: the window in the skin, and past its edges as far as a tissue laid aside
+/// and the stick that holds it reach.
+constexpr Vec2 kInsideShown{700, 640};
 
 std::string rib(const std::string& name) { return "surgery/rib/" + name; }
 std::string knee(const std::string& name) { return "surgery/knee/" + name; }
@@ -48,6 +53,10 @@ struct RibTheatre {
 
 void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) {
     scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
+}
+
+void hintToNextSite(const RibTheatre& theatre, UiStepTool& tool, std::vector<OpenSite> sites) {
+    scenes::hintToNextSite(theatre.hints, theatre.bar, tool, std::move(sites));
 }
 
 void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
@@ -66,7 +75,7 @@ Face addPatient(Node& view, ToolsManager_2& tray) {
     // The lids show it only as they blink.
     world().scenes.preload(rib("eyes_closed"));
     Node& gowned = addImage(view, {.art = rib("patient_gown"), .at = {0, -40}, .name = "Gowned"}).node();
-    Node& dressed = addImage(view, {.art = rib("patient_dressed"), .at = {0, -40}, .name = "Dressed"}).node();
+    Node& dressed = addImage(view, {.art = rib("patient_dressed_sam"), .at = {0, -40}, .name = "Dressed"}).node();
     dressed.tag = "Player";
     auto& change = dressed.add<CharacterGetNaked>();
     change.naked = gowned;
@@ -127,13 +136,17 @@ G1_D_Forcep& addRetractor(const RibTheatre& theatre, Image& wound) {
     const Ref<G1_D_Forcep> held = forceps;
     const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
+        const auto due = [held, side] {
+            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
+        };
+        const auto half = [held, side] { return side > 0 ? held->forcep_right : held->forcep_left; };
+        // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
         auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<ToolHint>();
         waiting.hint = addDragHint(theatre.hints, kCanvasTrayAt + forceps.node().position,
                                    kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfHint" : "BottomHalfHint");
-        waiting.waiting = [held, bar, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) &&
-                   std::abs(bar->position.x) < 1 && !held->forcep_right->isShown() && !held->forcep_left->isShown();
-        };
+        waiting.waiting = [due, half, bar] { return due() && std::abs(bar->position.x) < 1 && !half()->isShown(); };
+        ringWhileHeld(theatre, kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfRing" : "BottomHalfRing",
+                      [due, half] { return due() && half()->isShown(); });
     }
     return forceps;
 }
@@ -149,26 +162,32 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
     makeTouchable(placed, {260, 320}).dragged.add(animation, &G2_D_StickAnimation::StickDrag);
     animation.stick_parent = stick.node();
     animation.tissue_upper =
-        addImage(theatre.inside, {.art = rib("tissue"), .at = {-33, 120}, .name = "TissueUp"}).node();
+        addImage(theatre.inside, {.art = rib("tissue_upper"), .at = {-33, 120}, .name = "TissueUp"}).node();
     animation.tissue_lower =
-        addImage(theatre.inside, {.art = rib("tissue"), .at = {98, -150}, .name = "TissueDown"}).node();
-    addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180});
-    addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180});
+        addImage(theatre.inside, {.art = rib("tissue_lower"), .at = {98, -150}, .name = "TissueDown"}).node();
     Node& backTargets = addHidden(theatre.inside, "TissueBackTargets");
-    addSite(backTargets, "tissueBack_top", {-245, 250}, {45, 170}, {140, 180});
-    addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180});
+    // Where the hand and the rings point for each tissue: between the stick's grip and its blade.
+    const std::vector<OpenSite> sites{
+        {addSite(theatre.inside, "tissueColl_top", {-40, 250}, {-40, 170}, {140, 180}), onScreen({-40, 190})},
+        {addSite(theatre.inside, "tissueColl_bottom", {95, -20}, {25, 170}, {140, 180}), onScreen({95, -80})},
+        {addSite(backTargets, "tissueBack_top", {-245, 250}, {45, 170}, {140, 180}), onScreen({-245, 190})},
+        {addSite(backTargets, "tissueBack_bottom", {250, -20}, {-60, 170}, {140, 180}), onScreen({250, -80})},
+    };
     animation.tissueBackColls = backTargets;
-    stick.hint_1 = addRingHint(theatre.hints, onScreen({-40, 190}), "TissueHint");
-    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
-    for (const auto& [name, at] :
-         {std::pair{"tissueBack_top", Vec2(-245, 190)}, std::pair{"tissueBack_bottom", Vec2(250, -80)}}) {
-        const Ref<Collider> target = backTargets.descendant(name).get<Collider>();
-        ringWhileHeld(theatre, onScreen(at), std::string(name) + "Hint",
-                      heldAndArmed(stick, [target] { return target && target->isLive(); }));
+    // The first pass's hint, which the stick shows while it is held, rings the tissue still to be moved.
+    stick.hint_1 = addHidden(theatre.hints, "TissueHints");
+    for (size_t index = 0; index < 2; ++index) {
+        auto& ring = theatre.hints.addChild(fmt::format("TissueHint{}Holder", index)).add<ToolHint>();
+        ring.hint = addRingHint(*stick.hint_1, sites.at(index).at, fmt::format("TissueHint{}", index));
+        ring.waiting = [sites, index] { return firstOpenSite(sites) == index; };
     }
+    // The second pass's hints would stay up after a hit, so these rings show only while the stick is held.
+    for (size_t index = 2; index < sites.size(); ++index)
+        ringWhileHeld(theatre, sites.at(index).at, sites.at(index).box->node().name() + "Hint",
+                      heldAndArmed(stick, [sites, index] { return firstOpenSite(sites) == index; }));
     // It turns with the stick, which is mirrored on the targets where it pushes to the right.
     stick.dragHint = addSlideHint(stick.node(), {0, 0}, kStickPush, "StickSlideHint").node();
-    hintWhileWaiting(theatre, stick, onScreen({-40, 190}));
+    hintToNextSite(theatre, stick, sites);
     return stick;
 }
 
@@ -178,14 +197,16 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
     Node& inHand = saw.node().child(0);
     fitOutSawInHand(inHand, saw.cutter_location);
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, starBurst());
+    std::vector<OpenSite> sites;
     for (const int side : {-1, 1}) {
         const Vec2 spot{side * kCutX, kRibY + 57};
-        addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
-                side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
+        Collider& site = addSite(theatre.inside, side < 0 ? "grinderColl_left" : "grinderColl_right", spot,
+                                 side < 0 ? Vec2(-75, -25) : Vec2(-48, -30));
+        sites.push_back({site, onScreen(spot)});
         (side < 0 ? saw.hint_left : saw.hint_right) =
             addRingHint(theatre.hints, onScreen(spot), side < 0 ? "LeftCutHint" : "RightCutHint");
     }
-    hintWhileWaiting(theatre, saw, onScreen({-kCutX, kRibY + 57}));
+    hintToNextSite(theatre, saw, sites);
     return saw;
 }
 
@@ -221,21 +242,26 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
         theatre.bar, {.name = "Screws", .trayArt = rib("screws_tray"), .handArt = rib("screw")});
     auto& drill = addCanvasTool<G2_D_Drill>(theatre.bar,
                                             {.name = "Drill", .trayArt = rib("drill_tray"), .handArt = rib("drill")});
-    drill.node()
-        .child(0)
-        .add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong})
-        .disable();
+    Node& drillInHand = drill.node().child(0);
+    drillInHand.add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong}).disable();
+    // While it turns a screw the drill puts its still picture away: the turning one stands in for it.
+    auto& turning = theatre.hints.addChild("DrillTurning").add<ToolHint>();
+    turning.hint = addImage(drillInHand, {.art = rib("drill_spin"), .name = "DrillSpin", .shown = false}).node();
+    const Ref<Node> inHand = drillInHand;
+    turning.waiting = [inHand] { return inHand && inHand->isShown() && !inHand->get<Image>().isEnabled(); };
+    std::vector<OpenSite> screwSites;
+    std::vector<OpenSite> drillSites;
     for (const int side : {-1, 1}) {
         const std::string name = side < 0 ? "left" : "right";
         const Vec2 at{side * kCutX, kRibY};
         Node& site = theatre.inside.addChild("screwColl_" + name, at);
-        site.add<Collider>(Vec2(110, 110));
+        screwSites.push_back({site.add<Collider>(Vec2(110, 110)), onScreen(at)});
         Node& screw = addImage(site, {.art = rib("screw_head"), .name = "Screw_" + name, .shown = false}).node();
         screw.add<AngleTween>(0.F, -360.F, TweenTiming{.duration = 0.5s, .loop = Loop::Repeat}).disable();
         site.addChild("Thread");
         addImage(site, {.art = rib("screw_mark"), .name = "ScrewMark"});
         Node& drillSite = site.addChild("drillColl_" + name, {0, 0});
-        drillSite.add<Collider>(Vec2(110, 110), Vec2(0, 0));
+        drillSites.push_back({drillSite.add<Collider>(Vec2(110, 110), Vec2(0, 0)), onScreen(at)});
         drillSite.addChild("Mark");
         const Ref<Collider> screwSite = site.get<Collider>();
         const Ref<Collider> drillTarget = drillSite.get<Collider>();
@@ -246,8 +272,8 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     }
     drill.clip_collider = clipWaiting.child(0);
     drill.mask = theatre.inside;
-    hintWhileWaiting(theatre, screws, onScreen({-kCutX, kRibY}));
-    hintWhileWaiting(theatre, drill, onScreen({-kCutX, kRibY}));
+    hintToNextSite(theatre, screws, screwSites);
+    hintToNextSite(theatre, drill, drillSites);
     return {&screws, &drill};
 }
 
@@ -310,11 +336,13 @@ G2_D_Needle& addNeedle(const RibTheatre& theatre, Node& sewn, Node& bandageTarge
     std::vector<Vec2> points;
     points.reserve(std::size(kStitchXs));
     for (const float x : kStitchXs) points.push_back(kChest + Vec2(x, 0));
-    addStitchPoints(sewn, theatre.hints, needle, points,
-                    {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
+    Node& stitches = addStitchPoints(sewn, theatre.hints, needle, points,
+                                     {.stitch = rib("stitch"), .mark = rib("stitch_mark"), .box = {20, 90}});
     needle.bandage_colliders = bandageTargets;
     needle.hints = {addRingHint(theatre.hints, kChest, "StitchHint")};
-    hintWhileWaiting(theatre, needle, kChest + Vec2(kStitchXs.front(), 0));
+    std::vector<OpenSite> sites;
+    for (const auto& point : stitches.children()) sites.push_back({point->get<Collider>(), point->position});
+    hintToNextSite(theatre, needle, std::move(sites));
     return needle;
 }
 
@@ -339,7 +367,7 @@ G2_D_Cotton& addCotton(const RibTheatre& theatre) {
 
 G2_D_Bandage& addBandage(const RibTheatre& theatre, Node& targets) {
     auto& bandage = addCanvasTool<G2_D_Bandage>(
-        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = knee("bandage_roll")});
+        theatre.bar, {.name = "Bandage", .trayArt = knee("bandage_tray"), .handArt = rib("bandage_roll")});
     const Vec2 start = kChest - Vec2(78, 0);
     Node& target = targets.addChild("RibBandage", start - Vec2(70, 18));
     target.tag = G2_D_Bandage::kTargetTag;
@@ -371,7 +399,7 @@ void buildRibcage(Node& root) {
     wound.node().scale = {1, 0};
     addImage(room.closeUp, {.art = rib("chest_open")});
     Node& inside = room.closeUp.addChild("Inside");
-    inside.add<ClipRect>(Rect::around({0, 0}, {560, 640}));
+    inside.add<ClipRect>(Rect::around({0, 0}, kInsideShown));
     addImage(inside, {.art = rib("ribs"), .name = "Ribs"});
     Node& clipWaiting = addHidden(room.closeUp, "ClipWaiting");
     Node& handTray = room.handTray;

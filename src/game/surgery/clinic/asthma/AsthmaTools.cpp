@@ -40,8 +40,6 @@ void Asthma_Oxygen::StopOxygenSound() {
     angryExpression->hide();
     normalExpression->show();
     oxygenParticles->stop();
-    // The operation goes on inside: the airway comes into view while the tray brings the suction tube.
-    views().start(&SwitchScene::SwitchToZoomScene, Seconds(0.3s));
 }
 
 void Asthma_Inhaler::onTriggerEnter(Collider& other) {

@@ -8,7 +8,7 @@ class CharEye_SP;
 class MoveTool_2;
 class SwitchScene;
 
-/// The oxygen mask: the patient breathes easy again, and the view then closes in on the airway.
+/// The oxygen mask: the patient breathes easy again.
 class Asthma_Oxygen : public StepTool {
 public:
     Required<CharEye_SP> _eyeAnim{"_eyeAnim"};

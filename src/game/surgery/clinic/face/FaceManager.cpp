@@ -123,6 +123,8 @@ void FE_FSurgery_Manager::DoneClick() {
     Exit::stopAtLoading = true;
     bringHubPatient(kNextHubPatient);
     backToTheHub();
+    // The panel's second ask for the big banner, if it is still to come, would follow this one and stay over the hub.
+    stop(&FE_FSurgery_Manager::CallAd);
     askAds(&AdsController::Thread_ShowBanner);
     log::debug("The face operation's done button goes on to the next patient");
     start(&FE_FSurgery_Manager::ChangeScene);

@@ -1,0 +1,58 @@
+#include "fixtures/Fixtures.h"
+#include "game/surgery/frame/Forceps.h"
+#include "game/surgery/frame/SwitchScene.h"
+
+namespace support {
+namespace {
+
+using namespace game::Kelvora;
+
+/// The close-up of the eye, with the forceps out and armed.
+class Eye : public RealGame {
+protected:
+    Forceps& bringOutForceps() {
+        open("Eye");
+        run(0.1s);
+        auto& views = the<SwitchScene>();
+        views.CharaterScene->hide();
+        views.ZoomScene->show();
+        Node& tool = getNode("Tray").descendant("Forceps");
+        tool.show();
+        run(0.1s);
+        arm(tool);
+        return tool.get<Forceps>();
+    }
+};
+
+TEST_F(Eye, EachHalfOfTheForcepsInTheHandMarksItsOwnLid) {
+    auto& forceps = bringOutForceps();
+    ASSERT_TRUE(forceps.hint_top && forceps.hint_bottom);
+    // The mark's node is the hint; its ring stays away once its lid is held.
+    const auto marked = [](const Ref<Node>& mark) { return mark->isActive() && mark->child(0).isActive(); };
+    const auto takeUp = [this] {
+        runUntil([] { return at("Forceps").isTouchable(); });
+        hand.press(*at("Forceps").position());
+        // Clear of both lids, whichever way the half in the hand points.
+        hand.moveTo({300, -450});
+        run(0.1s);
+    };
+    takeUp();
+    EXPECT_TRUE(marked(forceps.hint_top));
+    EXPECT_FALSE(marked(forceps.hint_bottom));
+    hand.moveTo(*at("ForcepColl_top").position());
+    run(0.1s);
+    hand.lift();
+    run(0.5s);
+    EXPECT_TRUE(forceps.hasTopCollided);
+    EXPECT_FALSE(marked(forceps.hint_top));
+
+    takeUp();
+    EXPECT_FALSE(marked(forceps.hint_top));
+    EXPECT_TRUE(marked(forceps.hint_bottom));
+    hand.lift();
+    run(0.5s);
+    EXPECT_FALSE(marked(forceps.hint_bottom));
+}
+
+} // namespace
+} // namespace support
