@@ -30,12 +30,12 @@ popup_place=(0 190)
 
 # The blood sample's tray (at the examination's height) and the first patient's arm: where the belt goes and is
 # tightened, the hand that makes a fist, the vein (where the swab and the cotton rub) and the needle's grip, and the
-# bag on the bench. The cotton comes in where the tray was.
+# bag on the bench. The cotton comes into the kidney dish on the table.
 belt=(-240 $tray_y)
 swab=(-80 $tray_y)
 needle=(80 $tray_y)
 bottle=(240 $tray_y)
-cotton=(0 $tray_y)
+cotton=(-190 -272)
 belt_on=(-301 144)
 belt_tap=(-231 134)
 hand_tap=(231 134)

@@ -29,6 +29,10 @@ public:
     void after(Seconds delay, std::function<void()> action) {
         scheduler().addCall(*this, {}, delay, {}, std::move(action));
     }
+    /// A delayed call that can be cancelled, or asked after, by `key`.
+    void after(Seconds delay, MethodKey key, std::function<void()> action) {
+        scheduler().addCall(*this, key, delay, {}, std::move(action));
+    }
     template <class Self>
     void every(Seconds first, Seconds period, void (Self::*method)()) {
         scheduler().addCall(*this, method, first, period,

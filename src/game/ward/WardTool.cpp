@@ -14,7 +14,7 @@ void WardTool::ObjectBeginDrag() {
 }
 
 void WardTool::ObjectDrag() {
-    if (canMove && held_) node().setWorldPosition(world().pointer.worldPosition());
+    if (canMove && held_) Hand::follow(node());
 }
 
 void WardTool::ObjectEndDrag() {
@@ -25,21 +25,19 @@ void WardTool::pickUp() {
     toolRaycast->acceptsTouches = false;
     showHint(false);
     node().setParent(*moveableParent);
-    showInHand(true);
-    trigger().enable();
+    hand_.take(grip());
     setPulsing(false);
     node().setScale(1);
 }
 
 void WardTool::putBack() {
     node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
-    trigger().disable();
+    hand_.letGo(grip());
     start(&WardTool::nextTap);
 }
 
 Routine WardTool::nextTap() {
-    co_await wait(kGlideTime + 0.01s);
+    co_await wait(kHand.swap);
     readyAgain();
 }
 
@@ -58,9 +56,8 @@ void WardTool::lockOnto(Collider& target) {
 }
 
 Routine WardTool::goHome() {
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
-    co_await wait(kGlideTime);
+    bringHome();
+    co_await wait(kHand.swapOnReturn);
     showInHand(false);
 }
 
@@ -68,9 +65,21 @@ void WardTool::showHint(bool shown) const {
     if (const Ref<Node> current = waitingHint()) current->setShown(shown);
 }
 
+Grip WardTool::grip() const {
+    return {.held = node(),
+            .inHand = *moveableGO,
+            .inTray = {.node = &*stationaryGO},
+            .home = stationartyPos,
+            .trigger = &trigger()};
+}
+
 void WardTool::showInHand(bool inHand) const {
-    stationaryGO->setShown(!inHand);
-    moveableGO->setShown(inHand);
+    if (inHand) {
+        stationaryGO->hide();
+        moveableGO->show();
+    } else {
+        Hand::swapBack(grip());
+    }
 }
 
 void WardTool::setPulsing(bool pulsing) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/shell/hand/Hand.h"
 
 namespace game {
 
@@ -9,7 +9,10 @@ namespace game {
 /// Its node carries the image that takes the touches and the trigger box.
 class WardTool : public Script {
 public:
-    static constexpr Seconds kGlideTime = 0.3s;
+    /// A tool let go off target is home in 0.3 s and can be taken again just after; back from its step, its tray
+    /// picture shows as it arrives.
+    static constexpr HandTiming kHand{.glide = 0.3s, .ease = Ease::Linear, .swap = 0.31s, .swapOnReturn = 0.3s};
+    static constexpr Seconds kGlideTime = kHand.glide;
 
     Required<Image> toolRaycast{"toolRaycast"};
     /// The layer over the patient, where it lives while it is out of the tray.
@@ -46,14 +49,21 @@ protected:
     void showHint(bool shown) const;
     void showInHand(bool inHand) const;
     void setPulsing(bool pulsing) const;
-    void glideTo(Vec2 position) const { tween::moveTo(node(), position, {.time = kGlideTime, .ease = Ease::Linear}); }
+    void glideTo(Vec2 position) const { tween::moveTo(node(), position, {.time = kHand.glide, .ease = kHand.ease}); }
     /// The hit: the tool leaves the finger, and neither it nor its target can hit again.
     void lockOnto(Collider& target);
+    /// Back under the tray, keeping its place in the world, and home.
+    void bringHome() { hand_.bringHome(grip(), *stationaryParent); }
     /// Back into the tray and to its small picture.
     Routine goHome();
     Routine nextTap();
 
 private:
+    /// The tool as its hand sees it: the two pictures are nodes of their own, and its trigger box goes with it.
+    Grip grip() const;
+
+    /// Its pictures are swapped back by its own routines, which end if the tool is hidden on the way.
+    Hand hand_{*this, kHand};
     /// The finger that holds it now took it up. A drag that began while the tool could not move, or that went on
     /// after a hit, must not send it home once the tool is armed again.
     bool held_ = false;

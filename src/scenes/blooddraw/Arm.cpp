@@ -11,9 +11,10 @@ namespace scenes::blooddraw {
 namespace {
 
 /// The patient's mouth, and how large they are drawn, in the stage's units: their near shoulder is then under the
-/// sleeve of the arm's pictures.
-constexpr Vec2 kMouthAt{-155, 557};
-constexpr float kPatientScale = 1.11F;
+/// sleeve of the arm's pictures. They are drawn as large as the top of the screen allows, beside an arm that reaches
+/// out towards the player.
+constexpr Vec2 kMouthAt{-165, 563};
+constexpr float kPatientScale = 1.2F;
 /// How far the belt's tail comes out of its buckle when it is pulled tight.
 constexpr Vec2 kTailPull{46, 0};
 
@@ -34,6 +35,8 @@ void addPatient(Node& arm) {
     addChair(seat, {0, -seatDepth(person)}, std::max(1.F, person.bodyScale.x));
     const Figure figure = addFigure(seat, person, {0, 0});
     figure.body.picture = "blooddraw/seated/" + person.art.substr(person.art.rfind('/') + 1) + "_seated";
+    // A quilt over the lap hides the legs, which beside the arm on the armrest would look far too short.
+    addImage(seat, {.art = "blooddraw/seated/lap_blanket", .scale = person.bodyScale.x});
     auto& reactions = seat.add<game::PatientFace>();
     reactions.pain = figure.pain.node();
     reactions.smile = figure.smile.node();

@@ -19,8 +19,7 @@ constexpr float kCloseUp = 1.25F;
 constexpr Vec2 kBandOffset{140, 150};
 constexpr Vec2 kChestPieceOffset{-25, 20};
 constexpr Vec2 kTrayBarAt{0, -500};
-/// The thermometer lies right of its tray's place, clear of the cuff, and takes touches there.
-constexpr float kScannerShift = 30;
+constexpr Vec2 kMaskTrayAt{-226, -497};
 
 struct Instrument {
     TrayLook tray;
@@ -36,19 +35,17 @@ void addTrays(const Room& room) {
     Node& trays = room.stage.addChild("Trays");
     addImage(trays, {.art = "ui/hud/tray", .at = kTrayBarAt, .name = "TrayBar"});
     Node& hand = room.stage.addChild("Hand");
+    // The trays stand evenly along the bar, each picture's middle on its place; an instrument flies home to its own
+    // landing spot, and its tray glides from there into place.
     const std::array instruments{
-        Instrument{{"TrayOxygenMask", "ward/checkup/mask_tray", {-212, -468}, 0.55F, 0, false},
+        Instrument{{"TrayOxygenMask", "blooddraw/checkup/mask_tray", kMaskTrayAt, 0.62F, 0, false},
                    {"movingOxygenMask", "ward/checkup/mask", {-212, -468}, Rect::around({0, 0}, {110, 110})}},
-        Instrument{{"TrayBloodPressure", "blooddraw/checkup/cuff_tray", {-91, -537}, 0.9F},
+        Instrument{{"TrayBloodPressure", "blooddraw/checkup/cuff_tray", {-78, -500}, 0.9F},
                    {"movingBpTool", "blooddraw/checkup/cuff", {-91, -537}, Rect::around(kBandOffset, {110, 110})}},
         Instrument{
-            {.name = "TrayThermometer",
-             .art = "blooddraw/checkup/scanner_tray",
-             .at = {-13, -468},
-             .scale = 0.9F,
-             .touchShift = kScannerShift},
+            {.name = "TrayThermometer", .art = "blooddraw/checkup/scanner_tray", .at = {36, -499}, .scale = 0.9F},
             {"movingThermometer", "blooddraw/checkup/scanner", {-13, -468}, Rect::around({0, 0}, {100, 100}), 0, 1.3F}},
-        Instrument{{"TraySthetoscope", "ward/checkup/stethoscope_tray", {207, -455}, 0.8F},
+        Instrument{{"TraySthetoscope", "ward/checkup/stethoscope_tray", {218, -497}, 0.8F},
                    {"movingSthethCable",
                     "ward/checkup/stethoscope",
                     {207, -455},
@@ -104,7 +101,7 @@ void addTargets(const Room& room, Node& smile) {
 void buildBloodDrawCheckUp(Node& root) {
     const Room room = addRoom(root, {.background = "rooms/ward/examination",
                                      .fingertip = {-122, -32},
-                                     .hintFrom = Vec2(-212, -468) + Vec2(122, 32),
+                                     .hintFrom = kMaskTrayAt + Vec2(122, 32),
                                      .hintTo = kMouth + Vec2(122, 32),
                                      .sweeps = {
                                          {{212, -182}, {"TrayBloodPressure"}, {"BpCollider", -kBandOffset}},

@@ -17,6 +17,9 @@ using namespace game::Kelvora;
 
 constexpr int kAmara = 6;
 constexpr Vec2 kMouth{0, 1.6F};
+/// How far below the mouth the blanket's top edge lies, in the body's units: just over the hem, so that the legs lie
+/// under it in bed.
+constexpr float kBlanketBelowMouth = 2.81F;
 constexpr float kPatientScale = 1.2F;
 constexpr Vec2 kHand{1.62F, -1.05F};
 constexpr Vec2 kClipSpot{1.3F, 0.2F};
@@ -27,8 +30,9 @@ constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
 constexpr float kHolderX = 0.25F;
 constexpr float kHolderY = 0.2F;
-/// Inside: the drops' targets, the clots, the dirt and the vein.
-constexpr std::array<Vec2, 2> kDrips{{{-1.2F, 1.6F}, {1.2F, 1.6F}}};
+/// Inside: the drops' targets, the clots, the dirt and the vein. The drops' targets lie just above the vein, low
+/// enough that the dropper hanging over the right one keeps its bulb clear of the timer's plate.
+constexpr std::array<Vec2, 2> kDrips{{{-1.2F, 1.25F}, {1.2F, 1.25F}}};
 constexpr Vec2 kClot1{-1, -0.2F};
 constexpr Vec2 kClot2{0.9F, -0.3F};
 constexpr std::array<Vec2, 2> kDirt{{{-0.7F, -2}, {0.7F, -2}}};
@@ -241,6 +245,11 @@ void buildBloodCount(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::BloodCount, .playedFlag = Kelvora::MyConstants::BLOOD_PLAYED});
     addGownedPatient(room.character, kAmara, "deep", kMouth, kPatientScale);
+    addSprite(room.character, {.art = "surgery/theatre/blanket",
+                               .at = kMouth - Vec2(0, kBlanketBelowMouth * kPatientScale),
+                               .name = "Blanket",
+                               .scale = kPatientScale,
+                               .order = kPatientOrder + 1});
     addHand(room);
     Arm arm = addArm(room);
     Inside inside = addInside(room);

@@ -25,6 +25,9 @@ constexpr Vec2 kBoilAt{1.21F, -0.47F};
 /// the upper lifter stays below the banner. Where the lids' lashes lie on the eye, in their own units.
 constexpr float kLidScale = 0.65F;
 constexpr float kLidGap = 0.55F;
+/// A lifter's ring, and the place its hand shows, lie on the lid's skin just off the lashes, in the lid's units, so
+/// that the lifter is seen to go to the lid and not to the eye between them. The lifter still parks on the lashes.
+constexpr float kGripOffLashes = 0.6F;
 
 const Sheet art{"surgery/eye/"};
 
@@ -84,14 +87,18 @@ CloseUp addCloseUp(OperationRoom& room) {
     lids.setScale(kLidScale);
     Node& lidTop = art.add(lids, "lid_top", {0, kLidGap}, kPatientOrder + 5, "LidTop").node();
     Node& lidBottom = art.add(lids, "lid_bottom", {0, -kLidGap}, kPatientOrder + 5, "LidBottom").node();
-    const auto addGrip = [](Node& lid, std::string name) -> Collider& {
+    const auto addGrip = [](Node& lid, std::string name, float side) -> Collider& {
         Collider& grip = addSpriteTarget(lid, std::move(name), {0, 0}, Vec2{1.3F, 0.65F} / kLidScale);
-        addSprite(grip.node(),
-                  {.art = "ui/hud/ring", .name = "Ring", .scale = 0.7F / kLidScale, .order = kHintOrder - 1});
+        grip.offset = {0, side * kGripOffLashes};
+        addSprite(grip.node(), {.art = "ui/hud/ring",
+                                .at = grip.offset,
+                                .name = "Ring",
+                                .scale = 0.7F / kLidScale,
+                                .order = kHintOrder - 1});
         return grip;
     };
-    Collider& forcepTop = addGrip(lidTop, "ForcepColl_top");
-    Collider& forcepBottom = addGrip(lidBottom, "ForcepColl_bottom");
+    Collider& forcepTop = addGrip(lidTop, "ForcepColl_top", 1);
+    Collider& forcepBottom = addGrip(lidBottom, "ForcepColl_bottom", -1);
     return {eye,
             lidTop,
             lidBottom,

@@ -16,6 +16,9 @@ using namespace game::Kelvora;
 
 constexpr int kSam = 5;
 constexpr Vec2 kMouth{0, 2};
+/// How far below the mouth the blanket's top edge lies, in the body's units: just over the hem, so that the legs lie
+/// under it in bed.
+constexpr float kBlanketBelowMouth = 3.44F;
 constexpr float kPatientScale = 1;
 constexpr Vec2 kDrapeAt{0, 0};
 constexpr float kDrapeScale = 1;
@@ -363,6 +366,11 @@ void buildStomach(Node& root) {
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
+    addSprite(room.character, {.art = "surgery/theatre/blanket",
+                               .at = kMouth - Vec2(0, kBlanketBelowMouth * kPatientScale),
+                               .name = "Blanket",
+                               .scale = kPatientScale,
+                               .order = kPatientOrder + 1});
     Belly belly = addBelly(room, sam);
     Inside inside = addInside(room);
     addScalpel(room, belly);

@@ -33,7 +33,6 @@ constexpr Vec2 kNeedleTip{-1.2F, 1.95F};
 constexpr Vec2 kBarrel{-0.29F, 0.47F};
 
 const Sheet art{"surgery/throat/"};
-const Sheet eyeArt{"surgery/eye/"};
 
 /// A tool dragged to each of `targets` in turn, with the way to the next one shown.
 template <class Step, class Drag = MoveTool>
@@ -112,11 +111,11 @@ Mouth addMouth(OperationRoom& room) {
 }
 
 void addTorch(OperationRoom& room, Mouth& mouth) {
-    auto& lamp = addStepTool<Eye_Torch>(
-        room, {.name = "Torch", .trayArt = eyeArt("torch_tray"), .hitSize = {0.7F, 0.7F}}, {&mouth.torch});
+    auto& lamp = addStepTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}},
+                                        {&mouth.torch});
     Node& beam = lamp.node().child(0);
-    lamp.torch_off = eyeArt.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
-    lamp.torch_on = eyeArt.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
+    lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
+    lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
     lamp.colliders = mouth.lit;
 }

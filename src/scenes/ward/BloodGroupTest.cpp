@@ -1,4 +1,5 @@
 #include "game/shell/state/StaticVariables.h"
+#include "game/ward/lab/BloodGroupBadge.h"
 #include "game/ward/lab/GameManagerScript.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
@@ -24,8 +25,11 @@ constexpr float kDropStartsY = InjectionTool::kAtReagentY - kNeedleLength - kRea
 /// Where things wait before they slide in, and after.
 constexpr float kAwayX = 850;
 constexpr Vec2 kTrayAt{0, -528};
-constexpr float kSyringeHomeX = -150;
+constexpr float kSyringeHomeX = 0;
 constexpr Vec2 kClockAt{196, 330};
+/// On the result's panel: the drop and the badge with the group side by side, over the words.
+constexpr Vec2 kFriendAt{-110, 136};
+constexpr Vec2 kBadgeAt{100, 126};
 
 struct Lab {
     Node& canvas;
@@ -78,7 +82,8 @@ void addRack(const Lab& lab, InjectionTool& syringe) {
 
 InjectionTool& addSyringe(const Lab& lab, Image& blood) {
     Node& tray =
-        addImage(lab.canvas, {.art = "ui/hud/tray", .at = kTrayAt + Vec2(kAwayX, 0), .name = "SyringeTray"}).node();
+        addImage(lab.canvas, {.art = "ward/lab/syringe_box", .at = kTrayAt + Vec2(kAwayX, 0), .name = "SyringeTray"})
+            .node();
     lab.manager.injectionParent = tray;
     InjectionTool& syringe = addLabSyringe(
         {tray, lab.bench}, lab.hints, {.home = {kSyringeHomeX, 0}, .drawsAt = kBenchAt + InjectionTool::kAtTestTube});
@@ -111,9 +116,12 @@ void addClock(const Lab& lab) {
 
 void addResultPopup(Node& hud, GameManagerScript& manager, SwitchNextScene& switcher) {
     const StepPopup popup = addStepPopup(hud, {.name = "ResultPopup", .title = "Your blood group"});
-    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = {0, 150}, .scale = 0.7F});
+    // The drop beside the group that the test found, written large, over the result in words.
+    addImage(popup.panel, {.art = "ward/lab/blood_friend", .at = kFriendAt, .scale = 0.85F});
+    Node& badge = addImage(popup.panel, {.art = "ward/lab/group_badge", .at = kBadgeAt, .scale = 0.9F}).node();
+    addText(badge, {.at = {0, -4}, .size = 76, .colour = kCoral, .name = "BloodGroup"}).node().add<BloodGroupBadge>();
     // Narrower than the panel's sparkles stand apart, so that no line of the result runs over one.
-    manager.bloodText = addText(popup.panel, {.at = {0, -8}, .size = 26, .width = 400, .name = "BloodText"});
+    manager.bloodText = addText(popup.panel, {.at = {0, -26}, .size = 29, .width = 470, .name = "BloodText"});
     popup.next.onClick(switcher, &SwitchNextScene::switchtoGP4Scene);
     manager.finalPopup = popup.root;
 }
@@ -123,6 +131,7 @@ void addResultPopup(Node& hud, GameManagerScript& manager, SwitchNextScene& swit
 void buildBloodGroupTest(Node& root) {
     Node& canvas = Canvas::create(root);
     addLabRoom(canvas);
+    addImage(canvas, {.art = "ward/lab/blood_group_walls"});
     auto& manager = root.addChild("BloodGroupTest").add<GameManagerScript>();
     const Lab lab{canvas, canvas.addChild("Bench", kBenchAt), canvas.addChild("Hints"), manager};
     InjectionTool& syringe = addSyringe(lab, addTestTube(lab));

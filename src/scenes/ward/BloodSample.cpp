@@ -1,4 +1,5 @@
 #include "game/shell/state/Progress.h"
+#include "game/shell/state/StaticVariables.h"
 #include "game/ward/bloodsample/CottonRubTool.h"
 #include "game/ward/bloodsample/CottonTool.h"
 #include "game/ward/bloodsample/GamePlay2Manager.h"
@@ -12,6 +13,8 @@
 #include "scenes/ward/Arms.h"
 #include "scenes/ward/Tray.h"
 #include "scenes/ward/WardScenes.h"
+
+#include <array>
 
 namespace scenes {
 namespace {
@@ -60,10 +63,20 @@ constexpr Layout kWristLayout{.wrist = true,
 
 constexpr int kBloodSampleScene = 2;
 
+/// Lying straight out, the longer arms are drawn a little smaller about the elbow, so that the open hand of each
+/// patient stays whole on the narrowest screen.
+constexpr std::array<float, kWardPatients> kOutstretched{1, 0.84F, 0.92F, 1, 1};
+
+float armScaleOf(const Layout& layout, int patient) {
+    return layout.wrist ? layout.armScale : layout.armScale * kOutstretched.at(patient - 1);
+}
+
 /// Where the patient's face looks on, and where the bars are.
 constexpr Vec2 kFaceAt{212, 356};
 constexpr Vec2 kBarAt{-124, 330};
 constexpr Vec2 kBagAt{-170, -470};
+/// The kidney dish of the room's picture, where the cotton rests.
+constexpr Vec2 kCottonDishAt{-190, -272};
 /// The belt goes round the upper arm, this far from the elbow.
 constexpr float kBeltFromElbow = -200;
 constexpr Vec2 kRubTarget{56, 100};
@@ -103,7 +116,8 @@ void addPatients(const Room& room) {
         addFaceBubble(shown, person);
         addImage(shown, {.art = "ward/bloodsample/armrest", .at = room.layout.arm + Vec2(60, -18)});
         Node& arm =
-            addImage(shown, {.art = armArt(number), .at = room.layout.arm, .scale = room.layout.armScale}).node();
+            addImage(shown, {.art = armArt(number), .at = room.layout.arm, .scale = armScaleOf(room.layout, number)})
+                .node();
         Image& hand = addImage(arm, {.art = handFrame(number, 0), .at = {kWristOnArm, 0}, .name = "Hand"});
         room.hand.CharacterImg.at(number - 1) = hand;
         for (int frame = 0; frame < TapOnHandScript::kFrames; ++frame)
@@ -112,7 +126,10 @@ void addPatients(const Room& room) {
     }
 }
 
-Vec2 handCentre(const Layout& layout) { return layout.arm + Vec2(kWristOnArm + kPalmMiddle, 0) * layout.armScale; }
+/// Of the patient who is here.
+Vec2 handCentre(const Layout& layout) {
+    return layout.arm + Vec2(kWristOnArm + kPalmMiddle, 0) * armScaleOf(layout, StaticVariables::CharacterSelect);
+}
 
 /// The marker that asks for a tap on the hand, and the veins that the taps under it bring out.
 void addHandTaps(const Room& room) {
@@ -150,15 +167,22 @@ Image& addStain(const Room& room, const std::string& name, const std::string& ar
     return stain;
 }
 
-/// Without `home`, the tool's home is where the tray puts it.
+/// Where a rub tool is at home, when that is not where the tray puts it: its place under its own node, and that
+/// place on the canvas.
+struct Home {
+    Vec2 inSlot;
+    Vec2 onCanvas;
+};
+
 template <class Tool>
 Tool& addRubTool(const Room& room, const Tray& tray, const ToolLook& look, Image& stain,
-                 std::optional<Vec2> home = {}) {
+                 std::optional<Home> home = {}) {
     auto& tool = addTraySlot<Tool>(tray, look);
-    if (home) tool.stationartyPos = *home;
+    if (home) tool.stationartyPos = home->inSlot;
     tool.medicine = stain;
     tool.finishParticles = addEffect(room.hints, look.name + "Sparkles", room.layout.vein, starBurst()).node();
-    tool.hint = addDragHint(room.hints, restingPlace(tool), room.layout.vein, look.name + "Hint");
+    const Vec2 from = home ? home->onCanvas : restingPlace(tool);
+    tool.hint = addDragHint(room.hints, from, room.layout.vein, look.name + "Hint");
     return tool;
 }
 
@@ -278,15 +302,16 @@ bloodBottleTool& addBottle(const Room& room, const Tray& tray, float x, SyrengeT
 CottonRubTool& addCotton(const Room& room, SwitchNextScene& switcher) {
     Image& stain = addStain(room, "cottonMedicine", "ward/bloodsample/cotton_glow");
     room.hand.cottonMedicine = stain;
-    // It waits out of sight until the hand brings it in, and then rests where the tray was.
-    Node& slot = room.trays.addChild("CottonSlot", kTrayAt);
+    // It waits out of sight until the hand brings it into the kidney dish on the table, and goes back there once
+    // it has been used, rather than lying about where the tray was.
+    Node& slot = room.trays.addChild("CottonSlot", kCottonDishAt);
     auto& cotton = addRubTool<CottonRubTool>(room, {slot, room.held},
                                              {.name = "Cotton",
-                                              .trayArt = "ward/bloodsample/cotton_tray",
+                                              .trayArt = "ward/bloodsample/cotton",
                                               .handArt = "ward/bloodsample/cotton",
                                               .x = kTrayAway.x,
                                               .reach = kRubReach},
-                                             stain, Vec2{0, 0});
+                                             stain, Home{{0, 0}, kCottonDishAt});
     cotton._switchNextScene = switcher;
     cotton.gamplayNum = kBloodSampleScene;
     room.hand.cottonTool = cotton;

@@ -21,34 +21,58 @@ constexpr float kBubbleTextWidth = 330;
 constexpr float kPatientScale = 0.86F;
 constexpr Vec2 kCardAt{0, 130};
 
-Vec2 mouthOf(int patient) {
-    // A broad patient stands a little closer to the bubble, to stay wholly on the narrowest screen.
+/// The baby's words are his mum's: she stands where the bubble's tail ends, and he sits on a pouf below the bubble.
+const Person& theoMum() {
+    static const Person kMum{.name = "TheoMum",
+                             .art = "people/cast/theo_mum",
+                             .eyes = "blue",
+                             .lashes = true,
+                             .headScale = 0.95F,
+                             .bodyScale = {1.1F, 1.15F}};
+    return kMum;
+}
+constexpr Vec2 kBabyMouth{-200, -262};
+constexpr float kBabyScale = 0.7F;
+
+/// Where the speaker's mouth is, at the tip of the bubble's tail.
+Vec2 mouthOf(int patient, const Person& speaker) {
+    // A broad speaker stands a little closer to the bubble, to stay wholly on the narrowest screen.
     constexpr float kBodyHalfWidth = 216;
     const Vec2 mouth =
         FinalScreen::kPopupPositions.at(patient - 1) + kBubbleFromHolder + kTailTip + Vec2(kMouthFromTail, 0);
-    const float reach = kBodyHalfWidth * scenes::patient(patient).bodyScale.x * kPatientScale;
+    const float reach = kBodyHalfWidth * speaker.bodyScale.x * kPatientScale;
     return {std::min(mouth.x, kCanvasSize.x / 2 - reach), mouth.y};
+}
+
+Figure addStanding(Node& place, const Person& person, Vec2 mouth) {
+    addImage(place, {.art = "ward/farewell/floor_shadow",
+                     .at = mouth - Vec2(0, feetDepth(person) * kPatientScale),
+                     .scale = kPatientScale * person.bodyScale.x});
+    const Figure figure = addFigure(place, person, mouth);
+    figure.root.setScale(kPatientScale);
+    figure.smile.node().show();
+    return figure;
 }
 
 void addPatients(Node& canvas, FinalScreen& screen) {
     for (int number = 1; number <= kWardPatients; ++number) {
         const Person& person = patient(number);
         Node& place = addHidden(canvas, "Patient" + std::to_string(number));
-        // The baby sits on a tall pouf; everyone else stands, on a shadow of their own.
-        if (number == 1)
+        Image* talk = nullptr;
+        if (number == 1) {
+            talk = &addStanding(place, theoMum(), mouthOf(number, theoMum())).talk;
             addImage(place, {.art = "ward/farewell/pouf",
-                             .at = mouthOf(number) - Vec2(0, seatDepth(person) * kPatientScale),
-                             .scale = kPatientScale});
-        else
-            addImage(place, {.art = "ward/farewell/floor_shadow",
-                             .at = mouthOf(number) - Vec2(0, feetDepth(person) * kPatientScale),
-                             .scale = kPatientScale * person.bodyScale.x});
-        const Figure figure = addFigure(place, person, mouthOf(number));
-        figure.root.setScale(kPatientScale);
-        figure.smile.node().show();
-        figure.talk.node().add<speakAnimScript>();
+                             .at = kBabyMouth - Vec2(0, seatDepth(person) * kBabyScale),
+                             .scale = kBabyScale});
+            const Figure baby = addFigure(place, person, kBabyMouth);
+            baby.root.setScale(kBabyScale);
+            baby.smile.node().show();
+        } else {
+            talk = &addStanding(place, person, mouthOf(number, person)).talk;
+        }
+        talk->node().add<speakAnimScript>();
         screen.Characters.emplace_back(place);
-        screen.mouthAnim.emplace_back(figure.talk.node());
+        screen.mouthAnim.emplace_back(talk->node());
     }
 }
 
@@ -89,6 +113,8 @@ void addCongratulations(Node& canvas, FinalScreen& screen, SettingsCog& cog) {
     Node& root = addHidden(canvas, "CongratesScreen");
     screen.CongratesScreen = root;
     addWash(root, "Backdrop", {kInk.r, kInk.g, kInk.b, 0.55F}).acceptsTouches = true;
+    // Behind the card, so that none of it lands on the faces or the writing.
+    screen.particles = addEffect(root, "Confetti", {0, 0}, confetti()).node();
 
     Node& card = root.addChild("ReportCard", kCardAt);
     popIn(card);
@@ -125,7 +151,6 @@ void buildFinalScreen(Node& root) {
     Node& hud = Canvas::create(root, "Hud", kHudLayer);
     SettingsCog& cog = addWardCog(hud, "SelectionScene");
     addCongratulations(canvas, screen, cog);
-    screen.particles = addEffect(canvas, "Confetti", {0, 0}, confetti()).node();
     screen._switchNextScene = addSceneSwitcher(root);
 }
 

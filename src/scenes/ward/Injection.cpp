@@ -36,7 +36,7 @@ constexpr Vec2 kRubSpot{60, 60};
 constexpr float kStandBelowArmrest = 60;
 
 /// How big each patient's arm is drawn. An open hand must stay on the narrowest screen.
-constexpr std::array<float, kWardPatients> kArmScales{0.8F, 0.9F, 0.86F, 0.9F, 0.88F};
+constexpr std::array<float, kWardPatients> kArmScales{0.54F, 0.9F, 0.86F, 0.9F, 0.88F};
 
 /// Where the needle goes in: the crease of the elbow, just where the syringe stands on the arm.
 Vec2 injectionSite() { return Syringe::kOnArm + rotated(kNeedleTip, Syringe::kOnArmAngle); }

@@ -13,7 +13,6 @@ constexpr Vec2 kSwabTip{30, -40};
 constexpr Vec2 kTubeCap{0, -140};
 constexpr Vec2 kPlungerPull{0, 200};
 constexpr std::size_t kHalfTheThanks = 60;
-constexpr Seconds kUnfoldTime = 0.8s;
 
 Condition flag(const bool& value) {
     return [&value] { return value; };
@@ -102,23 +101,11 @@ std::vector<Step> injection() {
     return steps;
 }
 
-/// Unfolds the settings if they are folded, which a storm may have done, and takes the home button.
-Gesture goHome() {
-    return {at("SettingButton"), [](const Attempt& attempt) {
-                const Spot home = at("HomeButton");
-                if (!home.isTouchable()) {
-                    attempt.hand.tap(attempt.aim(*at("SettingButton").position()));
-                    attempt.hand.wait(kUnfoldTime);
-                }
-                if (home.isTouchable()) attempt.hand.tap(attempt.aim(*home.position()));
-            }};
-}
-
 std::vector<Step> finalScreen() {
     return {
         {"typing", watch(), [] { return getNode("PopupText").get<Text>().text.size() > kHalfTheThanks; }},
         {"thanks", watch(), shown("CongratesScreen")},
-        {"home", goHome(), sceneEnds()},
+        {"onward", tap(at("NextButton")), sceneEnds()},
     };
 }
 

@@ -309,6 +309,28 @@ TEST_F(BloodDrawRun, HomeDuringTheThanksStillUnlocksTheNextEntryOnce) {
     EXPECT_EQ(SV::CharacterSelect, 1);
 }
 
+TEST_F(BloodDrawRun, TheCongratulationsGoOnByABigArrowWhoseHandStaysWholeOnEveryScreen) {
+    launch();
+    preferences().setInt(MyConstants::UnlockedCharacters, 14);
+    preferences().setInt(MyConstants::LevelNumberPref, 13);
+    open("FinalScreen_BD", 1);
+    runUntil([] { return findNode("CongratesScreen") != nullptr; });
+    // The canvas is what every screen shape shows; the hand taps, so watch it over a few of its beats.
+    const Rect everyScreen = Rect::around({0, 0}, kCanvasSize);
+    const Node& hand = getNode("OnwardHint").descendant("Hand").child(0);
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        const Rect seen = onCanvas(hand, hand.get<Image>().bounds());
+        ASSERT_TRUE(everyScreen.contains(seen.min) && everyScreen.contains(seen.max))
+            << "frame " << frame << ": " << seen.min.x << ", " << seen.max.x;
+    }
+    ASSERT_TRUE(at("NextButton").isTouchable());
+    tap(at("NextButton"));
+    runUntil([] { return world().scenes.currentName() == "SelectionScene"; });
+    EXPECT_TRUE(SV::cameAfterLevelEnd);
+    EXPECT_EQ(preferences().getInt(MyConstants::UnlockedCharacters), 15);
+}
+
 TEST_F(BloodDrawRun, TheThanksAreTypedAtTenLettersASecondAndTheCongratulationsFollow) {
     launch();
     preferences().setInt(MyConstants::UnlockedCharacters, 14);

@@ -159,47 +159,62 @@ TEST_F(PopupsClearOfBanners, TheHubWithAFullSideBarTheRatePopupAndACardKeepsClea
 // The menu's way into the hub and every operation's done button ask for the banner: the big banner of the loading
 // break or of the well-done panel would hide the ambulance's arrival. The done button is pressed once the panel's ads
 // have come, and as soon as it can be, before the panel has asked for all of them.
-TEST_F(PopupsClearOfBanners, EveryWayIntoTheHubLeavesOnlyTheBanner) {
+class WaysIntoTheHub : public PopupsClearOfBanners {
+protected:
+    void takeTheMenusWay() {
+        // Once it has risen into place.
+        run(2s);
+        reach(at("HubButton"));
+        tap(at("HubButton"));
+    }
+    void finishAndPressDone(const char* operation, bool atOnce) {
+        Kelvora::OperationRoute::cameFromHub = true;
+        world().scenes.load(operation);
+        runToScene(operation);
+        run(0.1s);
+        if (auto* canvasTray = findComponent<Kelvora::UiToolTray>())
+            canvasTray->GameplayEnd();
+        else
+            Kelvora::ToolsManager::instance->GameplayEnd();
+        if (atOnce) {
+            runUntil([] { return findNode("WellDonePanel") != nullptr; });
+            run(kPanelUp);
+        } else {
+            reach(at("NextButton"));
+            settle();
+            ASSERT_TRUE(stage().hasBanner(platform::BannerSlot::Bottom)) << "the well-done panel's big banner";
+        }
+        tap(at("NextButton"));
+    }
+    /// Into the hub, closing the full-screen ads of the way.
+    void arrive() {
+        for (int ads = 0; world().scenes.currentName() != "SurgeryHub"; ++ads) {
+            ASSERT_LT(ads, 3);
+            runUntil([this] { return world().scenes.currentName() == "SurgeryHub" || stage().wayOut(world().view); },
+                     20s);
+            if (stage().wayOut(world().view)) closeAd();
+        }
+        settle();
+    }
+
+private:
+    static constexpr Seconds kPanelUp = 0.85s;
+};
+
+TEST_F(WaysIntoTheHub, EveryWayIntoTheHubLeavesOnlyTheBanner) {
     using enum platform::BannerSlot;
-    constexpr Seconds kPanelUp = 0.85s;
     for (const char* from :
          {"MainMenu", "Eye", "Asthma", "Stomach", "BloodCount", "Throat", "Face", "Knee", "Ribcage"}) {
         for (const bool atOnce : {false, true}) {
+            const bool fromMenu = std::string(from) == "MainMenu";
+            if (fromMenu && atOnce) continue;
             SCOPED_TRACE(fmt::format("{}{}", from, atOnce ? ", done at once" : ""));
             launch();
-            if (std::string(from) == "MainMenu") {
-                if (atOnce) continue;
-                // Once it has risen into place.
-                run(2s);
-                reach(at("HubButton"));
-                tap(at("HubButton"));
-            } else {
-                Kelvora::OperationRoute::cameFromHub = true;
-                world().scenes.load(from);
-                runToScene(from);
-                run(0.1s);
-                if (auto* canvasTray = findComponent<Kelvora::UiToolTray>())
-                    canvasTray->GameplayEnd();
-                else
-                    Kelvora::ToolsManager::instance->GameplayEnd();
-                if (atOnce) {
-                    runUntil([] { return findNode("WellDonePanel") != nullptr; });
-                    run(kPanelUp);
-                } else {
-                    reach(at("NextButton"));
-                    settle();
-                    ASSERT_TRUE(stage().hasBanner(Bottom)) << "the well-done panel's big banner";
-                }
-                tap(at("NextButton"));
-            }
-            for (int ads = 0; world().scenes.currentName() != "SurgeryHub"; ++ads) {
-                ASSERT_LT(ads, 3);
-                runUntil(
-                    [this] { return world().scenes.currentName() == "SurgeryHub" || stage().wayOut(world().view); },
-                    20s);
-                if (stage().wayOut(world().view)) closeAd();
-            }
-            settle();
+            if (fromMenu)
+                takeTheMenusWay();
+            else
+                finishAndPressDone(from, atOnce);
+            arrive();
             EXPECT_TRUE(stage().hasBanner(Top));
             EXPECT_FALSE(stage().hasBanner(Bottom));
         }

@@ -59,15 +59,15 @@ TEST_F(Fades, CoveringWhileTheScreenIsStillBeingUncoveredLeavesItCovered) {
         Seconds coveredAt;
     };
     // Uncovered at once, and a second late, covered before that second is out and after it.
-    for (const auto& [delayedStart, coveredAt] : {Case{false, 0.5s}, Case{true, 0.5s}, Case{true, 1.5s}}) {
-        SCOPED_TRACE(fmt::format("delayed {}, covered after {} s", delayedStart, coveredAt.count()));
+    for (const Case& c : {Case{false, 0.5s}, Case{true, 0.5s}, Case{true, 1.5s}}) {
+        SCOPED_TRACE(fmt::format("delayed {}, covered after {} s", c.delayedStart, c.coveredAt.count()));
         Fade* fade = nullptr;
         load([&](Node& root) {
             fade = &addFade<Fade>(root, "Fade");
-            fade->delayFadeInStart = delayedStart;
+            fade->delayFadeInStart = c.delayedStart;
         });
         step();
-        run(coveredAt);
+        run(c.coveredAt);
         auto& image = fade->node().get<Image>();
         ASSERT_GT(image.opacity, 0.5) << "the screen is still mostly covered";
         fade->FadeIn();

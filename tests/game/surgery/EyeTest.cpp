@@ -54,5 +54,19 @@ TEST_F(Eye, EachHalfOfTheForcepsInTheHandMarksItsOwnLid) {
     EXPECT_FALSE(marked(forceps.hint_bottom));
 }
 
+TEST_F(Eye, EachLiftersMarkAndHandGoToTheSkinOfItsLidAndNotToTheEyeBetweenThem) {
+    bringOutForceps();
+    // The lash line runs through each lid's origin; the eye shows between the two.
+    const float top = getNode("LidTop").worldPosition().y;
+    const float bottom = getNode("LidBottom").worldPosition().y;
+    for (const auto& [grip, lid, side] :
+         {std::tuple{"ForcepColl_top", top, 1.0F}, {"ForcepColl_bottom", bottom, -1.0F}}) {
+        SCOPED_TRACE(grip);
+        const Vec2 aim = getNode(grip).get<Collider>().worldCentre();
+        EXPECT_GT((aim.y - lid) * side, 0.3F);
+        EXPECT_GT((getNode(grip).descendant("Ring").worldPosition().y - lid) * side, 0.3F);
+    }
+}
+
 } // namespace
 } // namespace support

@@ -225,7 +225,7 @@ TEST_F(GermHunt, NothingOfTheDropperTakesTouchesWhileItGlidesHomeFromAMiss) {
     EXPECT_NEAR(runUntil([] { return findNode("dropperGerm") == nullptr; }).count(), 0.9, 0.12);
 }
 
-TEST_F(Lab, TheDrawnGroupIsKnownFromTheFirstFrameAndItsTubesClumpAfterTheThirdDrop) {
+TEST_F(Lab, TheDrawnGroupIsKnownFromTheFirstFrameItsTubesClumpAfterTheThirdDropAndTheResultShowsIt) {
     open("BloodTest3", 3, false);
     auto& test = the<game::GameManagerScript>();
     EXPECT_EQ(game::StaticVariables::BloodType, test.bloodTypeText);
@@ -256,6 +256,8 @@ TEST_F(Lab, TheDrawnGroupIsKnownFromTheFirstFrameAndItsTubesClumpAfterTheThirdDr
     // The drop takes 2.2 s; then the clock runs.
     EXPECT_NEAR(toPopup.count(), 2.2 + game::GameManagerScript::kPopupAfter.count(), 0.1);
     EXPECT_THAT(getNode("BloodText").get<Text>().text, testing::HasSubstr("your blood group is " + test.bloodTypeText));
+    // Beside the words, the badge shows the same group large.
+    EXPECT_EQ(getNode("BloodGroup").get<Text>().text, test.bloodTypeText);
 }
 
 } // namespace

@@ -21,9 +21,7 @@ void Dropper::takeUp() {
 
 void Dropper::letGo() {
     canMove = false;
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
-    showHints(false);
+    hand_.letGo(straightGrip());
     movingCollider().disable();
     setOwnCollider(false);
 }

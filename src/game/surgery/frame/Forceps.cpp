@@ -9,79 +9,44 @@ namespace game::Kelvora {
 
 void Forceps::onStart() {
     if (!tray_img) tray_img = node().find<Sprite>();
-    setHitColliders(false);
+    RetractorTray::onStart();
 }
 
 void Forceps::onPress() {
     if (!isArmed(node())) return;
-    // Taken again on its way home: the swap that the release asked for must not hide the half in the hand.
-    cancel(&Forceps::ChangeImages);
-    if (tray_img) tray_img->disable();
-    Node& half = activeHalf();
-    half.scale = s + Vec2(MyConstants::RESIZE_DIFF);
-    half.show();
-    if (const Ref<Node> hint = activeHint()) hint->show();
-    tween::stop(half);
-    setHitColliders(true);
+    const auto hint = activeHint();
+    activeHalf().scale = s + Vec2(MyConstants::RESIZE_DIFF);
+    takeHalf(heldGrip(hint));
 }
 
 void Forceps::onDrag() {
-    if (isArmed(node())) activeHalf().setWorldPosition(world().pointer.worldPosition());
+    if (isArmed(node())) followWithHalf();
 }
 
 void Forceps::onRelease() {
     if (!isArmed(node())) return;
-    tween::moveTo(activeHalf(), returnPosition, {.time = TrayDrag::kGlideTime});
-    if (const Ref<Node> hint = activeHint()) hint->hide();
-    setHitColliders(false);
-    after(TrayDrag::kSwapDelay, &Forceps::ChangeImages);
+    const auto hint = activeHint();
+    hand_.letGo(heldGrip(hint));
 }
 
 void Forceps::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    activeHalf().hide();
+    Hand::swapBack(heldGrip({}));
     activeHalf().scale = s;
-}
-
-void Forceps::setHitColliders(bool on) const {
-    for (const Ref<Collider>& collider : movingCollider)
-        if (collider) collider->setEnabled(on);
 }
 
 ToolsManager& ForcepHalf::toolsManager() const { return *ToolsManager::instance; }
 
-void ForcepHalf::onTriggerEnter(Collider& other) {
-    const Grips pairs = grips();
-    const std::string& own = node().name();
-    const std::string& target = other.node().name();
-    if (own == pairs.first.half && target == pairs.first.target) {
-        forceps().hasTopCollided = true;
-        hold(other, pairs.first.at, pairs);
-    } else if (own == pairs.second.half && target == pairs.second.target) {
-        lock(forceps().node());
-        beforeSecondPark();
-        hold(other, pairs.second.at, pairs);
-        start(&ForcepHalf::ForcepAnimation);
-    }
+void ForcepHalf::unmarkTarget(Node& target) const {
+    if (target.childCount() > 0)
+        if (auto* hint = target.child(0).find<Visual>()) hint->disable();
 }
 
-void ForcepHalf::hold(Collider& target, Vec2 at, const Grips& grips) {
-    if (auto* own = node().find<Collider>()) own->disable();
-    target.disable();
-    park(node(), target.node(), {.at = at, .angle = grips.turn});
-    node().setScale(grips.heldScale);
-    if (target.node().childCount() > 0)
-        if (auto* hint = target.node().child(0).find<Visual>()) hint->disable();
-    surgerySound().PlayForcepAttach();
-}
+ForcepCollision::ForcepCollision()
+    : ForcepHalf({.halves = {{{"forcep_top", "ForcepColl_top", {0, 2.1F}},
+                              {"forcep_bottom", "ForcepColl_bottom", {0, -2.1F}}}},
+                  .heldScale = 0.85F}) {}
 
-ForcepHalf::Grips ForcepCollision::grips() const {
-    return {.first = {"forcep_top", "ForcepColl_top", {0, 2.1F}},
-            .second = {"forcep_bottom", "ForcepColl_bottom", {0, -2.1F}},
-            .heldScale = 0.85F};
-}
-
-void ForcepCollision::beforeSecondPark() {
+void ForcepCollision::beforeSecondHold() {
     if (auto* sprite = node().find<Visual>()) sprite->order -= 1;
 }
 
@@ -113,12 +78,11 @@ Routine ForcepCollision::ForcepAnimation() {
     surgerySound().particlesEffect();
 }
 
-ForcepHalf::Grips ForcepCollision_Blood::grips() const {
-    return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
-            .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},
-            .heldScale = 0.34F,
-            .turn = 85};
-}
+ForcepCollision_Blood::ForcepCollision_Blood()
+    : ForcepHalf({.halves = {{{"forcep_right", "ForcepColl_right", {0.65F, 0}},
+                              {"forcep_left", "ForcepColl_left", {-0.65F, 0}}}},
+                  .turn = 85,
+                  .heldScale = 0.34F}) {}
 
 Routine ForcepCollision_Blood::ForcepAnimation() {
     co_await wait(1s);
@@ -132,11 +96,10 @@ Routine ForcepCollision_Blood::ForcepAnimation() {
     toolsManager().PlayFinishParticles(*held, {0, 0});
 }
 
-ForcepHalf::Grips ForcepCollision_Stomach::grips() const {
-    return {.first = {"forcep_right", "ForcepColl_right", {0.65F, 0}},
-            .second = {"forcep_left", "ForcepColl_left", {-0.65F, 0}},
-            .heldScale = 0.34F};
-}
+ForcepCollision_Stomach::ForcepCollision_Stomach()
+    : ForcepHalf({.halves = {{{"forcep_right", "ForcepColl_right", {0.65F, 0}},
+                              {"forcep_left", "ForcepColl_left", {-0.65F, 0}}}},
+                  .heldScale = 0.34F}) {}
 
 void ForcepCollision_Stomach::spread(float x, float cutWidth) const {
     const TweenOptions move{.time = 0.7s};

@@ -14,23 +14,30 @@ void TrayDrag::onStart() {
     _toolManager = findComponent<ToolsManager>();
 }
 
+Grip TrayDrag::grip() const {
+    return {.held = node(),
+            .inHand = *moving_tool,
+            .inTray = {.picture = tray_img.get()},
+            .home = returnPosition,
+            .homeAngle = end_rot,
+            .hints = hints};
+}
+
 void TrayDrag::onPress() {
     if (!isArmed(node())) return;
-    cancel(&TrayDrag::ChangeImages);
+    hand_.cancelSwap();
     takeUp();
 }
 
 void TrayDrag::takeUp() {
-    if (tray_img) tray_img->disable();
-    moving_tool->show();
+    hand_.take(grip());
     moving_tool->scale = scale + Vec2(MyConstants::RESIZE_DIFF);
     tween::rotateTo(node(), begin_rot, {.time = kGlideTime});
-    showHints(true);
     canMove = true;
 }
 
 void TrayDrag::onDrag() {
-    if (isArmed(node()) && canMove) node().setWorldPosition(world().pointer.worldPosition());
+    if (isArmed(node()) && canMove) Hand::follow(node());
 }
 
 void TrayDrag::onRelease() {
@@ -38,32 +45,20 @@ void TrayDrag::onRelease() {
 }
 
 void TrayDrag::letGo() {
-    glideHome();
-    after(kSwapDelay, &TrayDrag::ChangeImages);
-}
-
-void TrayDrag::glideHome() const {
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    tween::rotateTo(node(), end_rot, {.time = kGlideTime});
+    Grip held = grip();
+    held.hints = {};
+    hand_.letGo(held);
 }
 
 void TrayDrag::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    moving_tool->hide();
+    Hand::swapBack(grip());
     moving_tool->scale = scale;
     showHints(false);
 }
 
-void TrayDrag::showHints(bool shown) const {
-    for (const Ref<Node>& hint : hints)
-        if (hint) hint->setShown(shown);
-}
-
 Routine TrayDrag::ToolBack(Seconds delay) {
     co_await wait(delay);
-    node().setParent(*bottom_tray);
-    glideHome();
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.bringHome(grip(), *bottom_tray);
     co_await wait(0.2s);
     handBack();
     handedBack.raise();
@@ -80,9 +75,8 @@ void MoveTool::onPress() {
     dragEvents::EyeiceEyeOn.raise();
     // On its way home after a miss the press is not taken, nor the drag that follows. A tool left in the hand
     // between two stitches, which is not on its way home, drags on without being taken up anew.
-    pressRefused_ = isPending(&TrayDrag::ChangeImages);
+    pressRefused_ = hand_.swapPending();
     if (!isArmed(node()) || canMove) return;
-    cancel(&TrayDrag::ChangeImages);
     takeUp();
     setOwnCollider(false);
     setHitColliders(true);
@@ -95,10 +89,9 @@ void MoveTool::onDrag() {
 void MoveTool::onRelease() {
     dragEvents::EyeiceEyeOff.raise();
     if (!isArmed(node()) || !canMove || pressRefused_) return;
-    glideHome();
-    after(kSwapDelay, &TrayDrag::ChangeImages);
-    showHints(false);
-    setHitColliders(false);
+    Grip held = grip();
+    held.colliders = movingCollider;
+    hand_.letGo(held);
 }
 
 void MoveTool::ChangeImages() {
@@ -114,10 +107,7 @@ void MoveTool::handBack() {
         _toolManager->ToolOut();
 }
 
-void MoveTool::setHitColliders(bool on) const {
-    for (const Ref<Collider>& collider : movingCollider)
-        if (collider) collider->setEnabled(on);
-}
+void MoveTool::setHitColliders(bool on) const { Hand::switchColliders(movingCollider, on); }
 
 void TrayDrag::setOwnCollider(bool on) const {
     if (auto* own = node().find<Collider>()) own->setEnabled(on);

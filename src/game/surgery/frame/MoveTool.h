@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/hand/Hand.h"
 #include "game/surgery/frame/StepTool.h"
 
 namespace game::Kelvora {
@@ -8,8 +9,9 @@ namespace game::Kelvora {
 /// its large picture (its first child) in the finger, and glides home if it is let go anywhere but on its target.
 class TrayDrag : public Script, public PressHandler {
 public:
-    static constexpr Seconds kGlideTime = 0.25s;
-    static constexpr Seconds kSwapDelay = 0.23s;
+    static constexpr HandTiming kHand{.glide = 0.25s, .swap = 0.23s};
+    static constexpr Seconds kGlideTime = kHand.glide;
+    static constexpr Seconds kSwapDelay = kHand.swap;
 
     Vec2 returnPosition{0, 0};
     float begin_rot = 0;
@@ -42,11 +44,21 @@ protected:
     /// Home after a miss.
     virtual void letGo();
     virtual void handBack();
-    void showHints(bool shown) const;
-    void glideHome() const;
+    /// The tool as its hand sees it, with `hints`; the release leaves them to the swap.
+    Grip grip() const;
+    /// The same for a tool that goes home without turning.
+    Grip straightGrip() const {
+        Grip straight = grip();
+        straight.homeAngle.reset();
+        return straight;
+    }
+    void showHints(bool shown) const { Hand::showHints(hints, shown); }
+    void glideHome() const { hand_.glideHome(grip()); }
     void setOwnCollider(bool on) const;
     /// The blood count's pictures in the hand keep their size.
     static bool keepsScale() { return world().scenes.currentName() == "BloodCount"; }
+
+    Hand hand_{*this, &TrayDrag::ChangeImages, kHand};
 };
 
 /// The drag of most sprite tools. Its presses and releases turn the patient's eyes, and its hit colliders are on

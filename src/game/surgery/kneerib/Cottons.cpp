@@ -27,8 +27,9 @@ Routine StainCotton::CottonBack(Ref<Node> medicine) {
     auto& stain = medicine->get<Image>();
     Sequence(*medicine).to(property::alpha(stain), 0, 2s, Ease::Linear);
     co_await wait(0.1s);
-    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
-    after(kReturnTime, &UiStepTool::ChangeImages);
+    // It never left the tray, so it goes home where it is.
+    hand_.glideHome(grip());
+    hand_.swapLater(hand_.timing().swapOnReturn);
     handBack(0.3s);
 }
 

@@ -2,8 +2,6 @@
 
 #include "game/surgery/frame/KneeRibViews.h"
 
-#include <algorithm>
-
 namespace game::Kelvora {
 namespace {
 
@@ -14,43 +12,30 @@ constexpr Seconds kQuick = 0.25s;
 void G1_D_Forcep::onStart() {
     tray_img = node().get<Image>();
     bottom_tray = node().parent();
-    switchColliders(false);
-}
-
-void G1_D_Forcep::switchColliders(bool on) const {
-    for (const Ref<Collider>& collider : movingCollider)
-        if (collider) collider->setEnabled(on);
+    RetractorTray::onStart();
 }
 
 void G1_D_Forcep::BeginDrag() {
     if (!isArmed()) return;
-    // A swap still pending from the last release would hide the half in the player's hand.
-    cancel(&G1_D_Forcep::ChangeImages);
-    Node& half = due();
-    half.show();
-    const bool interrupted = tween::isRunning(half);
-    if (interrupted) tween::stop(half);
-    if (!hasRightCollided && hint_right) hint_right->show();
+    // The second half's hint shows only when the press catches that half on its way home.
+    const std::array<Ref<Node>, 1> first{hint_right};
+    const bool interrupted = takeHalf(grip(hasRightCollided ? std::span<const Ref<Node>>{} : first));
     if (hasRightCollided && interrupted && hint_left) hint_left->show();
-    switchColliders(true);
 }
 
 void G1_D_Forcep::Drag() {
-    if (isArmed()) due().setWorldPosition(world().pointer.worldPosition());
+    if (isArmed()) followWithHalf();
 }
 
 void G1_D_Forcep::EndDrag() {
     if (!isArmed()) return;
-    tween::moveTo(due(), returnPosition, {.time = kQuick});
-    after(0.21s, &G1_D_Forcep::ChangeImages);
-    for (const Ref<Node>& hint : {hint_right, hint_left})
-        if (hint) hint->hide();
-    switchColliders(false);
+    const std::array<Ref<Node>, 2> both{hint_right, hint_left};
+    hand_.letGo(grip(both));
 }
 
 void G1_D_Forcep::ChangeImages() {
     tray_img->enable();
-    due().hide();
+    RetractorTray::ChangeImages();
 }
 
 void RetractorHalf::onStart() {
@@ -58,27 +43,9 @@ void RetractorHalf::onStart() {
     _forcep = findComponent<G1_D_Forcep>();
 }
 
-void RetractorHalf::onTriggerEnter(Collider& other) {
-    const auto* const pair = std::ranges::find_if(pairs_, [&](const Pair& candidate) {
-        return candidate.half == node().name() && candidate.target == other.node().name();
-    });
-    if (pair == pairs_.end()) return;
-    _forcep->hasRightCollided = true;
-    node().get<Collider>().disable();
-    other.disable();
-    node().setParent(other.node());
-    tween::moveTo(node(), pair->pose, {.time = kQuick});
-    unmarkTarget(other.node());
-    surgerySound().PlayForcepAttach();
-    if (pair->second) {
-        Kelvora::lock(_forcep->node());
-        start(&RetractorHalf::StrecherAnimation);
-    }
-}
-
 G1_D_ForcepCollision::G1_D_ForcepCollision()
-    : RetractorHalf({{{"forcep_right", "forcepColl_right", {135, 0}, false},
-                      {"forcep_left", "forcepColl_left", {-135, 0}, true}}}) {}
+    : RetractorHalf({.halves = {{{"forcep_right", "forcepColl_right", {135, 0}},
+                                 {"forcep_left", "forcepColl_left", {-135, 0}}}}}) {}
 
 void G1_D_ForcepCollision::onStart() {
     RetractorHalf::onStart();
@@ -113,8 +80,9 @@ Routine G1_D_ForcepCollision::closing() {
 }
 
 G2_D_ForcepCollision::G2_D_ForcepCollision()
-    : RetractorHalf({{{"forcep_top", "forcepColl_top", {0, 72}, false},
-                      {"forcep_bottom", "forcepColl_bottom", {0, -72}, true}}}) {}
+    : RetractorHalf(
+          {.halves = {{{"forcep_top", "forcepColl_top", {0, 72}}, {"forcep_bottom", "forcepColl_bottom", {0, -72}}}}}) {
+}
 
 void G2_D_ForcepCollision::onStart() {
     RetractorHalf::onStart();

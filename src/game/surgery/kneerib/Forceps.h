@@ -1,41 +1,41 @@
 #pragma once
 
+#include "game/surgery/frame/Retractor.h"
 #include "game/surgery/kneerib/UiStepTool.h"
 
 namespace game::Kelvora {
 
 /// The tray tool that lends out the two halves of a wound retractor, one after the other. It keeps its own picture.
-class G1_D_Forcep : public Script {
+class G1_D_Forcep : public RetractorTray {
 public:
+    static constexpr HandTiming kHand{.glide = UiStepTool::kReturnTime, .swap = 0.21s};
+
+    G1_D_Forcep() : RetractorTray(kHand) {}
+
     Ref<Node> bottom_tray;
     Ref<Image> tray_img;
-    /// The first and the second half.
-    Required<Node> forcep_right{"forcep_right"};
-    Required<Node> forcep_left{"forcep_left"};
-    Vec2 returnPosition{0, 0};
     /// The first half is in the wound, so the second is due.
     bool hasRightCollided = false;
     Ref<Node> hint_right;
     Ref<Node> hint_left;
-    std::vector<Ref<Collider>> movingCollider;
 
     void BeginDrag();
     void Drag();
     void EndDrag();
-    void ChangeImages();
+    bool firstHalfIn() const override { return hasRightCollided; }
+    void placeFirstHalf() override { hasRightCollided = true; }
+    void ChangeImages() override;
     /// In its tray, armed, with the half that is due still in it: the first, once placed, stays in the wound.
     bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), due().isShown()); }
 
 private:
     void onStart() override;
-    Node& due() const { return hasRightCollided ? *forcep_left : *forcep_right; }
     bool isArmed() const { return Kelvora::isArmed(node()); }
-    void switchColliders(bool on) const;
 };
 
 /// A retractor half. When the second half is in, the two spread the wound open; much later the closing routine
 /// brings them together and slides them out.
-class RetractorHalf : public Script {
+class RetractorHalf : public RetractorHalfCore {
 public:
     Ref<Node> tray_forcep;
     Ref<G1_D_Forcep> _forcep;
@@ -45,22 +45,15 @@ public:
     void StrecherBack() { start(&RetractorHalf::closing); }
 
 protected:
-    struct Pair {
-        std::string half;
-        std::string target;
-        Vec2 pose;
-        bool second;
-    };
-    explicit RetractorHalf(std::array<Pair, 2> pairs) : pairs_(std::move(pairs)) {}
+    using RetractorHalfCore::RetractorHalfCore;
 
     void onStart() override;
-    void onTriggerEnter(Collider& other) override;
-    virtual void unmarkTarget(Node& target) const = 0;
     virtual Routine StrecherAnimation() = 0;
     virtual Routine closing() = 0;
 
 private:
-    std::array<Pair, 2> pairs_;
+    RetractorTray& retractor() const override { return *_forcep; }
+    void open() override { start(&RetractorHalf::StrecherAnimation); }
 };
 
 /// On each knee half; the knee wound opens sideways.

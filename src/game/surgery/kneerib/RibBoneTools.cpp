@@ -189,9 +189,10 @@ Routine G2_D_Drill::DrillAnimation(Ref<Node> screw) {
         co_return;
     }
     co_await wait(0.3s);
-    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
+    // It stays under the last site, and its pictures swap as after a release.
+    hand_.glideHome(grip());
     tween::rotateTo(node(), 0, {.time = kReturnTime});
-    after(0.21s, &UiStepTool::ChangeImages);
+    hand_.swapLater();
     handBack(0.5s);
     clip_collider->setParent(*mask);
     clip_collider->setSiblingIndex(1);

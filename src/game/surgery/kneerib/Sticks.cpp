@@ -159,9 +159,7 @@ void G2_D_Stick::onHit(Collider& target) {
 
 void G2_D_Stick::StickBack() {
     finishParticles(*node().parent());
-    node().setParent(*bottom_tray);
-    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
-    after(kReturnTime, &UiStepTool::ChangeImages);
+    moveReturn();
 }
 
 void G2_D_Stick::ChangeImages() {

@@ -14,31 +14,33 @@ void UiStepTool::onStart() {
     if (rules_.colliderOffAtStart) trigger().disable();
 }
 
+Grip UiStepTool::grip(std::span<const Ref<Node>> shown) const {
+    return {.held = node(),
+            .inHand = *moving_tool,
+            .inTray = {.picture = tray_img.get()},
+            .home = returnPosition,
+            .hints = shown,
+            .trigger = rules_.colliderWhileHeld ? &trigger() : nullptr};
+}
+
 void UiStepTool::BeginDrag() {
     if (!isArmed() || (rules_.onePressAtATime && canMove)) return;
-    // A swap still pending from the last release would hide the tool in the player's hand.
-    cancel(&UiStepTool::ChangeImages);
-    tray_img->disable();
-    moving_tool->show();
-    showHints(pressHints(), true);
-    if (rules_.colliderWhileHeld) trigger().enable();
+    const std::vector<Ref<Node>> shown = pressHints();
+    hand_.take(grip(shown));
     canMove = true;
     onPress();
 }
 
 void UiStepTool::Drag() {
     if (!isArmed() || (rules_.dragNeedsHold && !canMove)) return;
-    node().setWorldPosition(world().pointer.worldPosition());
+    Hand::follow(node());
 }
 
 void UiStepTool::EndDrag() {
     if (!isArmed() || !releaseAllowed()) return;
     canMove = false;
-    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
-    showHints(hints, false);
-    if (rules_.colliderWhileHeld) trigger().disable();
+    hand_.letGo(grip(hints));
     onRelease();
-    after(rules_.changeImagesAfter, &UiStepTool::ChangeImages);
 }
 
 void UiStepTool::onTriggerEnter(Collider& other) {
@@ -47,30 +49,16 @@ void UiStepTool::onTriggerEnter(Collider& other) {
     if (!isArmed()) showHints(hints, false);
 }
 
-void UiStepTool::ChangeImages() {
-    tray_img->enable();
-    moving_tool->hide();
-}
+void UiStepTool::ChangeImages() { Hand::swapBack(grip()); }
 
 void UiStepTool::park(Node& target, Vec2 at, const TweenOptions& move) const {
     enter(target);
     tween::moveTo(node(), at, move);
 }
 
-void UiStepTool::showHints(const std::vector<Ref<Node>>& shown, bool on) const {
-    for (const Ref<Node>& hint : shown)
-        if (hint) hint->setShown(on);
-}
-
 void UiStepTool::fullReturn() {
     tween::rotateTo(node(), 0, {.time = kReturnTime});
     moveReturn();
-}
-
-void UiStepTool::moveReturn() {
-    node().setParent(*bottom_tray);
-    tween::moveTo(node(), returnPosition, {.time = kReturnTime});
-    after(kReturnTime, &UiStepTool::ChangeImages);
 }
 
 } // namespace game::Kelvora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/hand/Hand.h"
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/surgery/frame/UiToolTray.h"
 #include "game/surgery/frame/WaitingHint.h"
@@ -47,9 +48,13 @@ public:
     bool isArmed() const { return Kelvora::isArmed(node()); }
     /// At rest in its tray, armed and ready to be taken.
     bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), canMove); }
+    /// A release swaps the pictures as its rules say; the way home from a step, as the tool arrives.
+    static HandTiming handTiming(const HandRules& rules) {
+        return {.glide = kReturnTime, .swap = rules.changeImagesAfter, .swapOnReturn = kReturnTime};
+    }
 
 protected:
-    explicit UiStepTool(HandRules rules) : rules_(rules) {}
+    explicit UiStepTool(HandRules rules) : rules_(rules), hand_(*this, &UiStepTool::ChangeImages, handTiming(rules)) {}
 
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
@@ -67,17 +72,23 @@ protected:
     /// Under `target`, keeping its place in the world.
     void enter(Node& target) const { node().setParent(target); }
     void park(Node& target, Vec2 at, const TweenOptions& move = {.time = kReturnTime}) const;
-    void showHints(const std::vector<Ref<Node>>& shown, bool on) const;
+    void showHints(const std::vector<Ref<Node>>& shown, bool on) const { Hand::showHints(shown, on); }
     /// Back under the tray and home, turning upright, with the pictures swapped at the end.
     void fullReturn();
     /// The same without the turn.
-    void moveReturn();
+    void moveReturn() { hand_.bringHome(grip(), *bottom_tray); }
     void handBack(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::TrayBack); }
     void endOperation(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::GameplayEnd); }
     void finishParticles(Node& target, Vec2 at = {0, 0}) const { _toolsmanager->PlayFinishParticles(target, at); }
 
+    /// The tool as its hand sees it; its own box goes with it only where its rules say so.
+    Grip grip(std::span<const Ref<Node>> shown = {}) const;
+
 private:
     HandRules rules_;
+
+protected:
+    Hand hand_;
 };
 
 /// Switches the image of `node`'s child `index` off: most targets mark themselves with one.

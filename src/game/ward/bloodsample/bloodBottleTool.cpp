@@ -27,7 +27,7 @@ void bloodBottleTool::putBack() {
 }
 
 Routine bloodBottleTool::nextTap2() {
-    co_await wait(kGlideTime + 0.01s);
+    co_await wait(kHand.swap);
     toolRaycast->acceptsTouches = true;
 }
 

@@ -28,10 +28,7 @@ void GermTool::onTriggerEnter(Collider& other) {
 
 Routine GermTool::leave() {
     co_await wait(0.3s);
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
-    co_await wait(kGlideTime);
-    showInHand(false);
+    co_await goHome();
     afterLeaving();
 }
 
@@ -112,7 +109,7 @@ void DropperTool::beginStep(Collider& /*germ*/) {
 }
 
 Routine DropperTool::armTap() {
-    co_await wait(kGlideTime + 0.01s);
+    co_await wait(kHand.swap);
     dropperDown = true;
     tapArea->acceptsTouches = true;
 }

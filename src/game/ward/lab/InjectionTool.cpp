@@ -153,8 +153,7 @@ Routine InjectionTool::returnAfterFill() {
     co_await wait(0.1s);
     showFilledInTray(true);
     showInHand(false);
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
+    bringHome();
     injectionHandleDrag->acceptsTouches = false;
     if (testTubeExistBool) {
         _gameManager->bloodFillingDone();
@@ -194,8 +193,7 @@ Routine InjectionTool::drop(int tube) {
     co_await wait(0.5s);
     turn(kLyingDown, 1s);
     falling.get<Image>().crossFade(0, 0.7s);
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
+    bringHome();
     auto& mixed = mix.get<Image>();
     mixed.opacity = 0;
     mix.show();
@@ -221,8 +219,7 @@ Routine InjectionTool::emptyDone() {
     co_await wait(0.3s);
     showFilledInTray(false);
     showInHand(false);
-    node().setParent(*stationaryParent);
-    glideTo(stationartyPos);
+    bringHome();
     injectionHandleDrag->acceptsTouches = false;
     nextTool->canMoveEnable();
     if (nextToolHint) nextToolHint->show();

@@ -80,7 +80,7 @@ void EyeInjection::InjectionBack() {
     node().setParent(*bottom_tray);
     tween::moveTo(node(), returnPosition, home);
     tween::rotateTo(node(), 0, {.time = 0.3s, .ease = Ease::Linear, .space = Space::World});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     toolsManager().PlayFinishParticles(getNode("BoilParent"), {0, 0});
     toolsManager().after(0.5s, &ToolsManager::ToolOut);
 }

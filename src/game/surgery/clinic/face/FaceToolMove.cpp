@@ -9,36 +9,35 @@ void FSurgery_ToolMove1::onStart() {
     _Manager = findComponent<FE_FSurgery_Manager>();
 }
 
+Grip FSurgery_ToolMove1::grip() const {
+    return {.held = node(),
+            .inHand = *moving_tool,
+            .inTray = {.picture = tray_img.get()},
+            .home = returnPosition,
+            .trigger = &node().get<Collider>()};
+}
+
 void FSurgery_ToolMove1::BeginDrag() {
     if (!isArmed()) return;
-    // The swap still pending from a release just before would hide the tool in the player's hand.
-    cancel(&FSurgery_ToolMove1::ChangeImages);
     // Whatever size the arming pulse had left it at.
     node().setScale(1);
-    tray_img->disable();
-    moving_tool->show();
+    hand_.take(grip());
     _Manager->ShowHints();
-    setCollider(true);
     canMove = true;
 }
 
 void FSurgery_ToolMove1::Drag() {
-    if (isArmed() && canMove) node().setWorldPosition(world().pointer.worldPosition());
+    if (isArmed() && canMove) Hand::follow(node());
 }
 
 void FSurgery_ToolMove1::EndDrag() {
     if (!isArmed() || !canMove) return;
-    setCollider(false);
     canMove = false;
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &FSurgery_ToolMove1::ChangeImages);
+    hand_.letGo(grip());
     _Manager->DisbaleHints();
 }
 
-void FSurgery_ToolMove1::ChangeImages() {
-    tray_img->enable();
-    moving_tool->hide();
-}
+void FSurgery_ToolMove1::ChangeImages() { Hand::swapBack(grip()); }
 
 void FaceStepTool::onStart() {
     bottom_tray = node().parent();
@@ -61,8 +60,7 @@ void FaceStepTool::backToTray(Vec2 at, Seconds time) const {
 }
 
 void FaceStepTool::showTrayPicture() const {
-    trayPicture().enable();
-    moving_tool->hide();
+    Hand::swapBack({.held = node(), .inHand = *moving_tool, .inTray = {.picture = &trayPicture()}});
 }
 
 } // namespace game::Kelvora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/hand/Hand.h"
 #include "game/surgery/clinic/face/FaceManager.h"
 #include "game/surgery/frame/WaitingHint.h"
 
@@ -10,8 +11,7 @@ namespace game::Kelvora {
 /// tray picture comes back. The step script does everything after a hit.
 class FSurgery_ToolMove1 : public Script {
 public:
-    static constexpr Seconds kGlideTime = 0.25s;
-    static constexpr Seconds kSwapDelay = 0.26s;
+    static constexpr HandTiming kHand{.glide = 0.25s, .swap = 0.26s};
 
     Ref<Image> tray_img;
     Ref<Node> moving_tool;
@@ -31,7 +31,9 @@ public:
 
 private:
     void onStart() override;
-    void setCollider(bool on) const { node().get<Collider>().setEnabled(on); }
+    Grip grip() const;
+
+    Hand hand_{*this, &FSurgery_ToolMove1::ChangeImages, kHand};
 };
 
 /// What the step scripts of the face tools share: they find their tray and pictures, lock the tool at a hit, and

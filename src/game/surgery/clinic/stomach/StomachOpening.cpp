@@ -36,8 +36,7 @@ void Stomach_Stick::onStart() {
 }
 
 void Stomach_Stick::takeUp() {
-    if (tray_img) tray_img->disable();
-    moving_tool->show();
+    hand_.take(bareGrip());
     if (sideHints.at(due())) sideHints.at(due())->show();
     colliders.at(due())->enable();
     setOwnCollider(false);
@@ -48,16 +47,14 @@ void Stomach_Stick::takeUp() {
 void Stomach_Stick::onRelease() {
     if (!isArmed(node()) || !canMove) return;
     canMove = false;
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.letGo(bareGrip());
     hideIfSet(sideHints.at(due()));
     colliders.at(due())->disable();
     stick_inpos->get<Collider>().disable();
 }
 
 void Stomach_Stick::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    moving_tool->hide();
+    Hand::swapBack(bareGrip());
     setOwnCollider(true);
     canMove = false;
 }
@@ -197,7 +194,7 @@ void Stomach_Cotton::onRelease() {
     moving_tool->setParent(node());
     tween::moveTo(*moving_tool, returnPosition, {.time = kGlideTime});
     tween::rotateTo(*moving_tool, 0, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
+    hand_.swapLater();
     showHints(false);
 }
 

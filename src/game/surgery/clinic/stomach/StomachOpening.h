@@ -36,6 +36,12 @@ private:
     void onRelease() override;
     void onTriggerEnter(Collider& other) override;
     int due() const { return leftDone ? 1 : 0; }
+    /// Its hints are the sides' own, and it goes home without turning.
+    Grip bareGrip() const {
+        Grip bare = straightGrip();
+        bare.hints = {};
+        return bare;
+    }
 };
 
 /// The laser, held over each germ until it fades away, while the beam blinks and the step bar fills.

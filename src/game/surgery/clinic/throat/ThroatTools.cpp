@@ -22,25 +22,20 @@ void Thorat_Injection::onStart() {
 
 void Thorat_Injection::takeUp() {
     node().scale = {1, 1};
-    if (tray_img) tray_img->disable();
-    moving_tool->show();
+    hand_.take(grip());
     if (!keepsScale()) moving_tool->scale = Vec2(1 + MyConstants::RESIZE_DIFF);
-    showHints(true);
     canMove = true;
     setOwnCollider(true);
 }
 
 void Thorat_Injection::letGo() {
-    tween::moveTo(node(), returnPosition, {.time = kGlideTime});
-    after(kSwapDelay, &TrayDrag::ChangeImages);
-    showHints(false);
+    hand_.letGo(straightGrip());
     pictureBox().disable();
     setOwnCollider(false);
 }
 
 void Thorat_Injection::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    moving_tool->hide();
+    Hand::swapBack(grip());
     setOwnCollider(true);
     if (!keepsScale()) moving_tool->scale = {1, 1};
 }
