@@ -89,7 +89,7 @@ void LevelCompletedReport::send() {
 Routine LevelCompletedReport::delayADD() {
     reportPatientLevel("Completed");
     co_await wait(1s);
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowInterstitial();
+    askAds(&AdsController::Thread_ShowInterstitial);
     node().destroy();
 }
 

@@ -92,14 +92,11 @@ void clearStepFlags() {
 }
 
 /// Without a facade there are just no ads.
-void hideBanner() {
-    if (AdsController::Instance) AdsController::Instance->Thread_HideBanner();
-}
+void hideBanner() { askAds(&AdsController::Thread_HideBanner); }
 
 void showFreshBanner() {
-    if (!AdsController::Instance) return;
-    AdsController::Instance->Thread_HideBanner();
-    AdsController::Instance->Thread_ShowBanner();
+    askAds(&AdsController::Thread_HideBanner);
+    askAds(&AdsController::Thread_ShowBanner);
 }
 
 /// The topmost node under the scene's root: the canvas that the object is drawn on.

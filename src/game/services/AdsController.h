@@ -86,8 +86,12 @@ private:
 struct AdsCall : Script {};
 struct featureAds : Script {};
 
+/// Makes one of the six requests of the facade, if there is one: without a facade there are just no ads.
+inline void askAds(void (AdsController::*request)()) {
+    if (AdsController::Instance) (AdsController::Instance.get()->*request)();
+}
+
 /// What a scene does as it opens: the big banner of the loading panel gives way to the small one.
-/// Without a facade there are just no ads.
 inline void showSceneBanner(std::string_view logLine) {
     if (!AdsController::Instance) return;
     AdsController::Instance->Thread_HideBigBanner();

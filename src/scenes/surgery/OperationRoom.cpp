@@ -97,7 +97,7 @@ Node& addSpriteTool(OperationRoom& room, const SpriteToolLook& look) {
 }
 
 ForcepsLook clampLook() {
-    const Sheet art{"surgery/stomach/"};
+    const Sheet& art = kTheatreArt;
     return {.trayArt = art("clamp_tray"),
             .halfArt = art("clamp"),
             .scale = 0.34F,
@@ -132,11 +132,14 @@ Collider& addSpriteTarget(Node& parent, std::string name, Vec2 at, Vec2 size) {
     return parent.addChild(std::move(name), at).add<Collider>(size);
 }
 
-Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due) {
-    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::TurnHint>();
-    turn.tool = tool;
+Kelvora::WaitingHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due,
+                                  bool whileLocked) {
+    auto& turn = room.root.addChild(tool.name() + "Turn").add<Kelvora::WaitingHint>();
     turn.hint = hint;
-    turn.due = std::move(due);
+    const Ref<Node> out = tool;
+    turn.waiting = [out, due = std::move(due), whileLocked] {
+        return out && Kelvora::isOutForItsTurn(*out, whileLocked) && due();
+    };
     return turn;
 }
 

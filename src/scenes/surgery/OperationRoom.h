@@ -8,7 +8,7 @@
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/TargetMark.h"
 #include "game/surgery/frame/ToolsManager.h"
-#include "game/surgery/frame/TurnHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Cast.h"
 
 #include <array>
@@ -88,11 +88,14 @@ struct Sheet {
     Sprite& add(Node& parent, const std::string& picture, Vec2 at, int order, const std::string& name = {}) const;
 };
 
+/// What the sprite operations share: the room, the tray, and the instruments that more than one of them uses.
+inline const Sheet kTheatreArt{"surgery/theatre/"};
+
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
 /// picture and its drop.
 template <class Click>
 Click& addDropperTool(OperationRoom& room) {
-    const Sheet art{"surgery/eye/"};
+    const Sheet& art = kTheatreArt;
     Node& tool = addSpriteTool(room, {.name = "Dropper",
                                       .trayArt = art("dropper_tray"),
                                       .handArt = art("dropper"),
@@ -153,8 +156,9 @@ Kelvora::Forceps& addForcepsTool(OperationRoom& room, const ForcepsLook& look, C
     addToolHint(room, forceps.node(), second, &first);
     return forceps;
 }
-/// Shows `hint` while `tool` waits to be used and `due` holds.
-Kelvora::TurnHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due);
+/// Shows `hint` while `tool` is out for its turn and `due` holds: as a rule, its target is still on.
+Kelvora::WaitingHint& addTurnHint(OperationRoom& room, Node& tool, Node& hint, std::function<bool()> due,
+                                  bool whileLocked = false);
 /// A tapping hand at `at` in world units, hidden, for a script to show.
 Node& addSpriteTapHint(OperationRoom& room, Vec2 at, std::string name);
 /// A hint that rides on a sprite at `at`, in world units, made in canvas units by `make`: hidden, for a script to

@@ -2,7 +2,7 @@
 #include "game/surgery/clinic/stomach/StomachClosing.h"
 #include "game/surgery/clinic/stomach/StomachOpening.h"
 #include "game/surgery/frame/Forceps.h"
-#include "game/surgery/frame/Scalpel.h"
+#include "game/surgery/frame/Knife.h"
 #include "game/surgery/frame/Stitching.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/surgery/OperationRoom.h"
@@ -60,7 +60,7 @@ const Sheet art{"surgery/stomach/"};
 
 Node& addEmpty(Node& parent, std::string name) { return parent.addChild(std::move(name)); }
 
-/// A target whose first child is a dot that marks it.
+/// A target with the tag by which its tool knows it. Whatever marks it, the caller adds.
 Collider& addMarkedTarget(Node& parent, std::string name, Vec2 at, Vec2 size,
                           std::string tag = std::string(kUntagged)) {
     Collider& target = addSpriteTarget(parent, std::move(name), at, size);

@@ -1,6 +1,6 @@
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/OperationEnd.h"
-#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -131,7 +131,7 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
 /// A hand on the open card's Play button, for as long as the card stands open.
 void addPlayHint(Node& card) {
     constexpr float kOpen = 0.8F;
-    auto& shows = card.addChild("PlayHintShows").add<ToolHint>();
+    auto& shows = card.addChild("PlayHintShows").add<WaitingHint>();
     shows.hint = addTapHint(card, kPlayAt, "PlayHint");
     const Ref<Node> open = card;
     shows.waiting = [open] { return open && open->isShown() && open->scale.x > kOpen; };
@@ -170,7 +170,7 @@ void addCards(Node& canvas, SelectionManager& cards) {
 /// A hand on the patient who has just arrived, from the moment the stretcher stands at full size until a card opens.
 void addPatientHint(Node& canvas, SelectionPopupClicked& tap, SelectionManager& cards) {
     constexpr float kArrived = 0.95F;
-    auto& shows = canvas.addChild("PatientHintShows").add<ToolHint>();
+    auto& shows = canvas.addChild("PatientHintShows").add<WaitingHint>();
     shows.hint = addTapHint(canvas, kOnTheFace, "PatientTapHint");
     const Ref<SelectionPopupClicked> patient = tap;
     const Ref<SelectionManager> manager = cards;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/Steps.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 /// What the step tables of the canvas operations share.
 namespace autoplay::canvas {

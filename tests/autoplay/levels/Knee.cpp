@@ -1,10 +1,10 @@
 #include "autoplay/levels/CanvasSteps.h"
+#include "game/surgery/frame/UiToolTray.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/TraceTool.h"
-#include "game/surgery/kneerib/UiToolTray.h"
 
 namespace autoplay {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/surgery/kneerib/MachineTools.h"
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/TraceTool.h"
 
 namespace autoplay {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/shell/state/StaticVariables.h"
 #include "game/surgery/frame/OperationEnd.h"
 #include "game/surgery/frame/ToolsManager.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 namespace support {
 namespace {

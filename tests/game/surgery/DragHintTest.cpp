@@ -1,7 +1,7 @@
 #include "game/surgery/frame/DragHint.h"
 #include "fixtures/Fixtures.h"
 #include "game/surgery/clinic/stomach/StomachOpening.h"
-#include "game/surgery/frame/Scalpel.h"
+#include "game/surgery/frame/Knife.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 

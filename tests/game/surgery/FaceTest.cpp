@@ -39,7 +39,7 @@ protected:
         });
     }
 
-    static bool isArmedNow(const Node& tool) { return tool.tag == UiToolTray::kArmed; }
+    static bool isArmedNow(const Node& tool) { return tool.tag == kMoveToolTag; }
 
     std::vector<int> shownHints() {
         std::vector<int> shown;
@@ -127,7 +127,7 @@ TEST_F(Face, TheTenthStitchAloneClosesTheWoundAndGoesBackToThePatient) {
     };
     while (needle.sewed < F_Surgery_Stitch::kStitches) {
         const int before = needle.sewed;
-        runUntil([&] { return needle.node().tag == UiToolTray::kArmed; });
+        runUntil([&] { return needle.node().tag == kMoveToolTag; });
         drag(at("NeedleInHand").isTouchable() ? at("NeedleInHand") : at("Needle"), at(unsewn().front()));
         runUntil([&] { return needle.sewed > before; });
         // Each point counts once, and the wound stays open until the tenth.

@@ -2,11 +2,12 @@
 #include "game/shell/hud/countdown.h"
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
 #include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Basics.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
@@ -25,7 +26,7 @@ protected:
         world().scenes.load("Knee");
         runToScene("Knee");
         tap(at("Knee"));
-        runUntil([this] { return tray().curr_tool && tray().curr_tool->tag == UiToolTray::kArmed; });
+        runUntil([this] { return tray().curr_tool && tray().curr_tool->tag == kMoveToolTag; });
     }
 
     /// Strokes from the spot until the condition holds.
@@ -112,7 +113,7 @@ TEST_F(Knee, OnlyTheStickAndTheImplantPartsStayWhenTheNextToolComes) {
         knee.BringTray();
         const bool kept = next == 3 || next == 6 || next == 8;
         EXPECT_EQ(knee.tools.at(next - 1)->isShown(), kept) << "bringing tool " << next;
-        EXPECT_EQ(knee.curr_tool->tag, UiToolTray::kArmed) << "bringing tool " << next;
+        EXPECT_EQ(knee.curr_tool->tag, kMoveToolTag) << "bringing tool " << next;
     }
 }
 
@@ -123,7 +124,7 @@ TEST_F(Knee, EachRetractorHalfThatWaitsInTheTrayHasAHandToItsSpot) {
     runUntil([] { return findComponent<G1_D_Forcep>(); });
     auto& forceps = the<G1_D_Forcep>();
     const auto handShows = [&] {
-        runUntil([&] { return forceps.node().tag == UiToolTray::kArmed && findNode("RetractorHint"); }, 3s);
+        runUntil([&] { return forceps.node().tag == kMoveToolTag && findNode("RetractorHint"); }, 3s);
     };
     {
         SCOPED_TRACE("the first half");
@@ -150,7 +151,7 @@ TEST_F(Knee, AfterTheSyringeOnlyTheSticksSecondDragBringsTheNeedle) {
     const Seconds taken = runUntil([&] { return knee.curr_tool.get() == knee.tools.at(10).get(); });
     hand.lift();
     EXPECT_NEAR(taken.count(), 1.35, 0.1);
-    EXPECT_EQ(knee.tools.at(10)->tag, UiToolTray::kArmed);
+    EXPECT_EQ(knee.tools.at(10)->tag, kMoveToolTag);
     EXPECT_FALSE(findNode("StickSlideHint"));
 }
 
@@ -174,7 +175,7 @@ TEST_F(Knee, ANeedleLetGoBetweenStitchesPointsItsHandAtTheNextPoint) {
     hand.moveTo(*at("Stitch0").position() + Vec2(350, 0));
     hand.moveTo(*at("Stitch0").position());
     hand.lift();
-    runUntil([&] { return needle.sewed == 1 && needle.node().tag == UiToolTray::kArmed; });
+    runUntil([&] { return needle.sewed == 1 && needle.node().tag == kMoveToolTag; });
     // Let go where it was re-armed, it goes home; the hand then shows the next point, not the one sewn.
     needle.EndDrag();
     handPointsAt("Stitch1");
@@ -197,6 +198,26 @@ TEST_F(Knee, AToolTakenAgainJustAfterAMissStaysInTheHand) {
     run(0.4s);
     EXPECT_FALSE(knife.moving_tool->isShown());
     EXPECT_TRUE(knife.isArmed());
+}
+
+TEST_F(Knee, TheWaySlidesFromTheTrayOnlyWhileTheToolRestsInTheTrayAndTheTrayIsIn) {
+    openKnee();
+    const auto wayShown = [] { return findNode("ScalpelHint") != nullptr; };
+    step();
+    EXPECT_FALSE(wayShown()) << "armed, but the tray is still sliding in";
+    runUntil([this] { return trayIsIn(*tray().tray); });
+    step();
+    EXPECT_TRUE(wayShown());
+    hand.press(*at("Scalpel").position());
+    hand.moveTo({-250, 0});
+    run(0.1s);
+    EXPECT_FALSE(wayShown()) << "in the hand";
+    hand.lift();
+    run(0.5s);
+    EXPECT_TRUE(wayShown()) << "home again after a miss";
+    tray().TrayBack();
+    run(0.3s);
+    EXPECT_FALSE(wayShown()) << "the tray is on its way out";
 }
 
 TEST_F(Knee, TheCutTakesOneStepForEachDownwardDragEventHoweverFar) {
@@ -295,7 +316,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
         fitOutTray(tray, {root, canvas, canvas});
         Node& icon = addCanvasToolNode(*tray.tray, {.name = "SewTray", .trayArt = "surgery/knee/needle_tray"});
         Node& needleNode = addImage(icon, {.art = "surgery/knee/needle", .name = "SecondNeedle"}).node();
-        needleNode.tag = UiToolTray::kArmed;
+        needleNode.tag = kMoveToolTag;
         needleNode.add<Collider>(Vec2(60, 60));
         auto& needle = needleNode.add<G1_D_NeedleCollision>();
         makeTouchable(needleNode, {150, 150}).dragged.add(needle, &G1_D_NeedleCollision::Drag);
@@ -313,7 +334,7 @@ TEST_F(Knee, TheSecondKneeNeedleSewsSevenPointsThenShowsTheBandageAndHandsBack) 
     the<ToolsManager_knee>().BringTray();
     drag(at("SewTray"), at("Point0"));
     for (int index = 1; index < G1_D_NeedleCollision::kStitches; ++index) {
-        runUntil([] { return findNode("SecondNeedle")->tag == UiToolTray::kArmed; });
+        runUntil([] { return findNode("SecondNeedle")->tag == kMoveToolTag; });
         drag(at("SecondNeedle"), at(fmt::format("Point{}", index)));
     }
     runUntil([] { return findNode("Bandages") != nullptr; });

@@ -1,10 +1,10 @@
 #include "fixtures/Fixtures.h"
 #include "game/shell/hud/countdown.h"
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/frame/PatientIntro.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
-#include "game/surgery/kneerib/TraceTool.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "scenes/pieces/Basics.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
@@ -60,7 +60,7 @@ protected:
     ToolsManager_2& tray() { return the<ToolsManager_2>(); }
 
     void carry(const std::string& tool, const std::string& target) {
-        runUntil([&] { return at(tool).isTouchable() && findNode(tool)->tag == UiToolTray::kArmed; });
+        runUntil([&] { return at(tool).isTouchable() && findNode(tool)->tag == kMoveToolTag; });
         hand.press(*at(tool).position());
         hand.moveTo(*at(target).position());
         run(0.1s);
@@ -79,9 +79,9 @@ TEST_F(RibFixings, ScrewsInEitherOrderThenTheDrillTurnsEachAndTheClipGoesUnderTh
     runUntil([this] { return tray().tool_no == 1; });
 
     carry("Drill", "drillColl_left");
-    EXPECT_FALSE(findNode("Drill")->tag == UiToolTray::kArmed);
+    EXPECT_FALSE(findNode("Drill")->tag == kMoveToolTag);
     // It drills for 3 s and waits, armed, where it drilled.
-    EXPECT_NEAR(runUntil([] { return findNode("Drill")->tag == UiToolTray::kArmed; }).count(), 3.4, 0.15);
+    EXPECT_NEAR(runUntil([] { return findNode("Drill")->tag == kMoveToolTag; }).count(), 3.4, 0.15);
     EXPECT_EQ(tray().tool_no, 1);
     carry("Drill", "drillColl_right");
     runUntil([this] { return tray().tool_no == 2; });
@@ -180,7 +180,7 @@ TEST_F(Ribcage, AfterTheSticksSecondPassTheForcepsClosingBringsTheNeedle) {
     tray.tool_no = 9;
     half.get<G2_D_ForcepCollision>().StrecherBack();
     EXPECT_NEAR(runUntil([&] { return tray.curr_tool.get() == tray.tools.at(9).get(); }).count(), 4.6, 0.05);
-    EXPECT_EQ(tray.curr_tool->tag, UiToolTray::kArmed);
+    EXPECT_EQ(tray.curr_tool->tag, kMoveToolTag);
 }
 
 TEST_F(Ribcage, ThePatientBlinksUntilTheScalpelComesAndThenSleepsWithClosedEyes) {

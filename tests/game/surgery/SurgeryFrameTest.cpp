@@ -11,7 +11,7 @@
 #include "game/surgery/frame/PatientIntro.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 #include <set>
 

@@ -21,8 +21,9 @@ void applyUnlockRule() {
     log::debug("position {} leaves {} unlocked", position, unlocked + 1);
 }
 
-void reportPatientLevel(const std::string& stage) {
-    const std::string level = fmt::format("LevelsCharacter{}", StaticVariables::CharacterSelectAsli);
+namespace {
+
+void reportLevel(const std::string& stage, const std::string& level) {
     log::debug("LevelProgression ___ {} ___ {}", stage, level);
     try {
         world().host.analytics.record("LevelProgression", stage, level);
@@ -30,6 +31,16 @@ void reportPatientLevel(const std::string& stage) {
         // Analytics never stands in the way of the game.
         log::debug("analytics failed: {}", error.what());
     }
+}
+
+} // namespace
+
+void reportPatientLevel(const std::string& stage) {
+    reportLevel(stage, fmt::format("LevelsCharacter{}", StaticVariables::CharacterSelectAsli));
+}
+
+void reportOperationLevel(const std::string& stage) {
+    reportLevel(stage, fmt::format("Level{}", Kelvora::StaticVariables::LevelNumber));
 }
 
 } // namespace game

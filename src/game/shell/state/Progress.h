@@ -23,5 +23,8 @@ void applyUnlockRule();
 
 /// Tells analytics that the chosen patient's level has reached `stage`: "Started" or "Completed".
 void reportPatientLevel(const std::string& stage);
+/// The same for an operation of the surgery half, which counts as its own first level: "Started", "Completed" or
+/// "Next".
+void reportOperationLevel(const std::string& stage);
 
 } // namespace game

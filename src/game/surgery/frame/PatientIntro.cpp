@@ -1,10 +1,12 @@
 #include "game/surgery/frame/PatientIntro.h"
 
+#include "game/surgery/frame/ToolTag.h"
+
 namespace game::Kelvora {
 
 bool CharacterGetNaked::takeTap() {
-    if (node().tag == kUntagged) return false;
-    node().tag = kUntagged;
+    if (!isArmed(node())) return false;
+    lock(node());
     return true;
 }
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/surgery/frame/ToolTag.h"
 
 namespace game::Kelvora {
 
 class MoveTool;
 class ToolsManager;
-
-/// A tool or a part of one reacts to the finger while it carries this tag, and not once it is "Untagged".
-inline constexpr const char* kMoveToolTag = "MoveToolTag";
-
-inline bool isArmed(const Node& node) { return node.tag != kUntagged; }
-inline void arm(Node& node) { node.tag = kMoveToolTag; }
-inline void lock(Node& node) { node.tag = kUntagged; }
 
 /// Targets are known by the name of their node.
 inline bool isNamed(const Collider& collider, std::string_view name) { return collider.node().name() == name; }

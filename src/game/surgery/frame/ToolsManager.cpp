@@ -4,22 +4,12 @@
 #include "game/shell/hud/countdown.h"
 #include "game/shell/popups/PanelAnimation.h"
 #include "game/shell/sound/SurgerySoundController.h"
-#include "game/shell/state/StaticVariables.h"
+#include "game/shell/state/Progress.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
-#include "game/surgery/frame/StepTool.h"
+#include "game/surgery/frame/TrayEffects.h"
 
 namespace game::Kelvora {
-namespace {
-
-constexpr float kPulseGrowth = 0.2F;
-constexpr Seconds kPulseLeg = 0.15s;
-
-std::string levelName() { return fmt::format("Level{}", StaticVariables::LevelNumber); }
-
-void reportLevel(const char* stage) { world().host.analytics.record("LevelProgression", stage, levelName()); }
-
-} // namespace
 
 void ToolsManager::onCreate() {
     if (!instance) instance = this;
@@ -27,9 +17,8 @@ void ToolsManager::onCreate() {
 
 void ToolsManager::onStart() {
     countdown::time = countdown::kFullTime;
-    reportLevel("Started");
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowBanner();
-    log::debug("An operation starts");
+    reportOperationLevel("Started");
+    askAds(&AdsController::Thread_ShowBanner);
 }
 
 void ToolsManager::FirstTool() {
@@ -52,15 +41,9 @@ void ToolsManager::ToolIn() {
 Routine ToolsManager::EnableTool() {
     co_await wait(kSlideTime);
     const Ref<Node> tool = curr_tool;
-    const Vec2 from = tool->scale;
-    auto& pulse = tool->add<ScaleTween>(from, from + Vec2(kPulseGrowth),
-                                        TweenTiming{.duration = kPulseLeg, .loop = Loop::PingPong});
-    surgerySound().PlayToolIndicationSound();
-    co_await wait(0.6s);
-    if (!tool) co_return;
-    if (auto* sprite = tool->find<Sprite>()) sprite->colour = kWhite;
-    pulse.remove();
-    tool->tag = kMoveToolTag;
+    co_await pulseTool(tool, kPulse);
+    // Only now: presses during the slide and the pulse do nothing.
+    if (tool) arm(*tool);
 }
 
 void ToolsManager::ToolOut() {
@@ -83,26 +66,18 @@ void ToolsManager::ShowWellDone() {
     WellDone->AnimatePanel();
     wellDoneParticles->play();
     surgerySound().PlayGoodJobSound();
-    reportLevel("Completed");
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowBigBanner();
-    log::debug("The operation is done");
+    reportOperationLevel("Completed");
+    askAds(&AdsController::Thread_ShowBigBanner);
     start(&ToolsManager::showAd);
 }
 
 Routine ToolsManager::showAd() {
     co_await waitReal(1s);
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowInterstitial();
+    askAds(&AdsController::Thread_ShowInterstitial);
 }
 
 void ToolsManager::PlayFinishParticles(Node& collider, Vec2 pos) {
-    surgerySound().particlesEffect();
-    surgerySound().PlayAppreciateSound();
-    Node& burst = FinishParticles->node();
-    burst.setParent(collider);
-    burst.position = pos;
-    burst.scale = {1, 1};
-    burst.angle = 0;
-    FinishParticles->play();
+    burstFinishParticles(*FinishParticles, collider, pos, kBurstAtTargetSize);
 }
 
 } // namespace game::Kelvora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/surgery/frame/TrayEffects.h"
 
 namespace game {
 class PanelAnimation;
@@ -14,6 +14,9 @@ class ToolsManager : public Script {
 public:
     static constexpr float kTrayOut = 8;
     static constexpr Seconds kSlideTime = 0.7s;
+    /// The tool swells from its own size, turns white as the pulse ends, and keeps the size at which it stopped.
+    static constexpr ArmingPulse kPulse{
+        .growth = 0.2F, .whiteAfter = ArmingPulse::kLength, .end = ArmingPulse::End::Kept};
 
     /// The live one.
     static inline Ref<ToolsManager> instance;

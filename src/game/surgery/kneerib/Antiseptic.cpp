@@ -58,15 +58,15 @@ void Medicine::onHit(Collider& target) {
     tween::rotateTo(node(), kPourAngle, turn);
     start(&Medicine::MedicineAnimation, Ref<Node>(target.node().child(0)));
     showHints(hints, false);
-    if (values_.knee) sound().PlayCollisionSound();
+    if (values_.knee) surgerySound().PlayCollisionSound();
 }
 
 Routine Medicine::MedicineAnimation(Ref<Node> medicine) {
-    if (!values_.knee) sound().PlayPyodineSound();
+    if (!values_.knee) surgerySound().PlayPyodineSound();
     co_await wait(0.25s);
     medicinePartices->play();
     if (values_.knee) {
-        sound().PlayPyodineSound();
+        surgerySound().PlayPyodineSound();
         tween::moveTo(node(), {values_.pose.x, 280}, linear(0.6s));
     }
     tween::scaleTo(*medicine, 1, linear(0.8s));
@@ -86,90 +86,6 @@ void Medicine::MedicineBack() {
     fullReturn();
     PutCap();
     handBack(0.3s);
-}
-
-void StainCotton::onHit(Collider& target) {
-    if (target.node().name() != "medicine") return;
-    ++collision_no;
-    sound().PlayCottonBudrubbingSound();
-    if (collision_no != kRubs) return;
-    lock();
-    target.disable();
-    trigger().disable();
-    tween::scaleTo(target.node(), 1.2F, linear(0.2s));
-    showHints(hints, false);
-    start(&StainCotton::CottonBack, Ref<Node>(target.node()));
-}
-
-Routine StainCotton::CottonBack(Ref<Node> medicine) {
-    co_await wait(0.2s);
-    finishParticles(*medicine);
-    auto& stain = medicine->get<Image>();
-    Sequence(*medicine).to(property::alpha(stain), 0, 2s, Ease::Linear);
-    co_await wait(0.1s);
-    // It never left the tray, so it goes home where it is.
-    hand_.glideHome(grip());
-    hand_.swapLater(hand_.timing().swapOnReturn);
-    handBack(0.3s);
-}
-
-G1_D_Bandage::G1_D_Bandage()
-    : UiStepTool({.onePressAtATime = true, .dragNeedsHold = true, .colliderWhileHeld = true}) {}
-
-void G1_D_Bandage::onHit(Collider& target) {
-    if (target.node().name() != "BandageCollider") return;
-    lock();
-    target.disable();
-    trigger().disable();
-    park(target.node(), {20, 150});
-    bandage = target.node().child(1);
-    unmark(target.node());
-    start(&G1_D_Bandage::BandageAnimation);
-}
-
-Routine G1_D_Bandage::BandageAnimation() {
-    co_await wait(1s);
-    sound().PlayBandageSound();
-    tween::moveToY(node(), -315, linear(1.2s));
-    tween::scaleTo(*bandage, {bandage->scale.x, 1}, linear(1.2s));
-    co_await wait(1.3s);
-    BandageBack();
-}
-
-void G1_D_Bandage::BandageBack() {
-    finishParticles(*node().parent());
-    fullReturn();
-    bandage_onChar->show();
-    endOperation(0.3s);
-}
-
-void G2_D_Bandage::onHit(Collider& target) {
-    if (target.tag() != kTargetTag) return;
-    lock();
-    target.disable();
-    trigger().disable();
-    enter(target.node());
-    bandage = target.node().child(0);
-    target.node().bringToFront();
-    curr_collider = target.node();
-    unmark(target.node(), 1);
-    tween::moveTo(node(), {70, 18}, {.time = kReturnTime});
-    start(&G2_D_Bandage::BandageAnimation);
-}
-
-Routine G2_D_Bandage::BandageAnimation() {
-    co_await wait(0.5s);
-    sound().PlayBandageSound();
-    tween::moveToX(node(), 226, linear(1.2s));
-    tween::scaleTo(*bandage, {bandage->scale.x, 1}, linear(1.2s));
-    after(1.5s, &G2_D_Bandage::BandageBack);
-    finishParticles(*curr_collider);
-}
-
-void G2_D_Bandage::BandageBack() {
-    fullReturn();
-    sound().particlesEffect();
-    endOperation(0.5s);
 }
 
 } // namespace game::Kelvora

@@ -42,7 +42,7 @@ void G1_D_Tweezer::onHit(Collider& target) {
     after(0.2s, &G1_D_Tweezer::closeIn);
     start(&G1_D_Tweezer::TweezerAnimation);
     showHints(hints, false);
-    sound().PlayBoneCollision();
+    surgerySound().PlayBoneCollision();
 }
 
 void G1_D_Tweezer::closeIn() { tween::moveTo(node(), {-9, -83}, linear(0.1s)); }
@@ -54,7 +54,7 @@ Routine G1_D_Tweezer::TweezerAnimation() {
     tween::moveTo(node(), {-90, 65}, smooth(0.3s));
     tween::rotateTo(node(), 315, smooth(0.3s));
     co_await wait(0.2s);
-    sound().PlayMetalSound();
+    surgerySound().PlayMetalSound();
     co_await wait(0.2s);
     finishParticles(*pickedFrom);
     hand_tray->playReverse();
@@ -101,7 +101,7 @@ Routine G1_D_Grinder::CutterAnimation_E() {
 }
 
 void G1_D_Grinder::stopCutting() {
-    sound().StopSawCutting();
+    surgerySound().StopSawCutting();
     cancel(&G1_D_Grinder::CutterAnimation);
     moving_tool->get<ScaleTween>().disable();
 }
@@ -118,7 +118,7 @@ Routine G1_D_Grinder::carryAway(Ref<Node> piece, float fromY) {
 
 Routine G1_D_Grinder::GrinderAnimation_1() {
     boneParticles->play();
-    sound().PlaySawCutting();
+    surgerySound().PlaySawCutting();
     co_await wait(1s);
     tween::moveTo(node(), {210, -50}, linear(0.6s));
     co_await wait(0.61s);
@@ -132,7 +132,7 @@ Routine G1_D_Grinder::GrinderAnimation_1() {
 
 Routine G1_D_Grinder::GrinderAnimation_2() {
     boneParticles->play();
-    sound().PlaySawCutting();
+    surgerySound().PlaySawCutting();
     co_await wait(1s);
     tween::moveTo(node(), {-48, -110}, linear(0.6s));
     co_await wait(0.6s);
@@ -181,7 +181,7 @@ void ImplantPart::onHit(Collider& target) {
     node().position = values_.seat;
     _toolsmanager->TrayBack();
     showHints(hints, false);
-    sound().PlayBoneCollision();
+    surgerySound().PlayBoneCollision();
     finishParticles(target.node(), values_.sparkles);
 }
 

@@ -30,7 +30,7 @@ void SiteTool::onHit(Collider& target) {
     target.disable();
     enter(target.node());
     parkOn(target.node(), *site);
-    moving_tool->tag = UiToolTray::kArmed;
+    Kelvora::arm(*moving_tool);
     ++collision_no;
     unmark(target.node());
     this_collider = target.node();
@@ -62,11 +62,11 @@ void G1_D_Dropper::parkOn(Node& /*site*/, const Site& pose) {
 void G1_D_Dropper::DropperPress() {
     if (!pressOpen()) return;
     ++drop_no;
-    moving_tool->tag = std::string(kUntagged);
+    Kelvora::lock(*moving_tool);
     moving_tool->get<Image>().disable();
     moving_tool->child(0).show();
     start(&G1_D_Dropper::DropAnimation);
-    sound().PlayDropperSound();
+    surgerySound().PlayDropperSound();
     showPressHint(false);
 }
 
@@ -83,7 +83,7 @@ Routine G1_D_Dropper::DropAnimation() {
     auto& picture = drop->get<Image>();
     fade(picture, 0, 0.5s);
     co_await wait(0.5s);
-    moving_tool->tag = UiToolTray::kArmed;
+    Kelvora::arm(*moving_tool);
     drop->setScale(0);
     setAlpha(picture, 1);
     drop->position = kDropStart;
@@ -120,19 +120,19 @@ void G1_D_Injection::InjectPatient() {
 }
 
 Routine G1_D_Injection::InjectionAnim_E() {
-    moving_tool->tag = std::string(kUntagged);
+    Kelvora::lock(*moving_tool);
     fade(*injection_1, 0, 0.5s);
     fade(*injection_2, 1, 0.5s);
     co_await wait(0.51s);
     fade(*injection_2, 0, 0.5s);
     fade(*injection_3, 1, 0.5s);
-    sound().PlayEmptyInjection();
+    surgerySound().PlayEmptyInjection();
     co_await wait(1s);
     finishParticles(*this_collider);
     canMove = false;
     backToTray();
     if (collision_no == 2) {
-        stickInPosition->tag = UiToolTray::kArmed;
+        Kelvora::arm(*stickInPosition);
         if (stickHintRef) {
             stickHintRef->isRightToLeft = false;
             stickHintRef->node().show();

@@ -28,7 +28,7 @@ protected:
     void onHit(Collider& target) override;
     virtual void parkOn(Node& site, const Site& pose) = 0;
     virtual std::array<Site, 2> sites() const = 0;
-    bool pressOpen() const { return moving_tool->tag != kUntagged; }
+    bool pressOpen() const { return Kelvora::isArmed(*moving_tool); }
     void showPressHint(bool shown) const {
         if (pressHint) pressHint->setShown(shown);
     }

@@ -1,6 +1,6 @@
 #include "game/surgery/kneerib/Forceps.h"
 
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 namespace game::Kelvora {
 namespace {
@@ -71,7 +71,7 @@ Routine G1_D_ForcepCollision::closing() {
     co_await wait(0.8s);
     spread(135, 0);
     co_await wait(0.3s);
-    sound().PlayPopupWooshSound();
+    surgerySound().PlayPopupWooshSound();
     const TweenOptions linear{.time = kQuick, .ease = Ease::Linear};
     tween::moveToX(*f_left, -550, linear);
     tween::moveToX(*f_right, 550, linear);
@@ -111,7 +111,7 @@ Routine G2_D_ForcepCollision::closing() {
     Node& wound = openwound_img->node();
     tween::scaleTo(wound, {wound.scale.x, 0.2F}, {.time = kClosing});
     co_await wait(kClosing);
-    sound().PlayPopupWooshSound();
+    surgerySound().PlayPopupWooshSound();
     tween::moveToY(*f_top, 1100, {.time = 2s});
     tween::moveToY(*f_bottom, -1100, {.time = 2s});
     co_await wait(1s);

@@ -25,10 +25,12 @@ public:
     bool firstHalfIn() const override { return hasRightCollided; }
     void placeFirstHalf() override { hasRightCollided = true; }
     void ChangeImages() override;
+    /// In its tray, armed, with the half that is due still in it: the first, once placed, stays in the wound.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), due().isShown()); }
 
 private:
     void onStart() override;
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
 };
 
 /// A retractor half. When the second half is in, the two spread the wound open; much later the closing routine
@@ -48,7 +50,6 @@ protected:
     void onStart() override;
     virtual Routine StrecherAnimation() = 0;
     virtual Routine closing() = 0;
-    static SoundController& sound() { return *SoundController::_SC; }
 
 private:
     RetractorTray& retractor() const override { return *_forcep; }

@@ -11,15 +11,15 @@ void G2_D_Tube::onHit(Collider& target) {
     moving_tool->get<Image>().disable();
     moving_tool->child(0).show();
     tween::moveTo(node(), {-177, -171}, {.time = kReturnTime});
-    moving_tool->tag = UiToolTray::kArmed;
+    Kelvora::arm(*moving_tool);
     showHints(hints, false);
     if (hint_2) hint_2->show();
 }
 
 void G2_D_Tube::StartMachine() {
     // The button is there from the start, long before the tube is brought.
-    if (!moving_tool || moving_tool->tag == kUntagged) return;
-    moving_tool->tag = std::string(kUntagged);
+    if (!moving_tool || !Kelvora::isArmed(*moving_tool)) return;
+    Kelvora::lock(*moving_tool);
     on_button->get<Image>().disable();
     on_button->child(0).show();
     start(&G2_D_Tube::TubeAnimation);
@@ -29,20 +29,20 @@ void G2_D_Tube::StartMachine() {
 Routine G2_D_Tube::TubeAnimation() {
     blood->colour.a = 0;
     blood->enable();
-    sound().PlaySuckSound();
+    surgerySound().PlaySuckSound();
     co_await wait(0.1s);
     tween::scaleTo(*bulb, 1, {.time = 0.1s, .ease = Ease::Linear});
     if (auto* squeeze = bulb->find<TweenComponent>()) squeeze->enable();
     Sequence(blood->node()).to(property::alpha(*blood), 1, 2s, Ease::Linear);
     tween::moveToX(*pointer, 15, {.time = 1.5s, .ease = Ease::Linear});
     co_await wait(2s);
-    sound().stopSuckSound();
+    surgerySound().stopSuckSound();
     TubeBack();
     Sequence(blood->node()).to(property::alpha(*blood), 0, 2s, Ease::Linear);
 }
 
 void G2_D_Tube::TubeBack() {
-    sound().particlesEffect();
+    surgerySound().particlesEffect();
     fullReturn();
     handBack(0.3s);
 }
@@ -60,12 +60,12 @@ void G2_D_Shock::onHit(Collider& target) {
 
 Routine G2_D_Shock::ShockBack() {
     co_await wait(1.5s);
-    sound().PlayCurrentSound();
+    surgerySound().PlayCurrentSound();
     co_await wait(3s);
     moving_tool->get<ScaleTween>().disable();
     co_await wait(1s);
     moveReturn();
-    rib_cage->tag = UiToolTray::kArmed;
+    Kelvora::arm(*rib_cage);
     rib_cage->child(0).show();
     handBack(0.3s);
     finishParticles(*shock_coll);

@@ -26,7 +26,7 @@ void SutureNeedle::onHit(Collider& target) {
 }
 
 void SutureNeedle::finishSewing() {
-    sound().particlesEffect();
+    surgerySound().particlesEffect();
     moveReturn();
     handBack(0.5s);
     bandage_colliders->show();
@@ -39,7 +39,7 @@ G1_D_Needle::G1_D_Needle()
 
 Routine G1_D_Needle::NeedleAnimation(Ref<Node> stitch) {
     co_await wait(0.21s);
-    sound().PlayStitchesSound();
+    surgerySound().PlayStitchesSound();
     tween::moveTo(node(), {0, 20}, smooth(0.25s));
     tween::rotateTo(node(), 308, smooth(0.25s));
     co_await wait(0.2s);
@@ -80,7 +80,7 @@ void G2_D_Needle::EnableEye() const {
 
 Routine G2_D_Needle::NeedleAnimation(Ref<Node> stitch) {
     co_await wait(0.21s);
-    sound().PlayStitchesSound();
+    surgerySound().PlayStitchesSound();
     tween::rotateTo(node(), -40, smooth(0.25s));
     co_await wait(0.2s);
     stitch->child(0).show();
@@ -106,14 +106,14 @@ void G1_D_NeedleCollision::onStart() {
 }
 
 void G1_D_NeedleCollision::Drag() {
-    if (node().tag != kUntagged) node().setWorldPosition(world().pointer.worldPosition());
+    if (Kelvora::isArmed(node())) node().setWorldPosition(world().pointer.worldPosition());
 }
 
 void G1_D_NeedleCollision::onTriggerEnter(Collider& other) {
     if (other.tag() != SutureNeedle::kStitchTag) return;
     ++sewed;
-    tray_sew->tag = std::string(kUntagged);
-    node().tag = std::string(kUntagged);
+    Kelvora::lock(*tray_sew);
+    Kelvora::lock(node());
     takePoint(other.node());
     node().get<Collider>().disable();
     node().setParent(other.node());
@@ -136,7 +136,7 @@ Routine G1_D_NeedleCollision::NeedleAnimation(Ref<Node> stitch) {
         tray_sew->position = {-12, 62};
         after(0.1s, &G1_D_NeedleCollision::NeedleBack);
     } else {
-        node().tag = UiToolTray::kArmed;
+        Kelvora::arm(node());
         node().get<Collider>().enable();
     }
 }

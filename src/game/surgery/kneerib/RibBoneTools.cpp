@@ -23,7 +23,7 @@ void G2_D_Tweezer::onStart() {
 }
 
 void G2_D_Tweezer::onFrame() {
-    if (moving_tool->tag == kUntagged) return;
+    if (!Kelvora::isArmed(*moving_tool)) return;
     mousePosition = world().pointer.worldPosition();
     node().setWorldPosition(mousePosition);
 }
@@ -45,24 +45,24 @@ void G2_D_Tweezer::pick(Collider& target) {
     after(0.2s, &G2_D_Tweezer::closeIn);
     after(0.5s, &G2_D_Tweezer::ChangeTag);
     showHints(hints, false);
-    sound().PlayBoneCollision();
+    surgerySound().PlayBoneCollision();
 }
 
 void G2_D_Tweezer::closeIn() { tween::moveTo(node(), {-20, -100}, linear(0.1s)); }
 
 void G2_D_Tweezer::ChangeTag() {
-    moving_tool->tag = UiToolTray::kArmed;
+    Kelvora::arm(*moving_tool);
     hand_tray->playForward();
     node().setParent(hand_tray->node());
 }
 
 void G2_D_Tweezer::drop() {
-    moving_tool->tag = std::string(kUntagged);
+    Kelvora::lock(*moving_tool);
     trigger().disable();
     tween::moveTo(node(), {-90, 62}, linear(0.2s));
     tween::rotateTo(node(), 312, linear(0.2s));
     after(0.4s, &G2_D_Tweezer::TweezerBack);
-    sound().PlayMetalSound();
+    surgerySound().PlayMetalSound();
     finishParticles(*forParticles);
 }
 
@@ -110,13 +110,13 @@ Routine G2_D_Grinder::CutterAnimation_E() {
 
 Routine G2_D_Grinder::GrinderAnimation() {
     co_await wait(1s);
-    sound().PlaySawCutting();
+    surgerySound().PlaySawCutting();
     tween::moveTo(node(), node().position - Vec2(0, 115), linear(0.6s));
     co_await wait(0.61s);
     cancel(&G2_D_Grinder::CutterAnimation);
     moving_tool->get<ScaleTween>().disable();
     boneParticles->stop();
-    sound().StopSawCutting();
+    surgerySound().StopSawCutting();
     after(0.5s, &G2_D_Grinder::GrinderBack);
 }
 
@@ -144,7 +144,7 @@ void G2_D_Screw::onHit(Collider& target) {
     ChangeImages();
     after(0.2s, &G2_D_Screw::ChangeTag);
     unmark(target.node(), 2);
-    sound().PlayScrewAttached();
+    surgerySound().PlayScrewAttached();
     finishParticles(target.node());
     if (collision_no == kSites) handBack(0.2s);
 }
@@ -170,13 +170,13 @@ void G2_D_Drill::onHit(Collider& target) {
 
 Routine G2_D_Drill::DrillAnimation(Ref<Node> screw) {
     co_await wait(0.21s);
-    sound().PlayDrillSound();
+    surgerySound().PlayDrillSound();
     moving_tool->get<ScaleTween>().enable();
     screw->get<AngleTween>().enable();
     moving_tool->get<Image>().disable();
     co_await wait(3s);
-    sound().stopDrillSound();
-    sound().PlayScrewTightSound();
+    surgerySound().stopDrillSound();
+    surgerySound().PlayScrewTightSound();
     moving_tool->get<ScaleTween>().disable();
     screw->get<AngleTween>().disable();
     node().setParent(*bottom_tray);
@@ -213,7 +213,7 @@ void G2_D_Clip::onHit(Collider& target) {
     node().hide();
     node().position = returnPosition;
     showHints(hints, false);
-    sound().PlayBoneCollision();
+    surgerySound().PlayBoneCollision();
     finishParticles(target.node());
     handBack(0.2s);
 }

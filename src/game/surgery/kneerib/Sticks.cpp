@@ -1,7 +1,7 @@
 #include "game/surgery/kneerib/Sticks.h"
 
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 
 #include <algorithm>
 
@@ -28,10 +28,10 @@ void G1_D_Stick::onHit(Collider& target) {
     tween::moveTo(node(), kPlaced, {.time = kPush});
     moving_tool->get<Image>().disable();
     stick_inpos->show();
-    stick_inpos->tag = UiToolTray::kArmed;
+    Kelvora::arm(*stick_inpos);
     unmark(target.node());
     showHints(hints, false);
-    sound().PlayForcepAttach();
+    surgerySound().PlayForcepAttach();
     if (pressHint) pressHint->show();
 }
 
@@ -39,13 +39,13 @@ void G1_D_Stick::push(Vec2 stickTo, Vec2 tissueTo) const {
     const TweenOptions linear{.time = kPush, .ease = Ease::Linear};
     tween::moveTo(node(), stickTo, linear);
     tween::moveTo(*tissue, tissueTo, linear);
-    stick_inpos->tag = std::string(kUntagged);
-    sound().PlayRemoveVeins();
+    Kelvora::lock(*stick_inpos);
+    surgerySound().PlayRemoveVeins();
     if (pressHint) pressHint->hide();
 }
 
 void G1_D_Stick::JhilriDrag() {
-    if (stick_inpos->tag == kUntagged) return;
+    if (!Kelvora::isArmed(*stick_inpos)) return;
     if (!isTissueRemoved) {
         isTissueRemoved = true;
         push(kPushedOut, {-130, 0});
@@ -152,8 +152,8 @@ void G2_D_Stick::onHit(Collider& target) {
     }
     stick_inpos->show();
     moving_tool->get<Image>().disable();
-    stick_inpos->tag = UiToolTray::kArmed;
-    sound().PlayCollisionSound();
+    Kelvora::arm(*stick_inpos);
+    surgerySound().PlayCollisionSound();
     if (dragHint) dragHint->show();
 }
 
@@ -178,23 +178,23 @@ void G2_D_StickAnimation::onStart() {
 }
 
 void G2_D_StickAnimation::StickDrag() {
-    if (node().tag == kUntagged) return;
+    if (!Kelvora::isArmed(node())) return;
     coll = stick_parent->parent();
     if (_stickScript->dragHint) _stickScript->dragHint->hide();
     const auto* const move = std::ranges::find(kRibMoves, coll->name(), &TissueMove::target);
     if (move == kRibMoves.end()) return;
-    node().tag = std::string(kUntagged);
+    Kelvora::lock(node());
     this->*(move->flag) = true;
     tween::moveTo(*stick_parent, move->stickTo, {.time = move->time});
     Node& tissue = move->upper ? *tissue_upper : *tissue_lower;
     tween::moveTo(tissue, {move->tissueX, tissue.position.y}, {.time = move->time});
     after(0.5s, move->check);
     _stickScript->after(0.5s, &G2_D_Stick::StickBack);
-    SoundController::_SC->PlayRemoveVeins();
+    surgerySound().PlayRemoveVeins();
 }
 
 void G2_D_StickAnimation::rearmStick() const {
-    stick_parent->tag = UiToolTray::kArmed;
+    Kelvora::arm(*stick_parent);
     stick_parent->get<Collider>().enable();
 }
 

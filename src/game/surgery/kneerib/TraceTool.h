@@ -9,6 +9,9 @@ namespace game::Kelvora {
 class TraceTool : public UiStepTool {
 public:
     enum class Direction { Down, Right };
+    /// How far the knee's tools and the rib marker go for each drag event, and how much of its line a marker fills.
+    static constexpr float kKneeStep = 2.8F;
+    static constexpr float kLineShare = 0.007F;
     using Sound = void (SoundController::*)();
 
     struct Values {
@@ -44,42 +47,14 @@ protected:
 
     void onHit(Collider& target) override;
     /// The line is done.
-    virtual void onTraced() { sound().particlesEffect(); }
+    virtual void onTraced() { surgerySound().particlesEffect(); }
     virtual Routine traceBack();
-    bool traceArmed() const { return moving_tool->tag != kUntagged; }
+    bool traceArmed() const { return Kelvora::isArmed(*moving_tool); }
 
 private:
     bool wentTheRightWay(Vec2 now) const;
 
     Values values_;
-};
-
-/// What the scalpels add: the blade that shows while they cut, and the cutting sound.
-class Scalpel : public TraceTool {
-public:
-    void PlayCuttingSound() {
-        if (traceArmed()) sound().PlayBodyCuttingSound();
-    }
-    void StopCuttingSound() { sound().StopBodyCuttingSound(); }
-    void KnifeDrag() { Trace(); }
-
-protected:
-    using TraceTool::TraceTool;
-
-    Node& blade() const { return moving_tool->child(0); }
-    void onHit(Collider& target) override;
-};
-
-/// Cuts the knee open from top to bottom. The cut stops short of the line's end.
-class G1_D_Knife : public Scalpel {
-public:
-    G1_D_Knife();
-
-    Ref<Collider> currentCollider;
-
-private:
-    void onHit(Collider& target) override;
-    void onTraced() override;
 };
 
 /// Draws the knee's incision line from top to bottom.
@@ -94,25 +69,6 @@ class G2_D_Marker : public TraceTool {
 public:
     G2_D_Marker();
     void Marker_Drag() { Trace(); }
-};
-
-/// Cuts along the rib marker's line, which fades as the cut is done.
-class CharEye_Can;
-
-class G2_D_Knife : public Scalpel {
-public:
-    G2_D_Knife();
-
-    Ref<Image> marker_line;
-    /// The patient's blink, which the scalpel stops with the eyes closed.
-    Ref<CharEye_Can> _eye;
-
-    void StopEyeAnim();
-
-private:
-    void onStart() override;
-    void onTraced() override;
-    Routine traceBack() override;
 };
 
 } // namespace game::Kelvora

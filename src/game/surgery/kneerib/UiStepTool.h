@@ -2,7 +2,8 @@
 
 #include "game/shell/hand/Hand.h"
 #include "game/shell/sound/SurgerySoundController.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
+#include "game/surgery/frame/WaitingHint.h"
 
 namespace game::Kelvora {
 
@@ -44,7 +45,9 @@ public:
     /// Back to the tray picture.
     virtual void ChangeImages();
 
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
+    /// At rest in its tray, armed and ready to be taken.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), canMove); }
     /// A release swaps the pictures as its rules say; the way home from a step, as the tool arrives.
     static HandTiming handTiming(const HandRules& rules) {
         return {.glide = kReturnTime, .swap = rules.changeImagesAfter, .swapOnReturn = kReturnTime};
@@ -64,8 +67,8 @@ protected:
     virtual bool releaseAllowed() const { return true; }
 
     Collider& trigger() const { return node().get<Collider>(); }
-    void lock() const { node().tag = kUntagged; }
-    void arm() const { node().tag = UiToolTray::kArmed; }
+    void lock() const { Kelvora::lock(node()); }
+    void arm() const { Kelvora::arm(node()); }
     /// Under `target`, keeping its place in the world.
     void enter(Node& target) const { node().setParent(target); }
     void park(Node& target, Vec2 at, const TweenOptions& move = {.time = kReturnTime}) const;
@@ -77,7 +80,6 @@ protected:
     void handBack(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::TrayBack); }
     void endOperation(Seconds delay) const { _toolsmanager->after(delay, &UiToolTray::GameplayEnd); }
     void finishParticles(Node& target, Vec2 at = {0, 0}) const { _toolsmanager->PlayFinishParticles(target, at); }
-    static SoundController& sound() { return *SoundController::_SC; }
 
     /// The tool as its hand sees it; its own box goes with it only where its rules say so.
     Grip grip(std::span<const Ref<Node>> shown = {}) const;

@@ -66,7 +66,7 @@ Routine FinalScreen::TextComplete() {
     CharactersReportPopup.at(patientIndex_)->show();
     wardSound().congratulationSound();
     CharacterUnlocking();
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowBigBanner();
+    askAds(&AdsController::Thread_ShowBigBanner);
     start(&FinalScreen::delayADD);
     StaticVariables::cameAfterLevelEnd = true;
 }
@@ -76,7 +76,7 @@ void FinalScreen::CharacterUnlocking() { applyUnlockRule(); }
 Routine FinalScreen::delayADD() {
     reportPatientLevel("Completed");
     co_await wait(1s);
-    if (AdsController::Instance) AdsController::Instance->Thread_ShowInterstitial();
+    askAds(&AdsController::Thread_ShowInterstitial);
 }
 
 } // namespace game

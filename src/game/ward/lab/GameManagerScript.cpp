@@ -15,7 +15,7 @@ TweenOptions kSwing(Seconds time) { return {.time = time, .ease = Ease::InBack};
 } // namespace
 
 void GameManagerScript::onStart() {
-    if (AdsController::Instance) AdsController::Instance->Thread_HideBigBanner();
+    askAds(&AdsController::Thread_HideBigBanner);
     totalBloodResult = world().chance.below(1, 3);
     const BloodGroup group = bloodGroupFor(totalBloodResult, world().chance.below(0, 3));
     bloodTypeText = group.name;

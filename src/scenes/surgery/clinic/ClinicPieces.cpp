@@ -50,7 +50,7 @@ void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& t
     }
 }
 
-Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
+Kelvora::WaitingHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target) {
     const Ref<Collider> box = target;
     return addTurnHint(room, tool, glow, [box] { return box->isEnabled(); });
 }
@@ -69,9 +69,9 @@ Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const Tweeze
     const Ref<Collider> waiting = drop;
     for (Collider* thing : pair.things) {
         const Ref<Collider> box = *thing;
-        addTurnHint(room, tweezer, thing->node().child(0), [box, waiting] {
-            return box->isEnabled() && !waiting->isEnabled();
-        }).whileLocked = true;
+        addTurnHint(
+            room, tweezer, thing->node().child(0), [box, waiting] { return box->isEnabled() && !waiting->isEnabled(); },
+            true);
     }
     return tray;
 }

@@ -25,7 +25,7 @@ enum class HeldMark { Ring, Dot };
 void addHeldMarks(std::vector<Ref<Node>>& hints, const std::vector<Collider*>& targets, HeldMark look = HeldMark::Ring);
 
 /// Shows the glow under `target` while `tool` waits for it.
-Kelvora::TurnHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
+Kelvora::WaitingHint& addGlowTurn(OperationRoom& room, Node& tool, Node& glow, Collider& target);
 
 /// The hand tray, a dish that a nurse's hand slides in for what the tweezer takes out, with a picture of each thing
 /// lying in it, and the turns of the glows on the two things: the second still glows while the tweezer is locked in

@@ -2,7 +2,7 @@
 #include "game/surgery/clinic/face/FaceCleaning.h"
 #include "game/surgery/clinic/face/FaceClosing.h"
 #include "game/surgery/frame/SwitchScene.h"
-#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -53,15 +53,12 @@ Vec2 stitchSpot(int index) {
     return {kPatchRadii.x * std::cos(turn), kPatchRadii.y * std::sin(turn)};
 }
 
-bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
-
 /// While a face tool waits at home in the tray, and `also` holds, a hand shows where it goes.
 void hintWhileAtHome(const Theatre& theatre, FSurgery_ToolMove1& drag, Vec2 target, std::function<bool()> also = {}) {
     const Ref<FSurgery_ToolMove1> waiting = drag;
-    const Ref<Node> bar = theatre.bar;
-    addWaitingHint(theatre.hints, drag.node(), target, [waiting, bar, also = std::move(also)] {
-        return waiting && waiting->isArmed() && !waiting->canMove && waiting->node().parent() == bar.get() &&
-               trayIsIn(bar) && length(waiting->node().position - waiting->returnPosition) < 1 && (!also || also());
+    addWaitingHint(theatre.hints, drag.node(), target, [waiting, also = std::move(also)] {
+        return waiting && waiting->waitsInTray() && length(waiting->node().position - waiting->returnPosition) < 1 &&
+               (!also || also());
     });
 }
 
@@ -78,7 +75,7 @@ Step& addFaceTool(const Theatre& theatre, const CanvasToolLook& look, std::optio
 Node& addMark(const Theatre& theatre, Node& tool, Collider& target, Vec2 at, std::string name, float scale = 1) {
     Node& mark =
         addImage(target.node(), {.art = art("spot_ring"), .at = at, .name = std::move(name), .scale = scale}).node();
-    auto& due = theatre.hints.addChild(mark.name() + "Due").add<ToolHint>();
+    auto& due = theatre.hints.addChild(mark.name() + "Due").add<WaitingHint>();
     due.hint = mark;
     const Ref<FE_FSurgery_Manager> tray = theatre.tray;
     const Ref<Node> turn = tool;
@@ -219,7 +216,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     const Vec2 pose{125, -15};
     // The stitch points are marked from the needle's turn on, and keep their stitches.
     Node& points = wound.addChild("Stitches");
-    auto& marks = theatre.hints.addChild("StitchMarks").add<ToolHint>();
+    auto& marks = theatre.hints.addChild("StitchMarks").add<WaitingHint>();
     marks.hint = points;
     const Ref<F_Surgery_Stitch> sewing = needle;
     marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
@@ -251,7 +248,7 @@ F_Surgery_Stitch& addNeedle(const Theatre& theatre, std::vector<Ref<Node>>& stit
     for (size_t index = 0; index < sites.size(); ++index)
         hintWhileAtHome(theatre, *drag, sites.at(index).at, [sites, index] { return firstOpenSite(sites) == index; });
     for (int index = 0; index < F_Surgery_Stitch::kStitches; ++index) {
-        auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<ToolHint>();
+        auto& next = theatre.hints.addChild(fmt::format("Stitch{}Next", index)).add<WaitingHint>();
         next.hint =
             addRingHint(theatre.zoom, kWound + stitchSpot(index) * kWoundScale, fmt::format("Stitch{}Ring", index));
         next.waiting = [drag, boxes, index] {
@@ -332,10 +329,10 @@ void buildFace(Node& root) {
     needle.head_injury = cotton.fireman_zoom->parent();
     // Back in the whole view, her forehead shows what the close-up did: the scrape is sewn up.
     const Ref<Node> sewnUp = needle.new_skin;
-    auto& healing = hints.addChild("Heals").add<ToolHint>();
+    auto& healing = hints.addChild("Heals").add<WaitingHint>();
     healing.hint = look.healed;
     healing.waiting = [sewnUp] { return sewnUp && sewnUp->isShown(); };
-    auto& scraped = hints.addChild("Scraped").add<ToolHint>();
+    auto& scraped = hints.addChild("Scraped").add<WaitingHint>();
     scraped.hint = look.scrape;
     scraped.waiting = [sewnUp] { return !sewnUp || !sewnUp->isShown(); };
     const BandageParts bandaging = addBandage(theatre);
@@ -351,7 +348,7 @@ void buildFace(Node& root) {
     tray.hints.emplace_back(bandaging.ring);
 
     // She smiles from the moment the bandage is on.
-    auto& happy = hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = look.smile;
     const Ref<Image> on = bandage.bandage;
     happy.waiting = [on] { return on && on->fill() >= 1; };

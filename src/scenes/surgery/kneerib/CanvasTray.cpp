@@ -1,6 +1,6 @@
 #include "scenes/surgery/kneerib/CanvasTray.h"
 
-#include "game/surgery/kneerib/ToolHint.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -101,12 +101,10 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
         addLevelListEnding(panel, parts.hud);
 }
 
-void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also) {
+void hintWhileWaiting(Node& hints, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also) {
     const Ref<Kelvora::UiStepTool> waiting = tool;
-    const Ref<Node> tray = bar;
-    addWaitingHint(hints, tool.node(), target, [waiting, tray, also = std::move(also)] {
-        return waiting && waiting->node().isActive() && waiting->isArmed() && !waiting->canMove &&
-               waiting->node().parent() == tray.get() && std::abs(tray->position.x) < 1 && (!also || also());
+    addWaitingHint(hints, tool.node(), target, [waiting, also = std::move(also)] {
+        return waiting && waiting->waitsInTray() && (!also || also());
     });
 }
 
@@ -116,10 +114,9 @@ size_t firstOpenSite(const std::vector<OpenSite>& sites) {
         sites.begin());
 }
 
-void hintToNextSite(Node& hints, Node& bar, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites) {
+void hintToNextSite(Node& hints, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites) {
     for (size_t index = 0; index < sites.size(); ++index)
-        hintWhileWaiting(hints, bar, tool, sites.at(index).at,
-                         [sites, index] { return firstOpenSite(sites) == index; });
+        hintWhileWaiting(hints, tool, sites.at(index).at, [sites, index] { return firstOpenSite(sites) == index; });
 }
 
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also) {
@@ -128,7 +125,7 @@ std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool
 }
 
 void ringWhileHeld(Node& hints, Vec2 at, const std::string& name, std::function<bool()> held) {
-    auto& ring = hints.addChild(name + "Holder").add<Kelvora::ToolHint>();
+    auto& ring = hints.addChild(name + "Holder").add<Kelvora::WaitingHint>();
     ring.hint = addRingHint(hints, at, name);
     ring.waiting = std::move(held);
 }
@@ -161,7 +158,7 @@ void fitOutBottle(Kelvora::Medicine& bottle) {
 Node& addStitchPoints(Node& layer, Node& hints, Kelvora::SutureNeedle& needle, const std::vector<Vec2>& points,
                       const StitchLook& look) {
     Node& stitches = layer.addChild("Stitches");
-    auto& marks = hints.addChild("StitchMarks").add<Kelvora::ToolHint>();
+    auto& marks = hints.addChild("StitchMarks").add<Kelvora::WaitingHint>();
     marks.hint = stitches;
     const Ref<Kelvora::SutureNeedle> sewing = needle;
     marks.waiting = [sewing] { return sewing && (sewing->node().isActive() || sewing->sewed > 0); };
@@ -185,7 +182,7 @@ void fitOutSawInHand(Node& inHand, std::string& cutterLocation) {
 }
 
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting) {
-    auto& hint = hints.addChild(tool.name() + "Waiting").add<Kelvora::ToolHint>();
+    auto& hint = hints.addChild(tool.name() + "Waiting").add<Kelvora::WaitingHint>();
     hint.hint = addDragHint(hints, kCanvasTrayAt + tool.position, target, tool.name() + "Hint");
     hint.waiting = waiting;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/surgery/frame/DragHint.h"
+#include "game/surgery/frame/KneeRibViews.h"
+#include "game/surgery/frame/UiToolTray.h"
 #include "game/surgery/kneerib/Antiseptic.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/kneerib/Bandages.h"
+#include "game/surgery/kneerib/Cottons.h"
 #include "game/surgery/kneerib/Needles.h"
-#include "game/surgery/kneerib/TraceTool.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "scenes/pieces/Basics.h"
 
 namespace scenes {
@@ -75,8 +77,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts);
 /// Shows a hand from a tool to its target while the tool waits in the tray to be taken.
 void addWaitingHint(Node& hints, Node& tool, Vec2 target, const std::function<bool()>& waiting);
 
-/// The same for a step tool: while it is armed, at rest in the tray, and the tray is in, and `also` holds.
-void hintWhileWaiting(Node& hints, Node& bar, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
+/// The same for a step tool: while it waits in its tray, and `also` holds.
+void hintWhileWaiting(Node& hints, Kelvora::UiStepTool& tool, Vec2 target, std::function<bool()> also = {});
 
 /// A site of a tool with several, and where the hand points at it.
 struct OpenSite {
@@ -88,7 +90,7 @@ struct OpenSite {
 size_t firstOpenSite(const std::vector<OpenSite>& sites);
 
 /// For a tool with several sites that waits in the tray between them: the hand goes to the next site to be done.
-void hintToNextSite(Node& hints, Node& bar, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites);
+void hintToNextSite(Node& hints, Kelvora::UiStepTool& tool, std::vector<OpenSite> sites);
 
 /// Held and still armed: it has not met its target yet.
 std::function<bool()> heldAndArmed(Kelvora::UiStepTool& tool, std::function<bool()> also = {});

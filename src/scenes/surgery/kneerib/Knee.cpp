@@ -1,13 +1,15 @@
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/KneeRibViews.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
+#include "game/surgery/kneerib/Bandages.h"
 #include "game/surgery/kneerib/BoneTools.h"
+#include "game/surgery/kneerib/Cottons.h"
 #include "game/surgery/kneerib/FluidTools.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/Needles.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/ToolHint.h"
-#include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -68,11 +70,9 @@ struct Theatre {
     Node& hints;
 };
 
-bool trayIsIn(const Ref<Node>& bar) { return bar && std::abs(bar->position.x) < 1; }
-
 /// While `tool` waits in the tray to be taken, a hand shows where it goes.
 void hintWhileWaiting(const Theatre& theatre, UiStepTool& tool, Vec2 target, std::function<bool()> also = {}) {
-    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, onScreen(target), std::move(also));
+    scenes::hintWhileWaiting(theatre.hints, tool, onScreen(target), std::move(also));
 }
 
 Ref<Node> ringAt(const Theatre& theatre, Vec2 closeUp, const std::string& name) {
@@ -164,17 +164,14 @@ G1_D_Forcep& addRetractor(const Theatre& theatre) {
         half->mask_img = theatre.rim;
     }
     const Ref<G1_D_Forcep> held = forceps;
-    const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
         ringWhileHeld(theatre, {side * 135.F, 0}, side > 0 ? "RightHalfHint" : "LeftHalfHint", [held, side] {
-            const bool due = held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
+            const bool due = held && isArmed(held->node()) && held->hasRightCollided == (side < 0);
             return due && (side > 0 ? held->forcep_right : held->forcep_left)->isShown();
         });
         // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
-        addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}), [bar, held, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0) && trayIsIn(bar) &&
-                   !(side > 0 ? held->forcep_right : held->forcep_left)->isShown();
-        });
+        addWaitingHint(theatre.hints, forceps.node(), onScreen({side * 135.F, 0}),
+                       [held, side] { return held && held->waitsInTray() && held->hasRightCollided == (side < 0); });
     }
     return forceps;
 }
@@ -328,7 +325,7 @@ G1_D_Needle& addNeedle(const Theatre& theatre, Node& bandageTarget) {
     std::vector<OpenSite> sites;
     for (size_t index = 0; index < boxes.size(); ++index)
         sites.push_back({boxes.at(index), onScreen({0, kStitchHeights.at(index)})});
-    hintToNextSite(theatre.hints, theatre.bar, needle, std::move(sites));
+    hintToNextSite(theatre.hints, needle, std::move(sites));
     return needle;
 }
 
@@ -371,7 +368,7 @@ G1_D_Bandage& addBandage(const Theatre& theatre, Node& targets, Node& onKnee) {
     strip.scale = {1, 0};
     // A heart sticker holds the bandage down once it is all unrolled.
     constexpr float kStripLength = 466;
-    auto& done = theatre.hints.addChild("BandageDone").add<ToolHint>();
+    auto& done = theatre.hints.addChild("BandageDone").add<WaitingHint>();
     done.hint = addImage(target.node(), {.art = art("bandage_sticker"),
                                          .at = Vec2(0, kStripTop - kStripLength / 2) - target.node().position,
                                          .name = "Sticker",
@@ -414,7 +411,7 @@ void buildKnee(Node& root) {
     addImage(onKnee, {.art = art("bandage_on_knee")});
     onKnee.hide();
     // The patient smiles from the moment the knee is bandaged.
-    auto& happy = hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = smile;
     const Ref<Node> bandaged = onKnee;
     happy.waiting = [bandaged] { return bandaged && bandaged->isShown(); };

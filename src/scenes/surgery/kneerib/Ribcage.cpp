@@ -1,14 +1,16 @@
 #include "game/shell/state/MyConstants.h"
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/frame/PatientIntro.h"
+#include "game/surgery/frame/WaitingHint.h"
 #include "game/surgery/kneerib/Antiseptic.h"
+#include "game/surgery/kneerib/Bandages.h"
+#include "game/surgery/kneerib/Cottons.h"
 #include "game/surgery/kneerib/Forceps.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
 #include "game/surgery/kneerib/MachineTools.h"
 #include "game/surgery/kneerib/Needles.h"
 #include "game/surgery/kneerib/RibBoneTools.h"
+#include "game/surgery/kneerib/Scalpel.h"
 #include "game/surgery/kneerib/Sticks.h"
-#include "game/surgery/kneerib/ToolHint.h"
-#include "game/surgery/kneerib/TraceTool.h"
 #include "scenes/pieces/Cast.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -52,11 +54,11 @@ struct RibTheatre {
 };
 
 void hintWhileWaiting(const RibTheatre& theatre, UiStepTool& tool, Vec2 target) {
-    scenes::hintWhileWaiting(theatre.hints, theatre.bar, tool, target);
+    scenes::hintWhileWaiting(theatre.hints, tool, target);
 }
 
 void hintToNextSite(const RibTheatre& theatre, UiStepTool& tool, std::vector<OpenSite> sites) {
-    scenes::hintToNextSite(theatre.hints, theatre.bar, tool, std::move(sites));
+    scenes::hintToNextSite(theatre.hints, tool, std::move(sites));
 }
 
 void ringWhileHeld(const RibTheatre& theatre, Vec2 at, const std::string& name, std::function<bool()> held) {
@@ -134,17 +136,14 @@ G1_D_Forcep& addRetractor(const RibTheatre& theatre, Image& wound) {
         half->openwound_img = wound;
     }
     const Ref<G1_D_Forcep> held = forceps;
-    const Ref<Node> bar = theatre.bar;
     for (const int side : {1, -1}) {
-        const auto due = [held, side] {
-            return held && held->node().tag != kUntagged && held->hasRightCollided == (side < 0);
-        };
+        const auto due = [held, side] { return held && isArmed(held->node()) && held->hasRightCollided == (side < 0); };
         const auto half = [held, side] { return side > 0 ? held->forcep_right : held->forcep_left; };
         // The half that is due waits in the tray; the first one, once placed, stays shown in the wound.
-        auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<ToolHint>();
+        auto& waiting = theatre.hints.addChild(side > 0 ? "TopHalfWaiting" : "BottomHalfWaiting").add<WaitingHint>();
         waiting.hint = addDragHint(theatre.hints, kCanvasTrayAt + forceps.node().position,
                                    kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfHint" : "BottomHalfHint");
-        waiting.waiting = [due, half, bar] { return due() && std::abs(bar->position.x) < 1 && !half()->isShown(); };
+        waiting.waiting = [held, side] { return held && held->waitsInTray() && held->hasRightCollided == (side < 0); };
         ringWhileHeld(theatre, kChest + Vec2(0, side * 72.F), side > 0 ? "TopHalfRing" : "BottomHalfRing",
                       [due, half] { return due() && half()->isShown(); });
     }
@@ -177,7 +176,7 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
     // The first pass's hint, which the stick shows while it is held, rings the tissue still to be moved.
     stick.hint_1 = addHidden(theatre.hints, "TissueHints");
     for (size_t index = 0; index < 2; ++index) {
-        auto& ring = theatre.hints.addChild(fmt::format("TissueHint{}Holder", index)).add<ToolHint>();
+        auto& ring = theatre.hints.addChild(fmt::format("TissueHint{}Holder", index)).add<WaitingHint>();
         ring.hint = addRingHint(*stick.hint_1, sites.at(index).at, fmt::format("TissueHint{}", index));
         ring.waiting = [sites, index] { return firstOpenSite(sites) == index; };
     }
@@ -226,12 +225,10 @@ G2_D_Tweezer& addTweezer(const RibTheatre& theatre, Node& zoom) {
     dish.position = slideIn.from;
     tweezer.hand_tray = slideIn;
     tweezer.hints = {addRingHint(theatre.hints, onScreen({0, kRibY}), "RibPieceHint")};
-    auto& toDish = theatre.hints.addChild("DishHintHolder").add<ToolHint>();
+    auto& toDish = theatre.hints.addChild("DishHintHolder").add<WaitingHint>();
     toDish.hint = addRingHint(theatre.hints, kZoomAt + Vec2(-160, -330), "DishHint");
     const Ref<G2_D_Tweezer> carrying = tweezer;
-    toDish.waiting = [carrying] {
-        return carrying && carrying->moving_tool && carrying->moving_tool->tag != kUntagged;
-    };
+    toDish.waiting = [carrying] { return carrying && carrying->moving_tool && isArmed(*carrying->moving_tool); };
     hintWhileWaiting(theatre, tweezer, onScreen({0, kRibY}));
     return tweezer;
 }
@@ -245,7 +242,7 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
     Node& drillInHand = drill.node().child(0);
     drillInHand.add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong}).disable();
     // While it turns a screw the drill puts its still picture away: the turning one stands in for it.
-    auto& turning = theatre.hints.addChild("DrillTurning").add<ToolHint>();
+    auto& turning = theatre.hints.addChild("DrillTurning").add<WaitingHint>();
     turning.hint = addImage(drillInHand, {.art = rib("drill_spin"), .name = "DrillSpin", .shown = false}).node();
     const Ref<Node> inHand = drillInHand;
     turning.waiting = [inHand] { return inHand && inHand->isShown() && !inHand->get<Image>().isEnabled(); };
@@ -429,12 +426,12 @@ void buildRibcage(Node& root) {
         addBandage(theatre, bandageTargets).node(),
     };
     // The patient smiles once the bandage is back in the tray, its work done.
-    auto& happy = room.hints.addChild("Smiles").add<ToolHint>();
+    auto& happy = room.hints.addChild("Smiles").add<WaitingHint>();
     happy.hint = face.smile.node();
     const Ref<Node> bandage = tray.tools.back();
     const Ref<Node> bar = tray.tray.get();
     happy.waiting = [bandage, bar] {
-        return bandage && bandage->isActive() && bandage->tag == kUntagged && bandage->parent() == bar.get();
+        return bandage && bandage->isActive() && !isArmed(*bandage) && bandage->parent() == bar.get();
     };
 }
 

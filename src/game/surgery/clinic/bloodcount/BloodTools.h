@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/surgery/frame/Scalpel.h"
+#include "game/surgery/frame/Knife.h"
 
 namespace game::Kelvora {
 

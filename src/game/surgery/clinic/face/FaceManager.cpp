@@ -12,18 +12,13 @@ namespace game::Kelvora {
 namespace {
 
 constexpr Seconds kServeAfter = 1s;
-constexpr Seconds kPulseLength = 0.6s;
-constexpr float kPulseScale = 1.2F;
-constexpr Seconds kPulseLeg = 0.15s;
-constexpr float kPopGrowth = 0.2F;
-constexpr Seconds kPopLeg = 0.15s;
-constexpr Seconds kPopTop = 0.13s;
-
-void askAds(void (AdsController::*request)()) {
-    if (AdsController::Instance) (*AdsController::Instance.*request)();
-}
+/// The way back replaces the way up when it starts, so the piece grows for 0.13 s and shrinks for 0.15 s.
+constexpr ScalePop kPop{.growth = 0.2F, .leg = 0.15s, .top = 0.13s};
 
 } // namespace
+
+FE_FSurgery_Manager::FE_FSurgery_Manager()
+    : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s, .pulse = kPulse, .burst = kBurstAtWorldSize}) {}
 
 void FE_FSurgery_Manager::onStart() {
     // The operation's own tune takes over from the ward's while it lasts.
@@ -42,15 +37,8 @@ Routine FE_FSurgery_Manager::EnableTool() {
     co_await wait(kServeAfter);
     if (tool_no >= static_cast<int>(tools.size())) co_return;
     bringCurrent();
-    co_await wait(kSlideTime);
-    Node& tool = *curr_tool;
-    tool.get<Image>().colour = kWhite;
-    auto& pulse =
-        tool.add<ScaleTween>(tool.scale, Vec2(kPulseScale), TweenTiming{.duration = kPulseLeg, .loop = Loop::PingPong});
-    surgerySound().PlayToolIndicationSound();
-    co_await wait(kPulseLength);
-    // The tool keeps the size that the pulse had reached; the next press sets it back.
-    pulse.remove();
+    co_await wait(settings().pulseAfter);
+    co_await pulseTool(curr_tool, settings().pulse);
     calledOnce = false;
     if (std::exchange(hasWaitingHandBack_, false)) ToolMoveOut();
 }
@@ -79,22 +67,7 @@ void FE_FSurgery_Manager::setHints(bool shown) const {
         if (hint) hint->setShown(shown);
 }
 
-Routine FE_FSurgery_Manager::Pop(Ref<Node> tool) {
-    const Vec2 noted = tool->scale;
-    tween::scaleTo(*tool, noted + Vec2(kPopGrowth), {.time = kPopLeg, .ease = Ease::Linear});
-    co_await wait(kPopTop);
-    tween::scaleTo(*tool, noted, {.time = kPopLeg, .ease = Ease::Linear});
-}
-
-void FE_FSurgery_Manager::PlayFinishParticles(Node& target, Vec2 pos) {
-    Node& effect = FinishParticles->node();
-    effect.setParent(target);
-    effect.position = pos;
-    effect.angle = 0;
-    FinishParticles->play();
-    surgerySound().particlesEffect();
-    surgerySound().PlayAppreciateSound();
-}
+Routine FE_FSurgery_Manager::Pop(Ref<Node> tool) { co_await popScale(std::move(tool), kPop); }
 
 void FE_FSurgery_Manager::GameplayEnd() { start(&FE_FSurgery_Manager::GameplayEnd_E); }
 

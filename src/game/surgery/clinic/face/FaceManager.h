@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 namespace game::Kelvora {
 
@@ -16,8 +16,11 @@ public:
     static constexpr int kStitchHints = 10;
     /// The bandage's second hint, after those of the stitches.
     static constexpr int kBandageHint = kStitchingNeedle + kStitchHints;
+    /// White at once, swelling to 1.2; the tool keeps the size that the pulse had reached, and the next press sets it
+    /// back.
+    static constexpr ArmingPulse kPulse{.size = 1.2F, .whiteAfter = 0s, .end = ArmingPulse::End::Kept};
 
-    FE_FSurgery_Manager() : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s}) {}
+    FE_FSurgery_Manager();
 
     /// At least sixteen: one for each tool, with the stitching needle's ten from its own on and the bandage's second
     /// after them.
@@ -32,7 +35,6 @@ public:
     void DisbaleHints() { setHints(false); }
     /// A short swell of `tool`.
     Routine Pop(Ref<Node> tool);
-    void PlayFinishParticles(Node& target, Vec2 pos = {0, 0}) override;
     void GameplayEnd() override;
     void DoneClick() override;
 

@@ -2,6 +2,7 @@
 
 #include "game/shell/hand/Hand.h"
 #include "game/surgery/clinic/face/FaceManager.h"
+#include "game/surgery/frame/WaitingHint.h"
 
 namespace game::Kelvora {
 
@@ -24,7 +25,9 @@ public:
     void EndDrag();
     void ChangeImages();
 
-    bool isArmed() const { return node().tag != kUntagged; }
+    bool isArmed() const { return Kelvora::isArmed(node()); }
+    /// At rest in its tray, armed and ready to be taken.
+    bool waitsInTray() const { return Kelvora::waitsInTray(node(), bottom_tray.get(), canMove); }
 
 private:
     void onStart() override;
@@ -51,10 +54,10 @@ protected:
 
     /// Its hints go too: a tool that has met its target is never let go.
     void lock() const {
-        node().tag = kUntagged;
+        Kelvora::lock(node());
         _Manager->DisbaleHints();
     }
-    void arm() const { node().tag = UiToolTray::kArmed; }
+    void arm() const { Kelvora::arm(node()); }
     void setOwnCollider(bool on) const { node().get<Collider>().setEnabled(on); }
     /// Under `target`, keeping its place in the world, and there to `at`.
     void parkUnder(Node& target, Vec2 at, Seconds time, Ease ease = Ease::Linear) const;

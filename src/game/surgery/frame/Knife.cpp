@@ -1,4 +1,4 @@
-#include "game/surgery/frame/Scalpel.h"
+#include "game/surgery/frame/Knife.h"
 
 #include "game/shell/sound/SurgerySoundController.h"
 #include "game/surgery/frame/PatientIntro.h"

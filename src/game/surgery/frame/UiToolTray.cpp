@@ -1,12 +1,12 @@
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 #include "game/services/AdsController.h"
 #include "game/shell/hud/countdown.h"
 #include "game/shell/popups/Exit.h"
 #include "game/shell/routing/Fade.h"
 #include "game/shell/sound/SurgerySoundController.h"
-#include "game/shell/state/StaticVariables.h"
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/shell/state/Progress.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 namespace game::Kelvora {
 namespace {
@@ -15,16 +15,22 @@ constexpr Seconds kWooshAfter = 1.5s;
 constexpr Seconds kGoodJobAfter = 2s;
 constexpr const char* kLoadingScene = "LoadingScene";
 
-SoundController& sound() { return *SoundController::_SC; }
-
-void askAds(void (AdsController::*request)()) {
-    if (AdsController::Instance) (*AdsController::Instance.*request)();
-}
+constexpr ScalePop kRibPop{.growth = 0.15F, .leg = 0.15s, .top = 0.15s};
 
 } // namespace
 
+ToolsManager_knee::ToolsManager_knee()
+    : UiToolTray({.pulseAfter = 0.8s,
+                  .nextToolAfter = 0.8s,
+                  .pulse = kPulse,
+                  .afterPulse = 0.3s,
+                  .burst = kBurstAtTargetSize}) {}
+
+ToolsManager_2::ToolsManager_2()
+    : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s, .pulse = kPulse, .burst = kBurstAtWorldSize}) {}
+
 void UiToolTray::onStart() {
-    report("Started");
+    reportOperationLevel("Started");
     askAds(&AdsController::Thread_ShowBanner);
 }
 
@@ -37,31 +43,27 @@ void UiToolTray::bringCurrent() {
     if (hidesPrevious(tool_no)) tools.at(tool_no - 1)->hide();
     curr_tool = tools.at(tool_no);
     curr_tool->show();
-    curr_tool->tag = kArmed;
-    sound().PlayToolArrivalSound();
+    // At once: it can be taken while the tray is still sliding in.
+    arm(*curr_tool);
+    surgerySound().PlayToolArrivalSound();
     slideTray(kTrayInX, kSlideTime, Ease::OutBack);
 }
 
 Routine UiToolTray::EnableTool() {
-    co_await wait(timing_.pulseAfter);
-    Node& tool = *curr_tool;
-    toolParticles->play();
-    const Vec2 noted = tool.scale;
-    auto& pulse =
-        tool.add<ScaleTween>(noted, noted + Vec2(0.2F, 0.2F), TweenTiming{.duration = 0.15s, .loop = Loop::PingPong});
-    sound().PlayToolIndicationSound();
-    co_await wait(0.2s);
-    tool.get<Image>().colour = kWhite;
-    co_await wait(0.4s);
-    pulse.remove();
-    tool.scale = noted;
+    co_await wait(settings_.pulseAfter);
+    co_await pulseTool(curr_tool, settings_.pulse, *toolParticles);
+    if (settings_.afterPulse > 0s) co_await wait(settings_.afterPulse);
 }
 
 void UiToolTray::TrayBack() {
-    sound().PlayToolArrivalSound();
+    surgerySound().PlayToolArrivalSound();
     slideTray(kTrayOutX, kSlideTime, Ease::InBack);
     ++tool_no;
-    if (bringsNext(tool_no - 1)) after(timing_.nextToolAfter, &UiToolTray::BringTray);
+    if (bringsNext(tool_no - 1)) after(settings_.nextToolAfter, &UiToolTray::BringTray);
+}
+
+void UiToolTray::PlayFinishParticles(Node& collider, Vec2 pos) {
+    burstFinishParticles(*FinishParticles, collider, pos, settings_.burst);
 }
 
 void UiToolTray::slideTray(float x, Seconds time, Ease ease) const {
@@ -73,20 +75,14 @@ void UiToolTray::backToTheHub() const {
     countdown::time = countdown::kFullTime;
 }
 
-void UiToolTray::report(const std::string& stage) const {
-    const std::string level = fmt::format("Level{}", StaticVariables::LevelNumber);
-    log::debug("LevelProgression ___ {} ___ {}", stage, level);
-    world().host.analytics.record("LevelProgression", stage, level);
-}
-
 Routine UiToolTray::CallAd(Seconds delay) {
     co_await wait(delay);
     askAds(&AdsController::Thread_ShowInterstitial);
 }
 
 void UiToolTray::playWellDoneSounds() {
-    sound().after(kWooshAfter, &SoundController::PlayPopupWooshSound);
-    sound().after(kGoodJobAfter, &SoundController::PlayGoodJobSound);
+    surgerySound().after(kWooshAfter, &SoundController::PlayPopupWooshSound);
+    surgerySound().after(kGoodJobAfter, &SoundController::PlayGoodJobSound);
 }
 
 void UiToolTray::fadeOut() {
@@ -113,21 +109,6 @@ void ToolsManager_knee::BringTray() {
     UiToolTray::BringTray();
 }
 
-Routine ToolsManager_knee::EnableTool() {
-    co_await wait(0.8s);
-    Node& tool = *curr_tool;
-    toolParticles->play();
-    auto& pulse =
-        tool.add<ScaleTween>(tool.scale, Vec2(1.2F, 1.2F), TweenTiming{.duration = 0.15s, .loop = Loop::PingPong});
-    sound().PlayToolIndicationSound();
-    co_await wait(0.2s);
-    tool.get<Image>().colour = kWhite;
-    co_await wait(0.4s);
-    pulse.remove();
-    tool.setScale(1);
-    co_await wait(0.3s);
-}
-
 void ToolsManager_knee::GameplayEnd() {
     leave();
     _surgeryManager->SwitchToCharScene();
@@ -140,7 +121,7 @@ void ToolsManager_knee::ShowWellDone() {
     if (fromHub) bringHubPatient(kKneeGameplayNo);
     wellDoneParticles->play();
     recordOperationPlayed(nextGameplayPref);
-    report("Completed");
+    reportOperationLevel("Completed");
     if (AdsController::Instance) {
         askAds(&AdsController::Thread_ShowBigBanner);
         start(&ToolsManager_knee::CallAd, 0.3s);
@@ -149,10 +130,10 @@ void ToolsManager_knee::ShowWellDone() {
 
 void ToolsManager_knee::DoneClick() {
     backToTheHub();
-    sound().PlayButtonTap();
+    surgerySound().PlayButtonTap();
     askAds(&AdsController::Thread_ShowBanner);
     start(&ToolsManager_knee::ChangeScene);
-    report("Next");
+    reportOperationLevel("Next");
 }
 
 Routine ToolsManager_knee::ChangeScene() {
@@ -166,17 +147,6 @@ Routine ToolsManager_knee::SceneChange() {
     world().scenes.load(kLoadingScene);
 }
 
-void ToolsManager_knee::PlayFinishParticles(Node& collider, Vec2 pos) {
-    sound().particlesEffect();
-    sound().PlayAppreciateSound();
-    Node& effect = FinishParticles->node();
-    effect.setParent(collider);
-    effect.position = pos;
-    effect.setScale(1);
-    effect.angle = 0;
-    FinishParticles->play();
-}
-
 // The rib cage.
 
 void ToolsManager_2::GameplayEnd() {
@@ -187,12 +157,12 @@ void ToolsManager_2::GameplayEnd() {
     recordOperationPlayed(nextGameplayPref);
     askAds(&AdsController::Thread_ShowBigBanner);
     start(&ToolsManager_2::CallAd, 1s);
-    report("Completed");
+    reportOperationLevel("Completed");
 }
 
 void ToolsManager_2::DoneClick() {
     backToTheHub();
-    sound().PlayButtonTap();
+    surgerySound().PlayButtonTap();
     start(&ToolsManager_2::ChangeScene);
     bringHubPatient(kRibGameplayNo);
     askAds(&AdsController::Thread_ShowBanner);
@@ -202,26 +172,10 @@ Routine ToolsManager_2::ChangeScene() {
     co_await wait(0.2s);
     fadeOut();
     co_await wait(0.5s);
-    report("Next");
+    reportOperationLevel("Next");
     world().scenes.load(kLoadingScene);
 }
 
-void ToolsManager_2::PlayFinishParticles(Node& collider, Vec2 pos) {
-    sound().particlesEffect();
-    Node& effect = FinishParticles->node();
-    // The effect keeps the size that it has in the world.
-    effect.setParent(collider);
-    effect.position = pos;
-    FinishParticles->play();
-    sound().PlayAppreciateSound();
-    effect.angle = 0;
-}
-
-Routine ToolsManager_2::Pop(Ref<Node> tool) {
-    const Vec2 noted = tool->scale;
-    tween::scaleTo(*tool, noted + Vec2(0.15F, 0.15F), {.time = 0.15s, .ease = Ease::Linear});
-    co_await wait(0.15s);
-    tween::scaleTo(*tool, noted, {.time = 0.15s, .ease = Ease::Linear});
-}
+Routine ToolsManager_2::Pop(Ref<Node> tool) { co_await popScale(std::move(tool), kRibPop); }
 
 } // namespace game::Kelvora

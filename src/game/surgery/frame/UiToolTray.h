@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "game/shell/popups/PanelAnimation.h"
 #include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/ToolTag.h"
+#include "game/surgery/frame/TrayEffects.h"
 
 namespace game::Kelvora {
 
@@ -17,7 +19,6 @@ public:
     static constexpr float kTrayOutX = 800;
     static constexpr Seconds kSlideTime = 0.7s;
     static constexpr Seconds kLeaveTime = 0.4s;
-    static constexpr const char* kArmed = "MoveToolTag";
 
     Required<Node> tray{"tray"};
     int tool_no = 0;
@@ -40,16 +41,21 @@ public:
     virtual void GameplayEnd() = 0;
     virtual void DoneClick() = 0;
     /// A step has succeeded at `pos` under `collider`.
-    virtual void PlayFinishParticles(Node& collider, Vec2 pos) = 0;
+    void PlayFinishParticles(Node& collider, Vec2 pos = {0, 0});
 
 protected:
-    struct Timing {
+    /// Where the trays of the family differ.
+    struct Settings {
         /// From the bring to the pulse.
         Seconds pulseAfter;
         /// From a hand-back to the next bring.
         Seconds nextToolAfter;
+        ArmingPulse pulse;
+        /// From the pulse's end to the routine's.
+        Seconds afterPulse = 0s;
+        FinishBurst burst;
     };
-    explicit UiToolTray(Timing timing) : timing_(timing) {}
+    explicit UiToolTray(const Settings& settings) : settings_(settings) {}
 
     void onStart() override;
     virtual Routine EnableTool();
@@ -63,13 +69,14 @@ protected:
     void leave() const { slideTray(kTrayOutX, kLeaveTime, Ease::InBack); }
     /// The hub has been played, and brings its next patient; the timer is full for them.
     void backToTheHub() const;
-    void report(const std::string& stage) const;
     Routine CallAd(Seconds delay);
     void playWellDoneSounds();
     void fadeOut();
 
+    const Settings& settings() const { return settings_; }
+
 private:
-    Timing timing_;
+    Settings settings_;
 };
 
 /// The knee replacement's tray. The stick and both implant parts stay where they are while later tools are served,
@@ -77,8 +84,10 @@ private:
 class ToolsManager_knee : public UiToolTray {
 public:
     static constexpr int kKneeGameplayNo = 4;
+    /// The tool swells to 1.2, turns white a little into the pulse, and ends at 1 whatever its size before.
+    static constexpr ArmingPulse kPulse{.size = 1.2F, .whiteAfter = 0.2s, .end = ArmingPulse::End::One};
 
-    ToolsManager_knee() : UiToolTray({.pulseAfter = 0.8s, .nextToolAfter = 0.8s}) {}
+    ToolsManager_knee();
 
     Ref<KneeSurgery_Manager> _surgeryManager;
 
@@ -86,11 +95,9 @@ public:
     void GameplayEnd() override;
     void ShowWellDone();
     void DoneClick() override;
-    void PlayFinishParticles(Node& collider, Vec2 pos) override;
 
 private:
     void onStart() override;
-    Routine EnableTool() override;
     bool bringsNext(int finished) const override { return finished != 9; }
     bool hidesPrevious(int toolNo) const override;
     Routine ChangeScene();
@@ -102,12 +109,13 @@ private:
 class ToolsManager_2 : public UiToolTray {
 public:
     static constexpr int kRibGameplayNo = 5;
+    /// The tool swells by 0.2 from its size, turns white a little into the pulse, and gets its size back.
+    static constexpr ArmingPulse kPulse{.growth = 0.2F, .whiteAfter = 0.2s, .end = ArmingPulse::End::Restored};
 
-    ToolsManager_2() : UiToolTray({.pulseAfter = 0.7s, .nextToolAfter = 1s}) {}
+    ToolsManager_2();
 
     void GameplayEnd() override;
     void DoneClick() override;
-    void PlayFinishParticles(Node& collider, Vec2 pos) override;
     /// A short pop of `tool`'s scale.
     Routine Pop(Ref<Node> tool);
 

@@ -1,7 +1,7 @@
-#include "game/surgery/kneerib/KneeRibViews.h"
+#include "game/surgery/frame/KneeRibViews.h"
 
 #include "game/shell/routing/Fade.h"
-#include "game/surgery/kneerib/UiToolTray.h"
+#include "game/surgery/frame/UiToolTray.h"
 
 namespace game::Kelvora {
 namespace {
@@ -33,9 +33,9 @@ Routine CloseUpView::zoomOut() {
 void KneeSurgery_Manager::onStart() { _toolsManager = findComponent<ToolsManager_knee>(); }
 
 void KneeSurgery_Manager::ZoomKnee(Node& knee) {
-    if (knee.tag == kUntagged) return;
+    if (!isArmed(knee)) return;
     // The knee zooms in once: tapped again, or once more after the operation, it would serve the tray anew.
-    knee.tag = std::string(kUntagged);
+    lock(knee);
     knee.child(0).hide();
     start(&KneeSurgery_Manager::ZoomKnee_E);
 }
