@@ -6,19 +6,18 @@
 #include "engine/input/TouchEvents.h"
 
 #include <limits>
+#include <ranges>
 
 namespace engine {
 namespace {
 
-Node* topmostImage(SceneTree& tree, const View& view, Vec2 point) {
-    Node* topmost = nullptr;
-    for (const PlacedVisual& placed : drawOrder(tree.root(), view)) {
-        const auto* image = dynamic_cast<const Image*>(placed.visual);
-        if (!placed.onCanvas || !image || !image->acceptsTouches || !placed.clip.contains(point)) continue;
-        if (image->touchArea.value_or(image->bounds()).contains(untransformPoint(placed.toCanvas, point)))
-            topmost = &image->node();
+Node* topmostImage(std::span<const PlacedVisual> placed, Vec2 point) {
+    for (const PlacedVisual& one : std::views::reverse(placed)) {
+        if (!one.onCanvas || !one.clip.contains(point)) continue;
+        if (const auto area = one.visual->touchRect(); area && area->contains(untransformPoint(one.toCanvas, point)))
+            return &one.visual->node();
     }
-    return topmost;
+    return nullptr;
 }
 
 /// A collider on a node that draws nothing lies at the depth of the nearest ancestor that does.
@@ -31,7 +30,7 @@ int depthOf(const Node* node) {
 Node* topmostCollider(SceneTree& tree, Vec2 worldPoint) {
     Node* topmost = nullptr;
     int depth = std::numeric_limits<int>::min();
-    for (const Collider* collider : tree.root().collect<Collider>()) {
+    for (const Collider* collider : tree.liveColliders()) {
         Node& node = collider->node();
         if (!collider->isLive() || !node.find<PressHandler>() || !collider->contains(worldPoint)) continue;
         if (depthOf(&node) < depth) continue;
@@ -44,7 +43,11 @@ Node* topmostCollider(SceneTree& tree, Vec2 worldPoint) {
 } // namespace
 
 Hit hitTest(SceneTree& tree, const View& view, Vec2 canvasPoint) {
-    if (Node* node = topmostImage(tree, view, canvasPoint)) return {node, true};
+    return hitTest(drawOrder(tree, view), tree, view, canvasPoint);
+}
+
+Hit hitTest(std::span<const PlacedVisual> placed, SceneTree& tree, const View& view, Vec2 canvasPoint) {
+    if (Node* node = topmostImage(placed, canvasPoint)) return {node, true};
     return {topmostCollider(tree, view.toWorld(canvasPoint)), false};
 }
 
