@@ -41,6 +41,14 @@ bool DecodeBatch::isDecoded(std::size_t index) const {
     return done_[index];
 }
 
+std::size_t DecodeBatch::decodedBytes() const {
+    const std::scoped_lock lock(mutex_);
+    std::size_t bytes = 0;
+    for (const Surface& pixels : decoded_)
+        if (pixels) bytes += static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
+    return bytes;
+}
+
 Surface DecodeBatch::take(std::size_t index) {
     std::unique_lock lock(mutex_);
     // Rather than wait for the workers to come to it.

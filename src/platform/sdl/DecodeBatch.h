@@ -22,6 +22,8 @@ public:
     bool isDecoded(std::size_t index) const;
     /// Waits until that file is decoded, and takes its pixels; empty if it can't be read.
     Surface take(std::size_t index);
+    /// What the pixels decoded and not taken yet hold.
+    std::size_t decodedBytes() const;
 
 private:
     void work(const std::stop_token& stop);

@@ -19,6 +19,8 @@ namespace {
 constexpr int kOwnMappingBytes = 1 << 20;
 /// How many pixels are handed to the renderer in a frame, beyond those that it draws: two screens' worth.
 constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
+/// As the driver keeps a texture.
+constexpr int kBytesPerPixel = 4;
 
 float screenScaleOf(SDL_Renderer& renderer) {
     int width = 0;
@@ -106,6 +108,19 @@ int TextureCache::uploadWaiting(std::size_t index) {
     waiting_.erase(file);
     if (waiting_.empty()) batch_.reset();
     return pixels->w * pixels->h;
+}
+
+PictureMemory TextureCache::memory() const {
+    PictureMemory memory;
+    for (const auto& [file, texture] : textures_) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        memory.textures += static_cast<double>(width) * height * kBytesPerPixel;
+    }
+    for (const DecodeBatch* batch : {batch_.get(), early_.get()})
+        if (batch) memory.decoded += static_cast<double>(batch->decodedBytes());
+    return memory;
 }
 
 void TextureCache::upload(const std::string& file, const Surface& pixels) {

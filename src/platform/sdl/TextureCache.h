@@ -2,6 +2,7 @@
 
 #include "engine/core/View.h"
 #include "engine/host/Catalog.h"
+#include "platform/FrameCount.h"
 #include "platform/sdl/DecodeBatch.h"
 
 #include <span>
@@ -31,6 +32,7 @@ public:
     SDL_Texture* get(const engine::PictureInfo& picture);
 
     int lateLoads() const { return lateLoads_; }
+    PictureMemory memory() const;
     /// Pictures of the scene that are not loaded yet.
     std::size_t pending() const { return waiting_.size(); }
 
