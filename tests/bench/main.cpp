@@ -284,8 +284,8 @@ Json measurePlay(Vec2 screen, const std::vector<int>& only, int rounds) {
     std::map<std::string, SceneFrames> frameTimes;
     double peakMb = 0;
     int peakEntry = 0;
-    double longestHold = 0;
-    std::string longestHoldScene;
+    /// The longest frame after a change to each scene.
+    std::map<std::string, double> holds;
     int lateSounds = 0;
     Json roundsMb = Json::array();
     Json heapMb = Json::array();
@@ -312,8 +312,8 @@ Json measurePlay(Vec2 screen, const std::vector<int>& only, int rounds) {
                     if (sampled) frameTimes[world().scenes.currentName()].add(msSince(drawBegan), window.frameCount());
                     if (const double heap = heapInUseMb(); heap > heapPeak.heap)
                         heapPeak = {heap, window.pictureMemory(), entry, world().scenes.currentName()};
-                    if (const double held = msSince(stepBegan); settling > 0 && held > longestHold)
-                        longestHold = held, longestHoldScene = world().scenes.currentName();
+                    if (double& held = holds[world().scenes.currentName()]; settling > 0)
+                        held = std::max(held, msSince(stepBegan));
                 }
                 stepBegan = Clock::now();
             };
@@ -346,8 +346,14 @@ Json measurePlay(Vec2 screen, const std::vector<int>& only, int rounds) {
     result["peak_entry"] = peakEntry;
     result["rounds_mb"] = roundsMb;
     result["heap_mb"] = heapMb;
-    result["held_ms"] = longestHold;
-    result["held_scene"] = longestHoldScene;
+    std::vector<std::pair<std::string, double>> longest(holds.begin(), holds.end());
+    std::ranges::sort(longest, std::greater{}, [](const auto& hold) { return hold.second; });
+    result["held_ms"] = longest.empty() ? 0 : longest.front().second;
+    result["held_scene"] = longest.empty() ? "" : longest.front().first;
+    Json longestHolds = Json::array();
+    for (std::size_t i = 0; i < std::min(longest.size(), kBusiestShown); ++i)
+        longestHolds.push_back({{"scene", longest[i].first}, {"frames", std::ceil(longest[i].second / kFrameMs)}});
+    result["holds"] = longestHolds;
     result["late_pictures"] = window.lateLoads();
     result["late_sounds"] = lateSounds;
     result["heap_peak"] = heapPeak.json();
@@ -499,6 +505,10 @@ void printTable() {
     // go from round to round; the heap in use is the game's own.
     std::cout << fmt::format("Heap in use after each round (MB): {}.\n", played["heap_mb"].dump());
     std::cout << fmt::format("Game logic with no network: {:.0f} x real time.\n", offline["speed"].get<double>());
+    std::cout << "The longest scene changes, in frames: ";
+    for (const Json& hold : played["holds"])
+        std::cout << fmt::format("{} {}, ", hold["scene"].get<std::string>(), hold["frames"].get<double>());
+    std::cout << "\n";
     played["size"] = sizeName(kScreen);
     phone["size"] = sizeName(kPhoneScreen);
     for (const Json* one : {&played, &phone}) {

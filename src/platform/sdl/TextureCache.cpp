@@ -21,6 +21,8 @@ constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
 /// As the driver keeps a texture.
 constexpr int kBytesPerPixel = 4;
+/// How far the decoding runs ahead of the uploads: two frames' worth, so that each frame finds its share ready.
+constexpr std::size_t kDecodeAheadBytes = std::size_t{2} * kUploadPixelsPerFrame * kBytesPerPixel;
 
 float screenScaleOf(SDL_Renderer& renderer) {
     int width = 0;
@@ -60,7 +62,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
 std::unique_ptr<DecodeBatch> TextureCache::decodeFor(std::span<const PictureInfo* const> pictures,
                                                      const engine::View& view) {
     std::vector<std::string> files = filesFor(pictures, view.pixelsPerUnit(), [](const std::string&) { return false; });
-    return files.empty() ? nullptr : std::make_unique<DecodeBatch>(std::move(files));
+    return files.empty() ? nullptr : std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
 }
 
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
@@ -79,7 +81,7 @@ void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
     if (std::unique_ptr<DecodeBatch> early = std::move(early_); early && early->files() == files)
         batch_ = std::move(early);
     else if (!files.empty())
-        batch_ = std::make_unique<DecodeBatch>(std::move(files));
+        batch_ = std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
 }
 
 void TextureCache::uploadSome() {
