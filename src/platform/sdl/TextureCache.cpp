@@ -66,10 +66,24 @@ std::unique_ptr<DecodeBatch> TextureCache::decodeFor(std::span<const PictureInfo
 }
 
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
-    // What the last scene had not loaded yet is dropped with it.
+    screenScale_ = screenScaleOf(renderer_);
+    scene_.assign(pictures.begin(), pictures.end());
+    load(scene_);
+}
+
+void TextureCache::fitTo(float screenScale) {
+    if (screenScale == screenScale_) return;
+    const bool otherBakes = std::ranges::any_of(scene_, [&](const PictureInfo* picture) {
+        return &picture->fileFor(screenScale) != &picture->fileFor(screenScale_);
+    });
+    screenScale_ = screenScale;
+    if (otherBakes) load(scene_);
+}
+
+void TextureCache::load(std::span<const PictureInfo* const> pictures) {
+    // What was not loaded yet is dropped with the bakes that are no longer wanted.
     waiting_.clear();
     batch_.reset();
-    screenScale_ = screenScaleOf(renderer_);
 
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
@@ -85,6 +99,7 @@ void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
 }
 
 void TextureCache::uploadSome() {
+    fitTo(screenScaleOf(renderer_));
     int uploaded = 0;
     for (std::size_t index = 0; batch_ && index < batch_->files().size() && uploaded < kUploadPixelsPerFrame; ++index)
         if (waiting_.contains(batch_->files()[index]) && batch_->isDecoded(index)) uploaded += uploadWaiting(index);

@@ -68,6 +68,20 @@ TEST(TextureCacheTest, LoadsTheBakeThatSuitsTheScreen) {
     }
 }
 
+TEST(TextureCacheTest, LoadsOtherBakesWhenTheWindowIsResizedPastAStep) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    Screen pixels({720, 1280});
+    TextureCache cache(pixels.renderer());
+    const std::array pictures{&room};
+    cache.keepOnly(pictures);
+    for (const auto& [screenScale, roomWidth] : {std::pair(1.02F, 960), {1.5F, 1440}, {1.4F, 1440}, {1.F, 960}}) {
+        cache.fitTo(screenScale);
+        EXPECT_EQ(widthOf(cache.get(room)), roomWidth) << screenScale;
+        EXPECT_EQ(cache.memory().textures, roomWidth * roomWidth * 5 / 3 * 4) << "only the bake in use is held";
+    }
+    EXPECT_EQ(cache.lateLoads(), 0);
+}
+
 TEST(TextureCacheTest, HandsOverAScenesPicturesOverAFewFramesAndAnyAtOnceThatIsDrawn) {
     const auto pictures = support::catalog().pictures.startingWith("rooms/");
     ASSERT_GE(pictures.size(), 4U);
