@@ -167,7 +167,8 @@ Json measureFloor(Vec2 screen) {
     return {{"first_picture", firstPicture},
             {"renderer", info.name},
             {"frame_ms", msSince(start) / kFloorFrames},
-            {"peak_mb", statusMb("VmHWM")}};
+            {"peak_mb", statusMb("VmHWM")},
+            {"heap_mb", heapInUseMb()}};
 }
 
 /// As the game starts: the window, the game with its splash, and what draws in the window, while the splash's
@@ -182,7 +183,7 @@ Json measureStart(Vec2 screen) {
     game.draw(window.renderer());
     window.present();
     finishDrawing();
-    return {{"first_picture", nowMs()}};
+    return {{"first_picture", nowMs()}, {"peak_mb", statusMb("VmHWM")}, {"heap_mb", heapInUseMb()}};
 }
 
 /// A silent mixer that counts the effects that are started without having been loaded with their scene, and weighs
@@ -429,6 +430,7 @@ Json rowsBesideTheFloor(Vec2 screen, int rounds) {
         fmt::format("{:.0f}", floorPeak), fmt::format("{:.0f}", gamePeak), fmt::format("{} x floor", kMemoryBar),
         gamePeak <= kMemoryBar * floorPeak);
     played["floor"] = floor;
+    played["start"] = start;
     return played;
 }
 
@@ -443,9 +445,15 @@ void printMemorySplit(const Json& played) {
                              "heap the peak holds {:.1f} (code, libraries, the driver's own)\n",
                              peak["scene"].get<std::string>(), peak["entry"].get<int>(), heap, textures, decoded,
                              heap - textures - decoded, played["peak_mb"].get<double>() - heap);
-    std::cout << fmt::format("  the floor's peak: {:.1f} MB; the most sound effects a scene loads: {:.1f} MB (not in "
-                             "the peaks: the bench's mixer is silent)\n",
-                             played["floor"]["peak_mb"].get<double>(), played["sound_mb"].get<double>());
+    const Json& floor = played["floor"];
+    const Json& start = played["start"];
+    std::cout << fmt::format("  the floor: {:.1f} MB at its peak, {:.1f} of it heap; the game at its first picture: "
+                             "{:.1f}, {:.1f} of it heap\n",
+                             floor["peak_mb"].get<double>(), floor["heap_mb"].get<double>(),
+                             start["peak_mb"].get<double>(), start["heap_mb"].get<double>());
+    std::cout << fmt::format("  the most sound effects a scene loads: {:.1f} MB (not in the peaks: the bench's mixer "
+                             "is silent)\n",
+                             played["sound_mb"].get<double>());
 }
 
 void printBusiest(const Json& played) {

@@ -88,6 +88,9 @@ void TextureCache::load(std::span<const PictureInfo* const> pictures) {
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
+    // What the last scene's pictures and their decoding left free in the heap goes back to the system, before the
+    // new ones take their room.
+    malloc_trim(0);
     std::vector<std::string> files =
         filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
     for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
