@@ -3,6 +3,8 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Visual.h"
 
+#include <utility>
+
 namespace engine {
 
 void DrawList::rebuild(const Node& root) {
@@ -17,11 +19,27 @@ void DrawList::rebuild(const Node& root) {
 bool DrawList::add(const Node& node, int parent) {
     const auto index = static_cast<int>(entries_.size());
     const std::size_t firstVisual = visuals_.size();
-    for (const auto& component : node.components())
-        if (const auto* visual = component->isLive() ? dynamic_cast<const Visual*>(component.get()) : nullptr)
-            visuals_.push_back(visual);
-    const auto* clip = node.find<ClipRect>();
-    entries_.push_back({&node, parent, 0, node.find<Canvas>(), clip && clip->isLive() ? clip : nullptr, {}});
+    const Canvas* canvas = nullptr;
+    const ClipRect* clip = nullptr;
+    bool clipSeen = false;
+    // As `find` would: the first of each that is not removed, and only the visuals that are live.
+    for (const auto& component : node.components()) {
+        if (component->isRemoved()) continue;
+        switch (component->role()) {
+        case Component::Role::Visual:
+            if (component->isLive()) visuals_.push_back(static_cast<const Visual*>(component.get()));
+            break;
+        case Component::Role::Canvas:
+            if (!canvas) canvas = static_cast<const Canvas*>(component.get());
+            break;
+        case Component::Role::Clip:
+            if (!std::exchange(clipSeen, true) && component->isLive())
+                clip = static_cast<const ClipRect*>(component.get());
+            break;
+        case Component::Role::Other: break;
+        }
+    }
+    entries_.push_back({&node, parent, 0, canvas, clip, {}});
     spans_.emplace_back(firstVisual, visuals_.size() - firstVisual);
     bool draws = visuals_.size() > firstVisual;
     for (const auto& child : node.children())

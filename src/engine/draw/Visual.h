@@ -18,6 +18,8 @@ public:
     float opacity = 1;
     int order = 0;
 
+    Role role() const final { return Role::Visual; }
+
     /// Moves `opacity`, in real time.
     void crossFade(float target, Seconds time);
 

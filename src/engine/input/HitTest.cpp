@@ -20,22 +20,15 @@ Node* topmostImage(std::span<const PlacedVisual> placed, Vec2 point) {
     return nullptr;
 }
 
-/// A collider on a node that draws nothing lies at the depth of the nearest ancestor that does.
-int depthOf(const Node* node) {
-    for (; node; node = node->parent())
-        if (const auto* visual = node->find<Visual>()) return visual->order;
-    return 0;
-}
-
 Node* topmostCollider(SceneTree& tree, Vec2 worldPoint) {
     Node* topmost = nullptr;
     int depth = std::numeric_limits<int>::min();
-    for (const Collider* collider : tree.liveColliders()) {
-        Node& node = collider->node();
-        if (!collider->isLive() || !node.find<PressHandler>() || !collider->contains(worldPoint)) continue;
-        if (depthOf(&node) < depth) continue;
-        depth = depthOf(&node);
-        topmost = &node;
+    for (const PressBox& box : tree.pressBoxes()) {
+        // A collider on a node that draws nothing lies at the depth of the nearest ancestor that does.
+        const int boxDepth = box.depth ? box.depth->order : 0;
+        if (boxDepth < depth || !box.collider->contains(worldPoint)) continue;
+        depth = boxDepth;
+        topmost = &box.collider->node();
     }
     return topmost;
 }

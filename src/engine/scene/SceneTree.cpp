@@ -1,6 +1,8 @@
 #include "engine/scene/SceneTree.h"
 
+#include "engine/draw/Visual.h"
 #include "engine/input/Collider.h"
+#include "engine/input/TouchEvents.h"
 #include "engine/script/Script.h"
 
 #include <utility>
@@ -86,6 +88,18 @@ const std::vector<Script*>& SceneTree::liveScripts() {
 const std::vector<Collider*>& SceneTree::liveColliders() {
     if (std::exchange(colliders_.madeAt, changes_) != changes_) colliders_.list = liveOnes<Collider>(root_);
     return colliders_.list;
+}
+
+const std::vector<PressBox>& SceneTree::pressBoxes() {
+    if (std::exchange(pressBoxes_.madeAt, changes_) == changes_) return pressBoxes_.list;
+    pressBoxes_.list.clear();
+    for (Collider* collider : liveColliders()) {
+        if (!collider->node().find<PressHandler>()) continue;
+        const Visual* depth = nullptr;
+        for (const Node* node = &collider->node(); node && !depth; node = node->parent()) depth = node->find<Visual>();
+        pressBoxes_.list.push_back({collider, depth});
+    }
+    return pressBoxes_.list;
 }
 
 const DrawList& SceneTree::drawList() {

@@ -9,6 +9,14 @@ namespace engine {
 
 class Collider;
 class Script;
+class Visual;
+
+/// A live collider among sprites whose node takes presses, with the visual that gives its depth: its node's own, or
+/// else that of the nearest ancestor that draws.
+struct PressBox {
+    Collider* collider;
+    const Visual* depth;
+};
 
 /// Owns every node: those of the current scene and those kept across loads.
 class SceneTree {
@@ -32,6 +40,7 @@ public:
     /// In tree order. The lists hold until the next call, whatever happens to the tree meanwhile.
     const std::vector<Script*>& liveScripts();
     const std::vector<Collider*>& liveColliders();
+    const std::vector<PressBox>& pressBoxes();
     const DrawList& drawList();
 
     /// Counts the changes to what is live, to the tree's order and to what its nodes hold, so that whatever is kept
@@ -62,6 +71,7 @@ private:
 
     Kept<std::vector<Script*>> scripts_;
     Kept<std::vector<Collider*>> colliders_;
+    Kept<std::vector<PressBox>> pressBoxes_;
     Kept<DrawList> drawList_;
     std::uint64_t changes_ = 0;
     bool building_ = false;
