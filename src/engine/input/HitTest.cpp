@@ -6,13 +6,14 @@
 #include "engine/input/TouchEvents.h"
 
 #include <limits>
-#include <ranges>
 
 namespace engine {
 namespace {
 
 Node* topmostImage(std::span<const PlacedVisual> placed, Vec2 point) {
-    for (const PlacedVisual& one : std::views::reverse(placed)) {
+    // Front to back.
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        const PlacedVisual& one = placed[i];
         if (!one.onCanvas || !one.clip.contains(point)) continue;
         if (const auto area = one.visual->touchRect(); area && area->contains(untransformPoint(one.toCanvas, point)))
             return &one.visual->node();
