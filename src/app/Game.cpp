@@ -36,7 +36,7 @@ void Game::step(engine::Seconds frameTime) {
 void Game::draw(engine::Renderer& renderer) {
     if (std::exchange(preparedLoad_, world_.scenes.loadCount()) != world_.scenes.loadCount())
         renderer.prepare(world_.host.catalog.pictures.inUse());
-    engine::drawTree(world_.tree.root(), world_.view, renderer);
+    engine::drawTree(world_.tree, world_.view, renderer);
     world_.host.services.overlay.draw(renderer, world_.view);
 }
 

@@ -92,11 +92,7 @@ void World::announceQuit() {
 }
 
 Node* findNode(std::string_view name) {
-    Node* found = nullptr;
-    world().tree.root().visitShown([&](Node& node) {
-        if (!found && node.name() == name) found = &node;
-    });
-    return found;
+    return world().tree.root().firstShown([name](const Node& node) { return node.name() == name; });
 }
 
 Node& getNode(std::string_view name) {

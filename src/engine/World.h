@@ -83,9 +83,7 @@ Node& getNode(std::string_view name);
 template <class T>
 T* findComponent() {
     T* found = nullptr;
-    world().tree.root().visitShown([&found](Node& node) {
-        if (!found) found = node.find<T>();
-    });
+    world().tree.root().firstShown([&found](const Node& node) { return (found = node.find<T>()) != nullptr; });
     return found;
 }
 

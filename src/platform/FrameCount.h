@@ -11,4 +11,11 @@ struct FrameCount {
     double solidPixels = 0;
 };
 
+/// What the window's pictures hold in memory, in bytes: handed to the driver as textures (a copy of which the driver
+/// keeps, in the heap where there is no graphics card), and decoded but not handed over yet.
+struct PictureMemory {
+    double textures = 0;
+    double decoded = 0;
+};
+
 } // namespace platform

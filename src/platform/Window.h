@@ -57,6 +57,7 @@ public:
     int lateLoads() const;
     /// What the last frame drew.
     const FrameCount& frameCount() const;
+    PictureMemory pictureMemory() const;
 
 private:
     struct Parts;

@@ -38,8 +38,8 @@ const Button* buttonOf(const Node& node) {
 }
 
 /// Nothing of the game lies over that place.
-bool reaches(const Node& node, Vec2 place) {
-    const Node* hit = hitTest(world().tree, world().view, place).node;
+bool reaches(std::span<const PlacedVisual> placed, const Node& node, Vec2 place) {
+    const Node* hit = hitTest(placed, world().tree, world().view, place).node;
     return hit && hit->isWithin(node);
 }
 
@@ -50,14 +50,13 @@ std::vector<std::string> buttonsUnderBanners() {
     std::vector<std::string> covered;
     if (over.empty()) return covered;
     const Rect screen = world().view.visible();
-    for (const PlacedVisual& placed : drawOrder(world().tree.root(), world().view)) {
-        const auto* image = dynamic_cast<const Image*>(placed.visual);
-        const Button* button = placed.onCanvas && image && image->acceptsTouches ? buttonOf(image->node()) : nullptr;
+    const std::vector<PlacedVisual> placed = drawOrder(world().tree, world().view);
+    for (const PlacedVisual& one : placed) {
+        const std::optional<Rect> touched = one.onCanvas ? one.visual->touchRect() : std::nullopt;
+        const Button* button = touched ? buttonOf(one.visual->node()) : nullptr;
         if (!button) continue;
-        const Rect area = transformBounds(placed.toCanvas, image->touchArea.value_or(image->bounds()))
-                              .intersection(placed.clip)
-                              .intersection(screen);
-        if (overlaps(area, area) && reaches(image->node(), area.centre()) && isUnderBanners(over, area) &&
+        const Rect area = transformBounds(one.toCanvas, *touched).intersection(one.clip).intersection(screen);
+        if (overlaps(area, area) && reaches(placed, one.visual->node(), area.centre()) && isUnderBanners(over, area) &&
             std::ranges::find(covered, button->node().name()) == covered.end())
             covered.push_back(button->node().name());
     }
@@ -67,10 +66,12 @@ std::vector<std::string> buttonsUnderBanners() {
 std::vector<std::string> spotsUnderBanners(const std::vector<Spot>& spots) {
     const std::vector<Rect> over = banners();
     std::vector<std::string> covered;
+    if (over.empty()) return covered;
+    const std::vector<PlacedVisual> placed = drawOrder(world().tree, world().view);
     for (const Spot& spot : spots) {
         const auto place = spot.position();
         const Node* node = spot.node ? spot.node() : nullptr;
-        if (over.empty() || !place || (spot.node && (!node || !reaches(*node, *place)))) continue;
+        if (!place || (spot.node && (!node || !reaches(placed, *node, *place)))) continue;
         if (isUnderBanners(over, Rect::around(*place, kFingertip)))
             covered.push_back(node ? node->name() : fmt::format("the place ({}, {})", place->x, place->y));
     }

@@ -108,7 +108,7 @@ protected:
         });
         step();
         FilledAreas renderer;
-        drawTree(world().tree.root(), world().view, renderer);
+        drawTree(world().tree, world().view, renderer);
         return renderer;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Text.h"
 #include "fixtures/Fixtures.h"
 
 namespace support {
@@ -49,7 +50,7 @@ protected:
         });
         step();
         DrawnList renderer;
-        drawTree(world().tree.root(), world().view, renderer);
+        drawTree(world().tree, world().view, renderer);
         return renderer.drawn;
     }
 };
@@ -85,6 +86,85 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           false}),
     [](const testing::TestParamInfo<Cover>& info) {
+        std::string name = info.param.what;
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+/// A change to a scene whose draw order the tree has kept since its last frame.
+struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> drawn;
+    /// Drawn at once, before the frame's end, rather than after the next frame.
+    bool atOnce = false;
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
+
+/// Among sprites A and B, on a canvas C and D (inside Box), and on a canvas above it F.
+class KeptDrawOrder : public BareWorld, public testing::WithParamInterface<Change> {
+protected:
+    std::vector<std::string> drawn() {
+        DrawnList renderer;
+        drawTree(world().tree, world().view, renderer);
+        return renderer.drawn;
+    }
+};
+
+Node& named(std::string_view name) { return world().tree.root().descendant(name); }
+template <class T>
+T& on(std::string_view name) {
+    return named(name).get<T>();
+}
+
+TEST_P(KeptDrawOrder, FollowsWhatComesGoesAndMoves) {
+    load([](Node& root) {
+        Node& sprites = root.addChild("Sprites");
+        sprites.addChild("A").add<Text>("A");
+        sprites.addChild("B").add<Text>("B").order = 1;
+        Node& canvas = Canvas::create(root);
+        canvas.addChild("C").add<Text>("C");
+        canvas.addChild("Box").addChild("D").add<Text>("D");
+        Canvas::create(root, "Over", 1).addChild("F").add<Text>("F");
+    });
+    step();
+    ASSERT_EQ(drawn(), (std::vector<std::string>{"A", "B", "C", "D", "F"}));
+    GetParam().make();
+    if (!GetParam().atOnce) step();
+    EXPECT_EQ(drawn(), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptDrawOrder,
+    testing::Values(
+        Change{"hidden", [] { named("Box").hide(); }, {"A", "B", "C", "F"}, true},
+        Change{"shown again",
+               [] {
+                   named("Box").hide();
+                   world().step();
+                   named("Box").show();
+               },
+               {"A", "B", "C", "D", "F"},
+               true},
+        Change{"destroyed", [] { named("Box").destroy(); }, {"A", "B", "C", "F"}, true},
+        Change{"freed", [] { named("Box").destroy(); }, {"A", "B", "C", "F"}},
+        Change{"switched off", [] { on<Text>("D").disable(); }, {"A", "B", "C", "F"}, true},
+        Change{"removed", [] { on<Text>("D").remove(); }, {"A", "B", "C", "F"}, true},
+        Change{"added", [] { named("Box").addChild("E").add<Text>("E"); }, {"A", "B", "C", "D", "E", "F"}},
+        Change{"added but not yet awake",
+               [] { named("Box").addChild("E").add<Text>("E"); },
+               {"A", "B", "C", "D", "F"},
+               true},
+        Change{"brought to the front", [] { named("C").bringToFront(); }, {"A", "B", "D", "C", "F"}, true},
+        Change{"taken off the canvas", [] { named("D").setParent(named("Sprites")); }, {"A", "D", "B", "C", "F"}, true},
+        Change{"put on the canvas above", [] { named("A").setParent(named("Over")); }, {"B", "C", "D", "F", "A"}, true},
+        Change{"sorted anew", [] { on<Text>("B").order = -1; }, {"B", "A", "C", "D", "F"}, true},
+        Change{"canvas raised", [] { on<Canvas>("Canvas").layer = 2; }, {"A", "B", "F", "C", "D"}, true},
+        Change{"shrunk to nothing", [] { named("Box").setScale(0); }, {"A", "B", "C", "F"}, true},
+        Change{"canvas added", [] { named("Box").add<Canvas>().layer = 3; }, {"A", "B", "C", "F", "D"}}),
+    [](const testing::TestParamInfo<Change>& info) {
         std::string name = info.param.what;
         std::ranges::replace_if(
             name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/input/Collider.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/TouchEvents.h"
 #include "engine/tween/NodeTweens.h"
 #include "fixtures/Fixtures.h"
@@ -271,6 +272,56 @@ TEST_F(WorldRules, NoPressOrReleaseIsLostWhenManyComeInOneFrame) {
     }
     run(0.2s);
     EXPECT_EQ(taps, 3);
+}
+
+/// A sprite's script that takes the presses on its collider.
+class Pressable : public Script, public PressHandler {};
+
+TEST_F(WorldRules, WhatAPressLandsOnFollowsTheTreeAsItChanges) {
+    load([](Node& root) {
+        Node& sprite = root.addChild("Sprite");
+        sprite.add<Collider>(Vec2{4, 4});
+        sprite.add<Pressable>();
+        Node& canvas = Canvas::create(root);
+        auto& image = canvas.addChild("Button").add<Image>();
+        image.size = Vec2{200, 200};
+        image.acceptsTouches = true;
+        canvas.addChild("Clip", {0, 400}).add<ClipRect>(Rect::around({0, 0}, {100, 100}));
+    });
+    step();
+    Node& button = getNode("Button");
+    const auto hit = [] {
+        const Node* node = hitTest(world().tree, world().view, {0, 0}).node;
+        return node ? node->name() : "nothing";
+    };
+    // Each change is seen at once, before the frame's end, and again after it.
+    const auto expectHit = [&](const std::string& expected, const char* after) {
+        EXPECT_EQ(hit(), expected) << after;
+        step();
+        EXPECT_EQ(hit(), expected) << after << ", a frame later";
+    };
+    expectHit("Button", "at first");
+    button.get<Image>().acceptsTouches = false;
+    expectHit("Sprite", "no longer taking touches");
+    button.get<Image>().acceptsTouches = true;
+    button.setParent(getNode("Clip"));
+    expectHit("Sprite", "moved under a clip that leaves it out");
+    button.setParent(getNode("Canvas"));
+    expectHit("Button", "back on the canvas");
+    button.hide();
+    expectHit("Sprite", "hidden");
+    button.show();
+    getNode("Sprite").get<Pressable>().remove();
+    button.get<Image>().disable();
+    expectHit("nothing", "with the image switched off and the sprite's handler gone");
+    getNode("Sprite").add<Pressable>();
+    step();
+    expectHit("Sprite", "with a new handler");
+    getNode("Sprite").get<Collider>().disable();
+    expectHit("nothing", "with its box switched off");
+    button.get<Image>().enable();
+    button.destroy();
+    expectHit("nothing", "destroyed");
 }
 
 } // namespace

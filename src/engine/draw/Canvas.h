@@ -10,6 +10,8 @@ public:
     /// Canvases draw by layer, then in tree order.
     int layer = 0;
 
+    Role role() const final { return Role::Canvas; }
+
     /// A new node under `parent`, which must itself be unmoved and unscaled.
     static Node& create(Node& parent, std::string name = "Canvas", int layer = 0);
     static void fitAll(Node& root);
@@ -19,6 +21,8 @@ public:
 class ClipRect : public Component {
 public:
     explicit ClipRect(Rect area) : rect(area) {}
+
+    Role role() const final { return Role::Clip; }
 
     Rect rect;
 };

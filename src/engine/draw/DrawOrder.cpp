@@ -7,30 +7,37 @@
 namespace engine {
 namespace {
 
-void gather(const Node& node, PlacedVisual place, std::vector<PlacedVisual>& placed) {
-    place.toCanvas *= node.toParent();
-    if (isCollapsed(place.toCanvas)) return;
-    if (const auto* canvas = node.find<Canvas>()) {
-        place.onCanvas = true;
-        place.order = canvas->layer;
-    }
-    for (const auto& component : node.components()) {
-        place.visual = component->isLive() ? dynamic_cast<const Visual*>(component.get()) : nullptr;
-        if (!place.visual) continue;
-        if (!place.onCanvas) place.order = place.visual->order;
-        placed.push_back(place);
-    }
-    if (const auto* clip = node.find<ClipRect>(); clip && clip->isLive())
-        place.clip = place.clip.intersection(transformBounds(place.toCanvas, clip->rect));
-    for (const auto& child : node.children())
-        if (child->isActive()) gather(*child, place, placed);
-}
+/// What a node hands down to its children as the list is walked.
+struct Placing {
+    Affine toCanvas;
+    Rect clip;
+    bool onCanvas;
+    int order;
+};
 
 } // namespace
 
-std::vector<PlacedVisual> drawOrder(Node& root, const View& view) {
+std::vector<PlacedVisual> drawOrder(SceneTree& tree, const View& view) {
+    const std::span<const DrawList::Entry> entries = tree.drawList().entries();
+    std::vector<Placing> placings(entries.size());
     std::vector<PlacedVisual> placed;
-    gather(root, {nullptr, makeAffine({0, 0}, 0, view.toCanvas({1, 1})), view.visible(), false, 0}, placed);
+    const Placing top{makeAffine({0, 0}, 0, view.toCanvas({1, 1})), view.visible(), false, 0};
+    for (std::size_t i = 0; i < entries.size();) {
+        const DrawList::Entry& entry = entries[i];
+        Placing place = entry.parent < 0 ? top : placings[static_cast<std::size_t>(entry.parent)];
+        place.toCanvas *= entry.node->toParent();
+        // Nothing of it or under it shows.
+        if (isCollapsed(place.toCanvas)) {
+            i = static_cast<std::size_t>(entry.end);
+            continue;
+        }
+        if (entry.canvas) place.onCanvas = true, place.order = entry.canvas->layer;
+        for (const Visual* visual : entry.visuals)
+            placed.push_back(
+                {visual, place.toCanvas, place.clip, place.onCanvas, place.onCanvas ? place.order : visual->order});
+        if (entry.clip) place.clip = place.clip.intersection(transformBounds(place.toCanvas, entry.clip->rect));
+        placings[i++] = place;
+    }
     std::ranges::stable_sort(placed, {}, [](const PlacedVisual& one) { return std::pair(one.onCanvas, one.order); });
     return placed;
 }
@@ -43,9 +50,9 @@ std::span<const PlacedVisual> uncovered(std::span<const PlacedVisual> placed, co
     return cover == placed.rend() ? placed : placed.last(static_cast<std::size_t>(cover - placed.rbegin()) + 1);
 }
 
-void drawTree(Node& root, const View& view, Renderer& renderer) {
+void drawTree(SceneTree& tree, const View& view, Renderer& renderer) {
     renderer.begin(view);
-    const std::vector<PlacedVisual> placed = drawOrder(root, view);
+    const std::vector<PlacedVisual> placed = drawOrder(tree, view);
     const std::span<const PlacedVisual> shown = uncovered(placed, view.visible());
     // What each visual has over it, front to back: the covers of those drawn after it.
     std::vector<Rect> covers;

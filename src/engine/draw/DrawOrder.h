@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/Visual.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/SceneTree.h"
 
 #include <span>
 
@@ -16,13 +16,13 @@ struct PlacedVisual {
 };
 
 /// Everything that shows, back to front.
-std::vector<PlacedVisual> drawOrder(Node& root, const View& view);
+std::vector<PlacedVisual> drawOrder(SceneTree& tree, const View& view);
 
 /// What shows of it: from the last visual that hides the whole of `visible` on, since without a graphics card every
 /// pixel drawn costs, even one that is drawn over.
 std::span<const PlacedVisual> uncovered(std::span<const PlacedVisual> placed, const Rect& visible);
 
 /// Draws a frame.
-void drawTree(Node& root, const View& view, Renderer& renderer);
+void drawTree(SceneTree& tree, const View& view, Renderer& renderer);
 
 } // namespace engine

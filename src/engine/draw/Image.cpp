@@ -68,6 +68,11 @@ Rect Image::bounds() const {
     return picture ? picture.info()->bounds : Rect{};
 }
 
+std::optional<Rect> Image::touchRect() const {
+    if (!acceptsTouches) return std::nullopt;
+    return touchArea.value_or(bounds());
+}
+
 Rect Image::drawnPart() const {
     Rect part = kWhole;
     switch (fillFrom) {

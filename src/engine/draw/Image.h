@@ -35,6 +35,7 @@ public:
     void drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers) const override;
     bool hides(const Affine& toCanvas, const Rect& area) const override;
     void addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const override;
+    std::optional<Rect> touchRect() const override;
 
 private:
     /// What is drawn of the picture, in fractions of its bounds from the bottom left: what its fill shows, less

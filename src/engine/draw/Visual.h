@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     /// Apart from the colour's alpha; the two multiply.
     float opacity = 1;
     int order = 0;
+
+    Role role() const final { return Role::Visual; }
 
     /// Moves `opacity`, in real time.
     void crossFade(float target, Seconds time);
@@ -30,6 +33,8 @@ public:
     virtual void addCovers(const Affine& /*toCanvas*/, std::vector<Rect>& /*covers*/) const {}
     /// Nothing beneath it shows anywhere in `area`, in canvas units.
     virtual bool hides(const Affine& /*toCanvas*/, const Rect& /*area*/) const { return false; }
+    /// Where it takes presses on a canvas, in its node's units, if it takes them at all.
+    virtual std::optional<Rect> touchRect() const { return std::nullopt; }
 
 protected:
     Colour shownColour() const;

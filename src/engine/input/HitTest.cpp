@@ -10,33 +10,26 @@
 namespace engine {
 namespace {
 
-Node* topmostImage(SceneTree& tree, const View& view, Vec2 point) {
-    Node* topmost = nullptr;
-    for (const PlacedVisual& placed : drawOrder(tree.root(), view)) {
-        const auto* image = dynamic_cast<const Image*>(placed.visual);
-        if (!placed.onCanvas || !image || !image->acceptsTouches || !placed.clip.contains(point)) continue;
-        if (image->touchArea.value_or(image->bounds()).contains(untransformPoint(placed.toCanvas, point)))
-            topmost = &image->node();
+Node* topmostImage(std::span<const PlacedVisual> placed, Vec2 point) {
+    // Front to back.
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        const PlacedVisual& one = placed[i];
+        if (!one.onCanvas || !one.clip.contains(point)) continue;
+        if (const auto area = one.visual->touchRect(); area && area->contains(untransformPoint(one.toCanvas, point)))
+            return &one.visual->node();
     }
-    return topmost;
-}
-
-/// A collider on a node that draws nothing lies at the depth of the nearest ancestor that does.
-int depthOf(const Node* node) {
-    for (; node; node = node->parent())
-        if (const auto* visual = node->find<Visual>()) return visual->order;
-    return 0;
+    return nullptr;
 }
 
 Node* topmostCollider(SceneTree& tree, Vec2 worldPoint) {
     Node* topmost = nullptr;
     int depth = std::numeric_limits<int>::min();
-    for (const Collider* collider : tree.root().collect<Collider>()) {
-        Node& node = collider->node();
-        if (!collider->isLive() || !node.find<PressHandler>() || !collider->contains(worldPoint)) continue;
-        if (depthOf(&node) < depth) continue;
-        depth = depthOf(&node);
-        topmost = &node;
+    for (const PressBox& box : tree.pressBoxes()) {
+        // A collider on a node that draws nothing lies at the depth of the nearest ancestor that does.
+        const int boxDepth = box.depth ? box.depth->order : 0;
+        if (boxDepth < depth || !box.collider->contains(worldPoint)) continue;
+        depth = boxDepth;
+        topmost = &box.collider->node();
     }
     return topmost;
 }
@@ -44,7 +37,11 @@ Node* topmostCollider(SceneTree& tree, Vec2 worldPoint) {
 } // namespace
 
 Hit hitTest(SceneTree& tree, const View& view, Vec2 canvasPoint) {
-    if (Node* node = topmostImage(tree, view, canvasPoint)) return {node, true};
+    return hitTest(drawOrder(tree, view), tree, view, canvasPoint);
+}
+
+Hit hitTest(std::span<const PlacedVisual> placed, SceneTree& tree, const View& view, Vec2 canvasPoint) {
+    if (Node* node = topmostImage(placed, canvasPoint)) return {node, true};
     return {topmostCollider(tree, view.toWorld(canvasPoint)), false};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/View.h"
+#include "engine/draw/DrawOrder.h"
 #include "engine/draw/Image.h"
 #include "engine/host/Overlay.h"
 #include "engine/scene/SceneTree.h"
@@ -14,6 +15,8 @@ struct Hit {
 };
 
 Hit hitTest(SceneTree& tree, const View& view, Vec2 canvasPoint);
+/// The same over the draw order of this frame, for one who asks about many points of it.
+Hit hitTest(std::span<const PlacedVisual> placed, SceneTree& tree, const View& view, Vec2 canvasPoint);
 
 /// Whether a finger could take up the image: a press in the middle of its touch area is on the screen, clear of the
 /// overlay, and lands on the image or on something inside it.

@@ -12,6 +12,12 @@ class Node;
 /// Something attached to a node: a picture, a trigger box, a sound source, a script.
 class Component : public Object {
 public:
+    /// What the tree's draw list needs to tell apart, which it does for every component whenever the tree changes:
+    /// asking is cheaper than a cast.
+    enum class Role { Other, Visual, Canvas, Clip };
+
+    virtual Role role() const { return Role::Other; }
+
     Node& node() const { return *node_; }
     const std::string& name() const;
 

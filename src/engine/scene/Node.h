@@ -96,6 +96,16 @@ public:
         return all;
     }
 
+    /// The first of itself and its shown descendants, in tree order, that passes `test`; it stops looking there.
+    template <class Test>
+    Node* firstShown(Test&& test) {
+        if (test(*this)) return this;
+        for (const auto& child : children_)
+            if (child->shown_ && !child->destroyed_)
+                if (Node* found = child->firstShown(test)) return found;
+        return nullptr;
+    }
+
     /// Calls `visit` on itself and its shown descendants, in tree order. It must not change the tree.
     template <class Visit>
     void visitShown(Visit&& visit) {

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneTree.h"
 
+#include "engine/draw/Visual.h"
 #include "engine/input/Collider.h"
+#include "engine/input/TouchEvents.h"
 #include "engine/script/Script.h"
 
 #include <utility>
@@ -9,12 +11,9 @@ namespace engine {
 namespace {
 
 template <class T>
-const std::vector<T*>& refreshed(std::vector<T*>& list, bool& stale, Node& root) {
-    if (stale) {
-        list = root.collect<T>();
-        std::erase_if(list, [](const T* component) { return !component->isLive(); });
-        stale = false;
-    }
+std::vector<T*> liveOnes(Node& root) {
+    std::vector<T*> list = root.collect<T>();
+    std::erase_if(list, [](const T* component) { return !component->isLive(); });
     return list;
 }
 
@@ -50,6 +49,7 @@ void SceneTree::clear() {
 
 void SceneTree::noteAdded(Node& node) {
     hasAdditions_ = true;
+    invalidate();
     lastBuilt_ = node;
 }
 
@@ -80,8 +80,31 @@ void SceneTree::sweep(Node& node) {
     invalidate();
 }
 
-const std::vector<Script*>& SceneTree::liveScripts() { return refreshed(scripts_, scriptsStale_, root_); }
+const std::vector<Script*>& SceneTree::liveScripts() {
+    if (std::exchange(scripts_.madeAt, changes_) != changes_) scripts_.list = liveOnes<Script>(root_);
+    return scripts_.list;
+}
 
-const std::vector<Collider*>& SceneTree::liveColliders() { return refreshed(colliders_, collidersStale_, root_); }
+const std::vector<Collider*>& SceneTree::liveColliders() {
+    if (std::exchange(colliders_.madeAt, changes_) != changes_) colliders_.list = liveOnes<Collider>(root_);
+    return colliders_.list;
+}
+
+const std::vector<PressBox>& SceneTree::pressBoxes() {
+    if (std::exchange(pressBoxes_.madeAt, changes_) == changes_) return pressBoxes_.list;
+    pressBoxes_.list.clear();
+    for (Collider* collider : liveColliders()) {
+        if (!collider->node().find<PressHandler>()) continue;
+        const Visual* depth = nullptr;
+        for (const Node* node = &collider->node(); node && !depth; node = node->parent()) depth = node->find<Visual>();
+        pressBoxes_.list.push_back({collider, depth});
+    }
+    return pressBoxes_.list;
+}
+
+const DrawList& SceneTree::drawList() {
+    if (std::exchange(drawList_.madeAt, changes_) != changes_) drawList_.list.rebuild(root_);
+    return drawList_.list;
+}
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/DrawList.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -8,6 +9,14 @@ namespace engine {
 
 class Collider;
 class Script;
+class Visual;
+
+/// A live collider among sprites whose node takes presses, with the visual that gives its depth: its node's own, or
+/// else that of the nearest ancestor that draws.
+struct PressBox {
+    Collider* collider;
+    const Visual* depth;
+};
 
 /// Owns every node: those of the current scene and those kept across loads.
 class SceneTree {
@@ -31,10 +40,19 @@ public:
     /// In tree order. The lists hold until the next call, whatever happens to the tree meanwhile.
     const std::vector<Script*>& liveScripts();
     const std::vector<Collider*>& liveColliders();
+    const std::vector<PressBox>& pressBoxes();
+    const DrawList& drawList();
+
+    /// Counts the changes to what is live, to the tree's order and to what its nodes hold, so that whatever is kept
+    /// from them knows when to look again. Poses and the values of components are not counted.
+    std::uint64_t changes() const { return changes_; }
 
     void noteAdded(Node& node);
-    void scheduleRemoval() { hasRemovals_ = true; }
-    void invalidate() { scriptsStale_ = collidersStale_ = true; }
+    void scheduleRemoval() {
+        hasRemovals_ = true;
+        invalidate();
+    }
+    void invalidate() { ++changes_; }
 
 private:
     void sweep(Node& node);
@@ -44,13 +62,21 @@ private:
     Ref<Node> kept_;
     Ref<Node> scene_;
     Ref<Node> lastBuilt_;
-    std::vector<Script*> scripts_;
-    std::vector<Collider*> colliders_;
+    /// Each with the count of changes that it was made at.
+    template <class List>
+    struct Kept {
+        List list;
+        std::uint64_t madeAt = ~std::uint64_t{0};
+    };
+
+    Kept<std::vector<Script*>> scripts_;
+    Kept<std::vector<Collider*>> colliders_;
+    Kept<std::vector<PressBox>> pressBoxes_;
+    Kept<DrawList> drawList_;
+    std::uint64_t changes_ = 0;
     bool building_ = false;
     bool hasAdditions_ = false;
     bool hasRemovals_ = false;
-    bool scriptsStale_ = true;
-    bool collidersStale_ = true;
 };
 
 } // namespace engine

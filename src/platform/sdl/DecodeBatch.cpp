@@ -5,8 +5,17 @@
 
 namespace platform {
 
-DecodeBatch::DecodeBatch(std::vector<std::string> files)
-    : files_(std::move(files)), decoded_(files_.size()), claimed_(files_.size()), done_(files_.size()) {
+namespace {
+
+std::size_t bytesOf(const Surface& pixels) {
+    return pixels ? static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h) : 0;
+}
+
+} // namespace
+
+DecodeBatch::DecodeBatch(std::vector<std::string> files, std::size_t aheadBytes)
+    : files_(std::move(files)), decoded_(files_.size()), claimed_(files_.size()), done_(files_.size()),
+      aheadBytes_(aheadBytes) {
     const std::size_t threads = std::min<std::size_t>(files_.size(), std::max(1U, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < threads; ++i)
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -19,7 +28,7 @@ DecodeBatch::~DecodeBatch() {
 
 void DecodeBatch::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
+    while (room_.wait(lock, stop, [this] { return waitingBytes_ < aheadBytes_; })) {
         while (next_ < files_.size() && claimed_[next_]) ++next_;
         if (next_ == files_.size()) return;
         decode(next_, lock);
@@ -31,6 +40,7 @@ void DecodeBatch::decode(std::size_t index, std::unique_lock<std::mutex>& lock) 
     lock.unlock();
     Surface pixels(IMG_Load(files_[index].c_str()));
     lock.lock();
+    waitingBytes_ += bytesOf(pixels);
     decoded_[index] = std::move(pixels);
     done_[index] = true;
     finished_.notify_all();
@@ -41,11 +51,20 @@ bool DecodeBatch::isDecoded(std::size_t index) const {
     return done_[index];
 }
 
+std::size_t DecodeBatch::decodedBytes() const {
+    const std::scoped_lock lock(mutex_);
+    std::size_t bytes = 0;
+    for (const Surface& pixels : decoded_) bytes += bytesOf(pixels);
+    return bytes;
+}
+
 Surface DecodeBatch::take(std::size_t index) {
     std::unique_lock lock(mutex_);
     // Rather than wait for the workers to come to it.
     if (!claimed_[index]) decode(index, lock);
     finished_.wait(lock, [&] { return done_[index]; });
+    waitingBytes_ -= bytesOf(decoded_[index]);
+    room_.notify_all();
     return std::move(decoded_[index]);
 }
 

@@ -9,10 +9,12 @@
 
 namespace platform {
 
-/// Picture files decoded side by side on threads of their own, in the order given, while the game goes on.
+/// Picture files decoded side by side on threads of their own, in the order given, while the game goes on. The
+/// threads keep only so far ahead of whoever takes the pixels: decoded pictures that wait are memory held twice over
+/// once they are handed on, and the peak of a scene change.
 class DecodeBatch {
 public:
-    explicit DecodeBatch(std::vector<std::string> files);
+    DecodeBatch(std::vector<std::string> files, std::size_t aheadBytes);
     DecodeBatch(const DecodeBatch&) = delete;
     DecodeBatch& operator=(const DecodeBatch&) = delete;
     /// Waits only for the files that are being decoded at that moment.
@@ -22,6 +24,8 @@ public:
     bool isDecoded(std::size_t index) const;
     /// Waits until that file is decoded, and takes its pixels; empty if it can't be read.
     Surface take(std::size_t index);
+    /// What the pixels decoded and not taken yet hold.
+    std::size_t decodedBytes() const;
 
 private:
     void work(const std::stop_token& stop);
@@ -34,6 +38,11 @@ private:
     std::vector<bool> done_;
     mutable std::mutex mutex_;
     std::condition_variable finished_;
+    /// Told when pixels are taken.
+    std::condition_variable_any room_;
+    std::size_t aheadBytes_;
+    /// Decoded, or being decoded, and not taken yet; as far as it is known.
+    std::size_t waitingBytes_ = 0;
     /// Where the workers look for the next file that nobody has claimed.
     std::size_t next_ = 0;
     /// Last, so that they are stopped before what they use goes.

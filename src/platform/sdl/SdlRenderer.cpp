@@ -28,6 +28,38 @@ Rect placeText(Vec2 size, const TextStyle& style) {
     return {{left, top - size.y}, {left + size.x, top}};
 }
 
+/// Off a whole pixel by less than this, a corner is on it.
+constexpr float kPixelSlack = 1e-3F;
+
+bool isWhole(float value) { return std::abs(value - std::round(value)) < kPixelSlack; }
+
+/// Each texel falls on one pixel: the picture is drawn upright at its own size, its texels on whole pixels. Filtering
+/// then changes nothing, and sampling the nearest texel is much the cheaper without a graphics card.
+bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) return false;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Vertex& first = vertices.front();
+    // Whichever way the picture is mirrored, a step of one texel is one of a pixel.
+    float stepX = 0;
+    float stepY = 0;
+    for (const SDL_Vertex& vertex : vertices) {
+        const float acrossX = (vertex.tex_coord.x - first.tex_coord.x) * static_cast<float>(width);
+        const float acrossY = (vertex.tex_coord.y - first.tex_coord.y) * static_cast<float>(height);
+        const float movedX = vertex.position.x - first.position.x;
+        const float movedY = vertex.position.y - first.position.y;
+        if (stepX == 0 && std::abs(acrossX) > kPixelSlack) stepX = movedX / acrossX;
+        if (stepY == 0 && std::abs(acrossY) > kPixelSlack) stepY = movedY / acrossY;
+        if (std::abs(std::abs(movedX) - std::abs(acrossX)) > kPixelSlack ||
+            std::abs(std::abs(movedY) - std::abs(acrossY)) > kPixelSlack)
+            return false;
+    }
+    const bool upright = std::abs(std::abs(stepX) - 1) < kPixelSlack && std::abs(std::abs(stepY) - 1) < kPixelSlack;
+    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * stepX) &&
+           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * stepY);
+}
+
 } // namespace
 
 void SdlRenderer::begin(const View& view) {
@@ -93,6 +125,8 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices,
         buffer_.push_back(
             {{pixel.x, pixel.y}, {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}, {vertex.uv.x, vertex.uv.y}});
     }
+    if (texture)
+        SDL_SetTextureScaleMode(texture, isPixelExact(texture, buffer_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
     count(buffer_, blended);
 }

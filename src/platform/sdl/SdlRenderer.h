@@ -23,6 +23,8 @@ public:
                   const engine::Affine& toCanvas) override;
 
     int lateLoads() const { return textures_.lateLoads(); }
+    SDL_Texture* textureOf(const engine::PictureInfo& picture) { return textures_.get(picture); }
+    PictureMemory pictureMemory() const { return textures_.memory(); }
     /// Of the frame drawn last.
     const FrameCount& frameCount() const { return counted_; }
 

@@ -19,6 +19,10 @@ namespace {
 constexpr int kOwnMappingBytes = 1 << 20;
 /// How many pixels are handed to the renderer in a frame, beyond those that it draws: two screens' worth.
 constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
+/// As the driver keeps a texture.
+constexpr int kBytesPerPixel = 4;
+/// How far the decoding runs ahead of the uploads: two frames' worth, so that each frame finds its share ready.
+constexpr std::size_t kDecodeAheadBytes = std::size_t{2} * kUploadPixelsPerFrame * kBytesPerPixel;
 
 float screenScaleOf(SDL_Renderer& renderer) {
     int width = 0;
@@ -58,18 +62,35 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
 std::unique_ptr<DecodeBatch> TextureCache::decodeFor(std::span<const PictureInfo* const> pictures,
                                                      const engine::View& view) {
     std::vector<std::string> files = filesFor(pictures, view.pixelsPerUnit(), [](const std::string&) { return false; });
-    return files.empty() ? nullptr : std::make_unique<DecodeBatch>(std::move(files));
+    return files.empty() ? nullptr : std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
 }
 
 void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
-    // What the last scene had not loaded yet is dropped with it.
+    screenScale_ = screenScaleOf(renderer_);
+    scene_.assign(pictures.begin(), pictures.end());
+    load(scene_);
+}
+
+void TextureCache::fitTo(float screenScale) {
+    if (screenScale == screenScale_) return;
+    const bool otherBakes = std::ranges::any_of(scene_, [&](const PictureInfo* picture) {
+        return &picture->fileFor(screenScale) != &picture->fileFor(screenScale_);
+    });
+    screenScale_ = screenScale;
+    if (otherBakes) load(scene_);
+}
+
+void TextureCache::load(std::span<const PictureInfo* const> pictures) {
+    // What was not loaded yet is dropped with the bakes that are no longer wanted.
     waiting_.clear();
     batch_.reset();
-    screenScale_ = screenScaleOf(renderer_);
 
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
+    // What the last scene's pictures and their decoding left free in the heap goes back to the system, before the
+    // new ones take their room.
+    malloc_trim(0);
     std::vector<std::string> files =
         filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
     for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
@@ -77,10 +98,11 @@ void TextureCache::keepOnly(std::span<const PictureInfo* const> pictures) {
     if (std::unique_ptr<DecodeBatch> early = std::move(early_); early && early->files() == files)
         batch_ = std::move(early);
     else if (!files.empty())
-        batch_ = std::make_unique<DecodeBatch>(std::move(files));
+        batch_ = std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
 }
 
 void TextureCache::uploadSome() {
+    fitTo(screenScaleOf(renderer_));
     int uploaded = 0;
     for (std::size_t index = 0; batch_ && index < batch_->files().size() && uploaded < kUploadPixelsPerFrame; ++index)
         if (waiting_.contains(batch_->files()[index]) && batch_->isDecoded(index)) uploaded += uploadWaiting(index);
@@ -106,6 +128,19 @@ int TextureCache::uploadWaiting(std::size_t index) {
     waiting_.erase(file);
     if (waiting_.empty()) batch_.reset();
     return pixels->w * pixels->h;
+}
+
+PictureMemory TextureCache::memory() const {
+    PictureMemory memory;
+    for (const auto& [file, texture] : textures_) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        memory.textures += static_cast<double>(width) * height * kBytesPerPixel;
+    }
+    for (const DecodeBatch* batch : {batch_.get(), early_.get()})
+        if (batch) memory.decoded += static_cast<double>(batch->decodedBytes());
+    return memory;
 }
 
 void TextureCache::upload(const std::string& file, const Surface& pixels) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/View.h"
 #include "engine/host/Catalog.h"
+#include "platform/FrameCount.h"
 #include "platform/sdl/DecodeBatch.h"
 
 #include <span>
@@ -25,12 +26,15 @@ public:
 
     /// Frees all others first, then starts decoding the new ones.
     void keepOnly(std::span<const engine::PictureInfo* const> pictures);
-    /// Hands the renderer what has been decoded, up to a frame's share.
+    /// Hands the renderer what has been decoded, up to a frame's share, after following the screen's size.
     void uploadSome();
+    /// Loads the scene's pictures anew if a screen of so many pixels to the canvas unit needs other bakes of them.
+    void fitTo(float screenScale);
     /// Loads the picture now if no scene asked for it in time.
     SDL_Texture* get(const engine::PictureInfo& picture);
 
     int lateLoads() const { return lateLoads_; }
+    PictureMemory memory() const;
     /// Pictures of the scene that are not loaded yet.
     std::size_t pending() const { return waiting_.size(); }
 
@@ -39,8 +43,12 @@ private:
     /// Returns how many pixels it had.
     int uploadWaiting(std::size_t index);
 
+    void load(std::span<const engine::PictureInfo* const> pictures);
+
     SDL_Renderer& renderer_;
     float screenScale_ = 1;
+    /// The pictures of the scene, as last asked for.
+    std::vector<const engine::PictureInfo*> scene_;
     std::unordered_map<std::string, Texture> textures_;
     std::unique_ptr<DecodeBatch> batch_;
     std::unique_ptr<DecodeBatch> early_;

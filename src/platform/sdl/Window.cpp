@@ -187,6 +187,8 @@ int Window::lateLoads() const { return parts_->drawing().renderer.lateLoads(); }
 
 const FrameCount& Window::frameCount() const { return parts_->drawing().renderer.frameCount(); }
 
+PictureMemory Window::pictureMemory() const { return parts_->drawing().renderer.pictureMemory(); }
+
 Vec2 Window::size() const {
     int width = 0;
     int height = 0;

@@ -51,6 +51,7 @@ RoomLook armRoom(const std::string& swabTray, std::vector<game::HintLanding::Swe
     sweeps.push_back({{115, 144}, {swabTray, {0, 0}}, {"CottonMedicine", {30, -40}}});
     sweeps.push_back({{142, 326}, {"movingBelt2", {60, 0}}, {"movingBelt2", {-20, 0}}});
     return {.background = "blooddraw/rooms/draw_room",
+            .frames = PatientFrames::Arm,
             .stageAt = kArmStageAt,
             .stageScale = kArmStageScale,
             .fingertip = -kTrayFinger,
@@ -63,7 +64,7 @@ void addArm(const Room& room, Vec2 swabAt) {
     Node& arm = room.stage.addChild("Arm");
     addPatient(arm);
     addImage(arm, {.art = "blooddraw/seated/armrest", .name = "Armrest"});
-    addImage(arm, {.art = "Gameplay_2/char_1_hand/1", .name = "Character"});
+    addImage(arm, {.art = patientFrame(PatientFrames::Arm, 1), .name = "Character"});
     addImage(arm, {.art = "blooddraw/arm/veins", .name = "Veins"}).disable();
 
     // Narrow, so that each stroke of a rub leaves it and comes back.

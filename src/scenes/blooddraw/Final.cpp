@@ -50,14 +50,14 @@ Node& addCongratulations(Node& hud, game::FinalScreen_BloodDraw& final) {
 void buildBloodDrawFinal(Node& root) {
     Node& canvas = Canvas::create(root);
     addImage(canvas, {.art = "blooddraw/rooms/party"});
-    addImage(canvas, {.art = "Final Screen/Char_1/sprite_1", .at = kPatientAt, .name = "Character"});
+    addImage(canvas, {.art = patientFrame(PatientFrames::Cheer, 1), .at = kPatientAt, .name = "Character"});
     Node& cured = canvas.addChild("Patient", kMouthAt);
     cured.setScale(kPatientScale);
     addFigure(cured, patient(game::StaticVariables::CharacterSelect + game::kWardPatients), {0, 0}).smile.node().show();
-    addImage(canvas, {.art = "Final Screen/Char_1/sprite_2", .at = kPatientAt, .name = "anim"}).disable();
+    addImage(canvas, {.art = patientFrame(PatientFrames::Cheer, 2), .at = kPatientAt, .name = "anim"}).disable();
 
     auto& screen = root.addChild("FinalScreen").add<game::FinalScreen_BloodDraw>();
-    screen.FadeObj = addRunBasics(root);
+    screen.FadeObj = addRunBasics(root, PatientFrames::Cheer);
     // The confetti falls behind the patient, so that none of it lands on the face.
     Node& sparkles = addIdleEffect(canvas, "Sparkles", {0, 250}, confetti()).node();
     sparkles.setSiblingIndex(1);

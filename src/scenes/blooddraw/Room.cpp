@@ -43,9 +43,25 @@ void addHandHint(Node& stage, const RoomLook& look) {
     hint.add<game::HintLanding>().sweeps = look.sweeps;
 }
 
+/// Where each set of the patients' frames lies, by patient.
+std::string framesOf(PatientFrames frames) {
+    const int patient = game::StaticVariables::CharacterSelect;
+    switch (frames) {
+    case PatientFrames::Arm: return fmt::format("Gameplay_2/char_{}_hand/", patient);
+    case PatientFrames::Cheer: return fmt::format("Final Screen/Char_{}/", patient);
+    case PatientFrames::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
-AlphaTween& addRunBasics(Node& root) {
+std::string patientFrame(PatientFrames frames, int number) {
+    const char* prefix = frames == PatientFrames::Cheer ? "sprite_" : "";
+    return fmt::format("{}{}{}", framesOf(frames), prefix, number);
+}
+
+AlphaTween& addRunBasics(Node& root, PatientFrames frames) {
     addEffects(root);
     root.addChild("BackgroundMusic").add<AudioSource>("music/blooddraw", true);
     Node& cover = Canvas::create(root, "Fade", kFadeLayer);
@@ -55,14 +71,11 @@ AlphaTween& addRunBasics(Node& root) {
     picture.acceptsTouches = true;
     auto& fade = cover.add<AlphaTween>(1.F, 0.F, TweenTiming{.duration = kFadeTime});
     fade.disable();
-    // The run's pictures that the scripts ask for by name: of the patients' frames, each a screen's worth, only the
-    // chosen one's.
-    const int patient = game::StaticVariables::CharacterSelect;
-    for (const std::string& prefix :
-         {std::string("Gameplay_1/"), std::string("Gameplay_2/syrenge"), std::string("Gameplay_2/blood_bottle_sprite/"),
-          fmt::format("Gameplay_2/char_{}_hand/", patient), fmt::format("Final Screen/Char_{}/", patient),
-          std::string("UI/")})
+    // The run's pictures that the scripts ask for by name: the small ones in every scene, and of the patients' frames
+    // only the chosen one's, in the scene that shows them.
+    for (const char* prefix : {"Gameplay_1/", "Gameplay_2/syrenge", "Gameplay_2/blood_bottle_sprite/", "UI/"})
         world().scenes.preload(prefix);
+    if (frames != PatientFrames::None) world().scenes.preload(framesOf(frames));
     return fade;
 }
 
@@ -73,7 +86,7 @@ Room addRoom(Node& root, const RoomLook& look) {
     stage.setScale(look.stageScale);
 
     auto& tools = root.addChild("ControllerObject").add<game::TouchTools>();
-    tools.FadeObj = addRunBasics(root);
+    tools.FadeObj = addRunBasics(root, look.frames);
     tools.FadeObj->onFinished.add(tools, &game::TouchTools::LoadScene);
 
     Node& hud = Canvas::create(root, "Hud", kHudLayer);

@@ -8,8 +8,16 @@
 /// What every scene of the blood-draw run holds. The scripts' numbers are in the units of the stage.
 namespace scenes::blooddraw {
 
+/// Which of the chosen patient's frames a scene's scripts show: each set is a few screens' worth of pictures, so a
+/// scene holds only its own.
+enum class PatientFrames { None, Arm, Cheer };
+
+/// The chosen patient's frame of that set.
+std::string patientFrame(PatientFrames frames, int number);
+
 struct RoomLook {
     std::string background;
+    PatientFrames frames = PatientFrames::None;
     /// Where the stage lies on the canvas, and how large it is drawn there.
     Vec2 stageAt{0, 0};
     float stageScale = 1;
@@ -37,8 +45,9 @@ float canvasScaleOf(const Node& node);
 /// Once the stage is full: the pointing hand and the sparkles go over everything on it.
 void bringHintsToFront(const Room& room);
 
-/// The effect player, the tune and the cover, for the final screen as for the others. Returns the cover's fade.
-AlphaTween& addRunBasics(Node& root);
+/// The effect player, the tune and the cover, for the final screen as for the others, and the pictures that the scripts
+/// ask for by name. Returns the cover's fade.
+AlphaTween& addRunBasics(Node& root, PatientFrames frames);
 
 /// The cog with the home and music buttons under it, top right.
 template <class Menu>

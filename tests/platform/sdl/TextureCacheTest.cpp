@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -67,6 +68,20 @@ TEST(TextureCacheTest, LoadsTheBakeThatSuitsTheScreen) {
     }
 }
 
+TEST(TextureCacheTest, LoadsOtherBakesWhenTheWindowIsResizedPastAStep) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    Screen pixels({720, 1280});
+    TextureCache cache(pixels.renderer());
+    const std::array pictures{&room};
+    cache.keepOnly(pictures);
+    for (const auto& [screenScale, roomWidth] : {std::pair(1.02F, 960), {1.5F, 1440}, {1.4F, 1440}, {1.F, 960}}) {
+        cache.fitTo(screenScale);
+        EXPECT_EQ(widthOf(cache.get(room)), roomWidth) << screenScale;
+        EXPECT_EQ(cache.memory().textures, roomWidth * roomWidth * 5 / 3 * 4) << "only the bake in use is held";
+    }
+    EXPECT_EQ(cache.lateLoads(), 0);
+}
+
 TEST(TextureCacheTest, HandsOverAScenesPicturesOverAFewFramesAndAnyAtOnceThatIsDrawn) {
     const auto pictures = support::catalog().pictures.startingWith("rooms/");
     ASSERT_GE(pictures.size(), 4U);
@@ -90,6 +105,22 @@ TEST(TextureCacheTest, HandsOverAScenesPicturesOverAFewFramesAndAnyAtOnceThatIsD
     cache.keepOnly(other);
     EXPECT_NE(cache.get(*scene.back()), nullptr);
     EXPECT_EQ(cache.lateLoads(), 1);
+}
+
+TEST(TextureCacheTest, DecodesOnlySoFarAheadOfWhatIsTaken) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    const std::string& file = room.fileFor(1);
+    // More pictures than there are threads, so that the threads would run on if nothing held them back.
+    const std::size_t count = 2 * std::max(1U, std::thread::hardware_concurrency()) + 2;
+    DecodeBatch batch(std::vector<std::string>(count, file), 1);
+    const Surface first = batch.take(0);
+    ASSERT_NE(first, nullptr);
+    const auto bytes = static_cast<std::size_t>(first->pitch) * static_cast<std::size_t>(first->h);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Each thread may have gone on to one more picture before it knew how large the last was.
+    EXPECT_LE(batch.decodedBytes(), (count / 2) * bytes);
+    for (std::size_t i = 1; i < count; ++i) EXPECT_NE(batch.take(i), nullptr) << i;
+    EXPECT_EQ(batch.decodedBytes(), 0U);
 }
 
 } // namespace

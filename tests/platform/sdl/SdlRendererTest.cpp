@@ -1,0 +1,44 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/draw/Visual.h"
+#include "platform/files/AssetFolder.h"
+#include "support/Launch.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct Placing {
+    const char* what;
+    engine::Affine toCanvas;
+    SDL_ScaleMode sampled;
+};
+
+// A picture that lies texel on pixel is sampled at its nearest texel, which is cheaper and shows the same; any other
+// is filtered.
+TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> sdl(SDL_CreateSoftwareRenderer(screen.get()));
+    SdlRenderer renderer(*sdl, (assetFolder() / "type/Quicksand-Bold.ttf").string());
+    const std::array pictures{&room};
+    renderer.prepare(pictures);
+    renderer.begin(engine::View{.screenSize = {720, 1280}});
+    for (const Placing& placing : {
+             Placing{"upright", engine::makeAffine({0, 0}, 0, {1, 1}), SDL_ScaleModeNearest},
+             {"mirrored", engine::makeAffine({3, -7}, 0, {-1, 1}), SDL_ScaleModeNearest},
+             {"between pixels", engine::makeAffine({0.5F, 0}, 0, {1, 1}), SDL_ScaleModeLinear},
+             {"a little larger", engine::makeAffine({0, 0}, 0, {1.01F, 1.01F}), SDL_ScaleModeLinear},
+             {"turned", engine::makeAffine({0, 0}, 90, {1, 1}), SDL_ScaleModeLinear},
+         }) {
+        const auto quad = engine::quadVertices(placing.toCanvas, room.bounds, engine::kWhite);
+        renderer.drawTriangles(&room, quad, engine::Blend::Normal);
+        SDL_ScaleMode sampled{};
+        SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
+        EXPECT_EQ(sampled, placing.sampled) << placing.what;
+    }
+}
+
+} // namespace
+} // namespace platform
