@@ -20,12 +20,12 @@ play: all
 test: all
 	ctest --test-dir build -j $(JOBS) --output-on-failure
 
-# Every test but the real window's and the short soak's under the address and undefined-behaviour sanitizers: the
-# soak plays its own share of seeds there (ASAN_EVERY).
+# Every test but the real window's, the short soak's and those that take pictures through the graphics driver under
+# the address and undefined-behaviour sanitizers: the soak plays its own share of seeds there (ASAN_EVERY).
 test-asan: all
 	cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
-	ctest --test-dir build/asan -j $(JOBS) --output-on-failure --label-exclude "window|soak"
+	ctest --test-dir build/asan -j $(JOBS) --output-on-failure --label-exclude "window|soak|pictures"
 
 # The services' tests, whose networks and web run on threads of their own, under the thread sanitizer.
 test-tsan: all
