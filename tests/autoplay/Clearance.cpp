@@ -83,7 +83,7 @@ std::vector<std::string> picturesUnderBanners(const std::vector<Spot>& seen) {
     std::vector<std::string> covered;
     if (over.empty() || seen.empty()) return covered;
     const Rect screen = world().view.visible();
-    const std::vector<PlacedVisual> placed = drawOrder(world().tree.root(), world().view);
+    const std::vector<PlacedVisual> placed = drawOrder(world().tree, world().view);
     for (const Spot& spot : seen) {
         const Node* node = spot.node ? spot.node() : nullptr;
         if (!node) continue;
