@@ -121,7 +121,7 @@ void addTorch(OperationRoom& room, Mouth& mouth) {
 }
 
 void addDropper(OperationRoom& room, Mouth& mouth) {
-    auto& drops = addDropperTool<Blood_DropperClick>(room);
+    auto& drops = addDropperTool<Blood_DropperClick>(room, art);
     Node& tool = *drops.node().parent();
     drops.total_collisions = static_cast<int>(mouth.sores.size());
     Node& squeeze = addRidingTapHint(drops.node(), {0.1F, 0.3F}, "DropperTapHint");
