@@ -5,6 +5,7 @@
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/surgery/frame/Dropper.h"
+#include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
@@ -240,6 +241,25 @@ TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
     run(0.2s);
     ASSERT_EQ(dropper.moving_tool->parent()->name(), "Drip1");
     EXPECT_TRUE(at("DropperInHand").isTouchable());
+}
+
+TEST_F(SurgeryFrame, EveryDraggedInstrumentMarksWhereItGoesWhileInTheHand) {
+    // The stomach is left out: its stick shows its tissues in its own way.
+    for (const char* scene : {"Eye", "Asthma", "BloodCount", "Throat"}) {
+        open(scene);
+        run(0.1s);
+        for (const Ref<Node>& tool : ToolsManager::instance->tools) {
+            SCOPED_TRACE(std::string(scene) + " " + tool->name());
+            if (const auto* forceps = tool->find<Forceps>()) {
+                EXPECT_TRUE(forceps->hint_top && forceps->hint_bottom);
+                continue;
+            }
+            const auto* drag = tool->find<TrayDrag>();
+            ASSERT_NE(drag, nullptr);
+            EXPECT_FALSE(drag->hints.empty());
+            for (const Ref<Node>& mark : drag->hints) EXPECT_TRUE(mark);
+        }
+    }
 }
 
 TEST_F(SurgeryFrame, ADropperHangingOverItsFirstSpotShowsWhereToSqueezeIt) {
