@@ -15,6 +15,8 @@ namespace {
 using namespace game::Kelvora;
 
 constexpr int kSam = 5;
+/// Where the bed lies in the character view; the rest of the view's positions are on the bed.
+constexpr Vec2 kBedAt{0, -1};
 constexpr Vec2 kMouth{0, 2};
 constexpr float kPatientScale = 1;
 constexpr Vec2 kDrapeAt{0, 0};
@@ -358,8 +360,11 @@ void addBandage(OperationRoom& room) {
 } // namespace
 
 void buildStomach(Node& root) {
-    OperationRoom room =
+    const OperationRoom theatre =
         addOperationRoom(root, {.patient = HubPatient::Stomach, .playedFlag = Kelvora::MyConstants::STOMACH_PLAYED});
+    // Sam's bed, and all that lies on it, sits low enough in the character view that the hair is clear of the hud.
+    OperationRoom room{theatre.root, theatre.tray,  theatre.views, theatre.character.addChild("InBed", kBedAt),
+                       theatre.zoom, theatre.zoom2, theatre.hints};
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
