@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/shell/hand/TagRule.h"
 #include "game/shell/sound/SoundEffectPlay.h"
 
 #include <optional>
 
 namespace game {
 
-/// Tags that lock and free the instruments of the blood-draw run.
+/// The run's trays and instruments wait locked under "NotMove", and are freed by losing it.
 inline constexpr const char* kNotMove = "NotMove";
+inline constexpr TagRule kTrayTags{.armedTag = kUntagged, .lockedTag = kNotMove};
 
 /// The numbers of the run's effect clips.
 enum BloodDrawSound : std::uint8_t {

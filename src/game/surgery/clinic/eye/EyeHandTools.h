@@ -7,6 +7,9 @@ namespace game::Kelvora {
 /// The syringe that empties the boil. Dragged onto it, it waits for a tap to inject.
 class EyeInjection : public TrayDrag {
 public:
+    /// Emptied, it comes home slower than the family's tools, upright on the screen.
+    static constexpr HandTiming kWayBack{.glide = 0.3s, .ease = Ease::Linear, .swap = kHand.swap};
+
     Required<Node> pearl{"pearl"};
     Ref<Node> pressHint;
     Required<Visual> injection_1{"injection_1"};
