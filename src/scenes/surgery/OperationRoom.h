@@ -92,10 +92,10 @@ struct Sheet {
 inline const Sheet kTheatreArt{"surgery/theatre/"};
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
-/// picture and its drop.
+/// picture and its drop: the shared pictures, or an operation's own `dropper`, `dropper_pressed`, `dropper_tray` and
+/// `drop`, drawn to the same hang and tip.
 template <class Click>
-Click& addDropperTool(OperationRoom& room) {
-    const Sheet& art = kTheatreArt;
+Click& addDropperTool(OperationRoom& room, const Sheet& art = kTheatreArt) {
     Node& tool = addSpriteTool(room, {.name = "Dropper",
                                       .trayArt = art("dropper_tray"),
                                       .handArt = art("dropper"),
