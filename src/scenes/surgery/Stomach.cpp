@@ -84,14 +84,10 @@ Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
     Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
     cut.scale = {0.2F, 0};
     Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
-    addEmpty(knife.node(), "CutMark");
-    addEmpty(knife.node(), "Hint");
     Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
     Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
     Collider& forcepRight = addSpriteTarget(right, "ForcepColl_right", {0, 0}, {1.5F, 1.2F});
-    addEmpty(forcepRight.node(), "Hint");
     Collider& forcepLeft = addSpriteTarget(left, "ForcepColl_left", {0, 0}, {1.5F, 1.2F});
-    addEmpty(forcepLeft.node(), "Hint");
     return {cut, knife, right, left, forcepRight, forcepLeft};
 }
 
