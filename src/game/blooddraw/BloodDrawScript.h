@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/blooddraw/HintLanding.h"
+#include "game/shell/hand/TagRule.h"
 #include "game/shell/sound/SoundEffectPlay.h"
 
 #include <optional>
@@ -15,8 +16,9 @@ inline constexpr Part kTrace{"trace", 0, {"Trace"}};
 inline constexpr Part kHeart{"heart", 1, {"Heart"}};
 inline constexpr Part kReading{"reading", 0, {"BPText"}};
 
-/// Tags that lock and free the instruments of the blood-draw run.
+/// The run's trays and instruments wait locked under "NotMove", and are freed by losing it.
 inline constexpr const char* kNotMove = "NotMove";
+inline constexpr TagRule kTrayTags{.armedTag = kUntagged, .lockedTag = kNotMove};
 
 /// The numbers of the run's effect clips.
 enum BloodDrawSound : std::uint8_t {

@@ -19,7 +19,7 @@ constexpr int kBpReading = 120;
 constexpr Seconds kFlightTime = 0.25s;
 const TweenOptions kHalfSecond{.time = 0.5s, .ease = Ease::Linear};
 
-void lock(Node& node) { node.tag = kNotMove; }
+void lock(Node& node) { kTrayTags.lock(node); }
 void lock(std::string_view name) { lock(getNode(name)); }
 
 Ref<Node> hintOf(const Node& target) {
@@ -328,7 +328,7 @@ Routine CollisionCheck::BloodBottleAnimation(Ref<Node> obj) {
     syringe.picture = "Gameplay_2/syrenge";
     co_await wait(0.5s);
     showHint(true);
-    obj->tag = kUntagged;
+    kTrayTags.arm(*obj);
 }
 
 Routine CollisionCheck::bottleMoveToBag(Ref<Node> obj) {

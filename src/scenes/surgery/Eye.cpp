@@ -197,11 +197,14 @@ void addDropper(OperationRoom& room, CloseUp& closeUp) {
     Node& tool = *drops.node().parent();
     drops.pearl = closeUp.pearl;
     const Vec2 bulb = closeUp.pearl.node().worldPosition() + Vec2(0.5F, 1.5F);
-    drops.pressHint = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");
+    // Shown by the dropper as it comes to hang over the pearl, and again by the squeeze after the first drop.
+    Node& squeeze = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");
+    drops.pressHint = squeeze;
+    tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, closeUp.pearl.node().get<Collider>());
 }
 
-void addPatch(OperationRoom& room) {
+void addPatch(OperationRoom& room, const SeatedPatient& mei) {
     Collider& spot = addSpriteTarget(room.character, "BandageCollider", kSoreEye, {0.9F, 0.9F});
     auto& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
     onEye.order = kPatientOrder + 6;
@@ -211,6 +214,11 @@ void addPatch(OperationRoom& room) {
     auto& patch = addSimpleTool<Eye_Bandage>(
         room, {.name = "Patch", .trayArt = art("patch_tray"), .handArt = art("patch"), .handScale = 0.62F}, spot);
     patch.node().get<MoveTool>().isLastTool = true;
+    // Relieved, she smiles from the moment the patch is on until the well-done panel.
+    auto& relief = room.character.addChild("Relief").add<WaitingHint>();
+    relief.hint = mei.face.smile.node();
+    const Ref<Sprite> on = onEye;
+    relief.waiting = [on] { return on && on->isEnabled(); };
 }
 
 } // namespace
@@ -225,7 +233,7 @@ void buildEye(Node& root) {
     addTweezer(room, closeUp);
     addSyringe(room, closeUp);
     addDropper(room, closeUp);
-    addPatch(room);
+    addPatch(room, mei);
 }
 
 } // namespace scenes

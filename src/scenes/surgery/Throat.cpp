@@ -121,10 +121,11 @@ void addTorch(OperationRoom& room, Mouth& mouth) {
 }
 
 void addDropper(OperationRoom& room, Mouth& mouth) {
-    auto& drops = addDropperTool<Blood_DropperClick>(room);
+    auto& drops = addDropperTool<Blood_DropperClick>(room, art);
     Node& tool = *drops.node().parent();
     drops.total_collisions = static_cast<int>(mouth.sores.size());
-    Node& squeeze = addRidingTapHint(drops.node(), {0.1F, 0.3F}, "DropperTapHint");
+    // On the throat dropper's squat bulb, which sits round the point it hangs from.
+    Node& squeeze = addRidingTapHint(drops.node(), {0.05F, 0.1F}, "DropperTapHint");
     drops.pressHint = squeeze;
     tool.get<Dropper>().pressHint = squeeze;
     for (std::size_t i = 0; i < mouth.sores.size(); ++i)

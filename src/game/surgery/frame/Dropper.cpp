@@ -9,26 +9,28 @@ void Dropper::onStart() {
     movingCollider().disable();
 }
 
+Grip Dropper::dropperGrip() const {
+    Grip held = straightGrip();
+    held.inHandPicture = &moving_tool->get<Visual>();
+    held.trigger = &movingCollider();
+    return held;
+}
+
 void Dropper::takeUp() {
     node().scale = {1, 1};
-    if (tray_img) tray_img->disable();
-    moving_tool->get<Visual>().enable();
-    movingCollider().enable();
+    hand_.take(dropperGrip());
     if (!keepsScale()) moving_tool->scale = Vec2(1 + MyConstants::RESIZE_DIFF);
     canMove = true;
-    showHints(true);
 }
 
 void Dropper::letGo() {
     canMove = false;
-    hand_.letGo(straightGrip());
-    movingCollider().disable();
+    hand_.letGo(dropperGrip());
     setOwnCollider(false);
 }
 
 void Dropper::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    moving_tool->get<Visual>().disable();
+    Hand::swapBack(dropperGrip());
     if (!keepsScale()) moving_tool->scale = {1, 1};
     setOwnCollider(true);
 }

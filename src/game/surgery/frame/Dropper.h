@@ -26,6 +26,9 @@ private:
     }
     void onTriggerEnter(Collider& other) override;
 
+    /// The moving picture stays shown under its target between drops, so the hand switches only its picture, and
+    /// its box is the one that finds the targets.
+    Grip dropperGrip() const;
     void hangOver(Collider& target, Vec2 at);
     Collider& movingCollider() const { return moving_tool->get<Collider>(); }
 };

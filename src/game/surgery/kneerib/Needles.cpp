@@ -142,10 +142,7 @@ Routine G1_D_NeedleCollision::NeedleAnimation(Ref<Node> stitch) {
 }
 
 void G1_D_NeedleCollision::NeedleBack() {
-    node().setParent(*tray_sew);
-    tween::moveTo(node(), returnPosition, {.time = 0.25s});
-    tween::rotateTo(node(), 0, {.time = 0.25s});
-    after(0.25s, &G1_D_NeedleCollision::ChangeImages);
+    hand_.bringHome({.held = node(), .inHand = node(), .home = returnPosition, .homeAngle = 0}, *tray_sew);
     _toolmanager->after(0.5s, &UiToolTray::TrayBack);
     bandage_colliders->show();
 }

@@ -190,8 +190,7 @@ Routine G2_D_Drill::DrillAnimation(Ref<Node> screw) {
     }
     co_await wait(0.3s);
     // It stays under the last site, and its pictures swap as after a release.
-    hand_.glideHome(grip());
-    tween::rotateTo(node(), 0, {.time = kReturnTime});
+    hand_.glideHome(uprightGrip());
     hand_.swapLater();
     handBack(0.5s);
     clip_collider->setParent(*mask);

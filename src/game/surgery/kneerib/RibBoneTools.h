@@ -74,7 +74,9 @@ private:
 /// mask.
 class G2_D_Drill : public UiStepTool {
 public:
-    G2_D_Drill() : UiStepTool({.colliderOffAtStart = true, .dragNeedsHold = true, .colliderWhileHeld = true}) {}
+    G2_D_Drill()
+        : UiStepTool(
+              {.colliderOffAtStart = true, .dragNeedsHold = true, .colliderWhileHeld = true, .uprightHome = true}) {}
 
     int collision_no = 0;
     Required<Node> clip_collider{"clip_collider"};
@@ -84,7 +86,6 @@ public:
 
 private:
     void onHit(Collider& target) override;
-    void onRelease() override { tween::rotateTo(node(), 0, {.time = kReturnTime}); }
     Routine DrillAnimation(Ref<Node> screw);
 };
 

@@ -39,7 +39,9 @@ void UiStepTool::Drag() {
 void UiStepTool::EndDrag() {
     if (!isArmed() || !releaseAllowed()) return;
     canMove = false;
-    hand_.letGo(grip(hints));
+    Grip held = grip(hints);
+    if (rules_.uprightHome) held.homeAngle = 0;
+    hand_.letGo(held);
     onRelease();
 }
 
@@ -56,9 +58,6 @@ void UiStepTool::park(Node& target, Vec2 at, const TweenOptions& move) const {
     tween::moveTo(node(), at, move);
 }
 
-void UiStepTool::fullReturn() {
-    tween::rotateTo(node(), 0, {.time = kReturnTime});
-    moveReturn();
-}
+void UiStepTool::fullReturn() { hand_.bringHome(uprightGrip(), *bottom_tray); }
 
 } // namespace game::Kelvora

@@ -18,6 +18,8 @@ struct HandRules {
     bool colliderWhileHeld = false;
     /// From a release off target to the swap back to the tray picture, just before it is home.
     Seconds changeImagesAfter = 0.21s;
+    /// Let go off target, it turns upright on its way home.
+    bool uprightHome = false;
 };
 
 /// An instrument in the tray of a canvas operation. The tray arms it with "MoveToolTag"; a press shows its picture in
@@ -84,6 +86,12 @@ protected:
 
     /// The tool as its hand sees it; its own box goes with it only where its rules say so.
     Grip grip(std::span<const Ref<Node>> shown = {}) const;
+    /// The same, turning upright on its way home.
+    Grip uprightGrip() const {
+        Grip upright = grip();
+        upright.homeAngle = 0;
+        return upright;
+    }
 
 private:
     HandRules rules_;

@@ -7,8 +7,6 @@
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
-namespace {} // namespace
-
 ToolsManager& EyeInjection::toolsManager() const { return *ToolsManager::instance; }
 
 void EyeInjection::onStart() {
@@ -76,11 +74,10 @@ Routine EyeInjection::InjectionAnimation_E() {
 }
 
 void EyeInjection::InjectionBack() {
-    const TweenOptions home{.time = 0.3s, .ease = Ease::Linear};
-    node().setParent(*bottom_tray);
-    tween::moveTo(node(), returnPosition, home);
-    tween::rotateTo(node(), 0, {.time = 0.3s, .ease = Ease::Linear, .space = Space::World});
-    hand_.swapLater();
+    Grip home = grip();
+    home.homeAngle = 0;
+    home.turnSpace = Space::World;
+    hand_.bringHome(home, *bottom_tray, kWayBack);
     toolsManager().PlayFinishParticles(getNode("BoilParent"), {0, 0});
     toolsManager().after(0.5s, &ToolsManager::ToolOut);
 }

@@ -11,6 +11,9 @@ inline constexpr Part kSoreUnderFlake{"sore under the flake", 1, {"SoreUnderFlak
 /// The syringe that empties the boil. Dragged onto it, it waits for a tap to inject.
 class EyeInjection : public TrayDrag {
 public:
+    /// Emptied, it comes home slower than the family's tools, upright on the screen.
+    static constexpr HandTiming kWayBack{.glide = 0.3s, .ease = Ease::Linear, .swap = kHand.swap};
+
     Required<Node> pearl{"pearl"};
     Ref<Node> pressHint;
     Required<Visual> injection_1{"injection_1"};

@@ -179,26 +179,28 @@ void Stomach_Cotton::onStart() {
     moving_tool->show();
 }
 
+Grip Stomach_Cotton::ballGrip() const {
+    return {.held = *moving_tool, .inHand = *moving_tool, .home = returnPosition, .homeAngle = 0, .hints = hints};
+}
+
 void Stomach_Cotton::takeUp() {
     node().scale = {1, 1};
+    hand_.take(ballGrip());
     moving_tool->scale = scale + Vec2(MyConstants::RESIZE_DIFF);
     moving_tool->setParent(*bottom_tray);
     canMove = true;
-    showHints(true);
-    tween::rotateTo(*moving_tool, -45, {.time = 0.25s, .delay = 0.1s});
+    tween::rotateTo(*moving_tool, kBallTurn, {.time = kGlideTime, .delay = kBallTurnDelay});
 }
 
 void Stomach_Cotton::onDrag() {
-    if (isArmed(node()) && canMove) moving_tool->setWorldPosition(world().pointer.worldPosition());
+    if (isArmed(node()) && canMove) Hand::follow(*moving_tool);
 }
 
 void Stomach_Cotton::onRelease() {
     if (!isArmed(node())) return;
+    // Home is in the tool's own units.
     moving_tool->setParent(node());
-    tween::moveTo(*moving_tool, returnPosition, {.time = kGlideTime});
-    tween::rotateTo(*moving_tool, 0, {.time = kGlideTime});
-    hand_.swapLater();
-    showHints(false);
+    hand_.letGo(ballGrip());
 }
 
 void Stomach_Cotton::ChangeImages() {
@@ -218,9 +220,7 @@ void Stomach_CottonCollision::onTriggerEnter(Collider& other) {
 }
 
 Routine Stomach_CottonCollision::CottonBack() {
-    node().setParent(*tray_cotton);
-    tween::moveTo(node(), returnPosition, {.time = 0.25s});
-    tween::rotateTo(node(), 0, {.time = 0.25s});
+    hand_.bringHome({.held = node(), .inHand = node(), .home = returnPosition, .homeAngle = 0}, *tray_cotton);
     co_await wait(0.5s);
     ToolsManager::instance->ToolOut();
 }

@@ -91,11 +91,17 @@ private:
 /// The cotton: its ball is rubbed over the dirty spots until each has faded away.
 class Stomach_Cotton : public TrayDrag {
 private:
+    /// Taken up, the ball leans into the rub a moment after it leaves the tray.
+    static constexpr float kBallTurn = -45;
+    static constexpr Seconds kBallTurnDelay = 0.1s;
+
     void onStart() override;
     void takeUp() override;
     void onDrag() override;
     void onRelease() override;
     void ChangeImages() override;
+    /// The hand holds the ball, which stays shown in the tray; the tray picture stays on too.
+    Grip ballGrip() const;
 };
 
 class Stomach_CottonCollision : public Script {
@@ -109,6 +115,9 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     Routine CottonBack();
+
+    /// Brings the ball home after the last spot; the tray tool swaps nothing then.
+    Hand hand_{*this, TrayDrag::kHand};
 };
 
 } // namespace game::Kelvora
