@@ -134,7 +134,7 @@ void addCharacterTools(OperationRoom& room, Node& patient) {
     icePack.node().show();
     auto& lamp =
         addSimpleTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}}, torch);
-    Node& beam = lamp.node().child(0);
+    Node& beam = lamp.node().part(kInHand);
     lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
     lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
@@ -170,8 +170,8 @@ void addTweezer(OperationRoom& room, CloseUp& closeUp) {
         {.name = "Tweezer", .trayArt = art("tweezer_tray"), .handArt = art("tweezer_open"), .hitAt = {0.05F, 1.2F}});
     auto& tweezer = tool.add<Eye_Tweezer>();
     tweezer.returnPosition = kRestingSpot;
-    tool.child(0).angle = -108;
-    tweezer.tweezer_closed = art.add(tool.child(0), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
+    tool.part(kInHand).angle = -108;
+    tweezer.tweezer_closed = art.add(tool.part(kInHand), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
     tweezer.tweezer_closed->hide();
     tweezer.tissue1 = closeUp.flakeOnEye.get<Sprite>();
     tweezer.tissue2 = closeUp.flakeHeld;
@@ -182,7 +182,7 @@ void addSyringe(OperationRoom& room, CloseUp& closeUp) {
     Node& tool = addSpriteTool(room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitAt = {-0.98F, 1.6F}});
     auto& syringe = tool.add<EyeInjection>();
     syringe.returnPosition = kRestingSpot;
-    Node& barrel = tool.child(0);
+    Node& barrel = tool.part(kInHand);
     syringe.injection_1 = art.add(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
     syringe.injection_2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
     syringe.injection_3 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);

@@ -75,7 +75,7 @@ Drag& addDraggedTool(OperationRoom& room, const SpriteToolLook& look) {
     drag.begin_rot = look.beginAngle;
     drag.end_rot = look.endAngle;
     if constexpr (std::is_same_v<Drag, Kelvora::MoveTool>)
-        drag.movingCollider.emplace_back(tool.child(0).get<Collider>());
+        drag.movingCollider.emplace_back(tool.part(kInHand).get<Collider>());
     return drag;
 }
 
@@ -102,7 +102,7 @@ Click& addDropperTool(OperationRoom& room, const Sheet& art = kTheatreArt) {
                                       .hitSize = {0.8F, 2},
                                       .hitAt = {-0.25F, -0.6F}});
     tool.add<Kelvora::Dropper>().returnPosition = kRestingSpot;
-    Node& squeezer = tool.child(0);
+    Node& squeezer = tool.part(kInHand);
     squeezer.show();
     squeezer.get<Sprite>().disable();
     auto& drops = squeezer.add<Click>();

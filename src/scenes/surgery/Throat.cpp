@@ -113,7 +113,7 @@ Mouth addMouth(OperationRoom& room) {
 void addTorch(OperationRoom& room, Mouth& mouth) {
     auto& lamp = addStepTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}},
                                         {&mouth.torch});
-    Node& beam = lamp.node().child(0);
+    Node& beam = lamp.node().part(kInHand);
     lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
     lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
@@ -138,7 +138,7 @@ void addSyringe(OperationRoom& room, Mouth& mouth) {
     auto& syringe = tool.add<Thorat_Injection>();
     syringe.returnPosition = kRestingSpot;
     syringe.spentTrayPicture = art("syringe_empty_tray");
-    Node& picture = tool.child(0);
+    Node& picture = tool.part(kInHand);
     picture.addChild("Needle", kNeedleTip).add<Collider>(Vec2{0.35F, 0.35F});
     auto& click = picture.add<Thorat_InjectionClick>();
     click.injection_1 = art.add(picture, "syringe_full", {0, 0}, kToolOrder + 20);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/shell/hand/HandParts.h"
 
 #include <functional>
 #include <span>

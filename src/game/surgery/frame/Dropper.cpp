@@ -44,8 +44,8 @@ void Dropper::onTriggerEnter(Collider& other) {
         if (!hints.empty() && hints.front()) hints.front()->hide();
     } else if (other.tag() == "DropperColliderTag" && (scene == "BloodCount" || scene == "Throat")) {
         hangOver(other, {0.55F, 1.5F});
-        if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
-        dropper_obj = other.node().child(0);
+        if (auto* hint = other.node().part(kDropHint).find<Visual>()) hint->disable();
+        dropper_obj = other.node().part(kDropSpot);
         setOwnCollider(true);
     } else {
         return;

@@ -18,6 +18,12 @@ private:
     void onStart() override;
     void takeUp() override;
     void letGo() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        const std::string& scene = world().scenes.currentName();
+        if (scene == "BloodCount" || scene == "Throat")
+            checkTargetsTagged("DropperColliderTag", {kDropSpot, kDropHint});
+    }
     void onTriggerEnter(Collider& other) override;
 
     /// The moving picture stays shown under its target between drops, so the hand switches only its picture, and

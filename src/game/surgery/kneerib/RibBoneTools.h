@@ -20,6 +20,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kTweezerClosed); }
     void onFrame() override;
     void onHit(Collider& target) override;
     void pick(Collider& target);
@@ -45,6 +46,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kCutter); }
     std::vector<Ref<Node>> pressHints() const override { return uncut_; }
     void onHit(Collider& target) override;
     Routine CutterAnimation_E();

@@ -2,13 +2,13 @@
 
 namespace game::Kelvora {
 
-void unmark(Node& node, int index) {
-    if (auto* image = node.child(index).find<Image>()) image->disable();
+void unmark(Node& node, const Part& mark) {
+    if (auto* image = node.part(mark).find<Image>()) image->disable();
 }
 
 void UiStepTool::onStart() {
     tray_img = node().get<Image>();
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     bottom_tray = node().parent();
     _toolsmanager = findComponent<UiToolTray>();
     if (rules_.colliderOffAtStart) trigger().disable();

@@ -46,7 +46,7 @@ void EyeInjection::onTriggerEnter(Collider& other) {
     lock(node());
     park(node(), other.node(), {.at = {0.9F, 1.65F}, .time = 0.1s, .angle = 120, .turnTime = 0.5s});
     arm(*moving_tool);
-    boil = other.node().child(0);
+    boil = other.node().part(kBoil);
     showHints(false);
     if (pressHint) pressHint->show();
 }
@@ -108,7 +108,7 @@ void Eye_Tweezer::onTriggerEnter(Collider& other) {
     tissue2->show();
     moving_tool->get<Visual>().disable();
     tweezer_closed->show();
-    if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kSoreUnderFlake).find<Visual>()) hint->disable();
     surgerySound().PlayBoneCollision();
     surgerySound().PlayLensRemove();
     start(&Eye_Tweezer::TweezerAnimation2);

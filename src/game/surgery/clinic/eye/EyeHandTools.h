@@ -4,6 +4,10 @@
 
 namespace game::Kelvora {
 
+/// The boil's parent holds the boil; the tweezer's target its flake's sore, after the flake.
+inline constexpr Part kBoil{"boil", 0, {"boil"}};
+inline constexpr Part kSoreUnderFlake{"sore under the flake", 1, {"SoreUnderFlake"}};
+
 /// The syringe that empties the boil. Dragged onto it, it waits for a tap to inject.
 class EyeInjection : public TrayDrag {
 public:
@@ -25,6 +29,10 @@ private:
     void onStart() override;
     void onPress() override;
     void onTap() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        checkTargetsNamed("BoilParent", {kBoil});
+    }
     void onTriggerEnter(Collider& other) override;
     void takeUp() override;
     void letGo() override;
@@ -41,6 +49,10 @@ public:
 
 private:
     void ChangeImages() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        checkTargetsNamed("TweezerCollider", {kSoreUnderFlake});
+    }
     void onTriggerEnter(Collider& other) override;
     void takeUp() override;
     void letGo() override;

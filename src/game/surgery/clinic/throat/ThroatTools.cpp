@@ -46,14 +46,14 @@ void Thorat_Injection::onTriggerEnter(Collider& other) {
     lock(node());
     Node& spot = other.node();
     moving_tool->setParent(spot);
-    inj_obj = spot.child(0);
+    inj_obj = spot.part(kSwelling);
     pictureBox().enable();
     arm(*moving_tool);
     node().position = returnPosition;
     const Pose pose = injectionPose(spot);
     tween::moveTo(*moving_tool, pose.at, {.time = pose.time});
     tween::rotateTo(*moving_tool, *pose.angle, {.time = pose.turnTime, .space = Space::World});
-    if (auto* hint = spot.child(1).find<Visual>()) hint->disable();
+    if (auto* hint = spot.part(kSwellingRing).find<Visual>()) hint->disable();
     showHints(false);
     if (pressHint) pressHint->show();
 }
