@@ -58,6 +58,8 @@ Airway addAirway(OperationRoom& room) {
     const Airway pictures{art.add(airway, "airway_swollen", {0, 0}, kPatientOrder + 1, "nerve1"),
                           art.add(airway, "airway_better", {0, 0}, kPatientOrder + 2, "nerve2"),
                           art.add(airway, "airway_clear", {0, 0}, kPatientOrder + 3, "nerve3")};
+    // Over the airway's top, which runs up his neck.
+    art.add(room.zoom, "chin", {0, 0}, kPatientOrder + 4);
     // Only the swollen airway shows until the suction clears it: the suction tube switches the others on.
     pictures.better.disable();
     pictures.clear.disable();

@@ -137,6 +137,7 @@ void addSyringe(OperationRoom& room, Mouth& mouth) {
         room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitSize = {0.9F, 0.9F}, .hitAt = kBarrel});
     auto& syringe = tool.add<Thorat_Injection>();
     syringe.returnPosition = kRestingSpot;
+    syringe.spentTrayPicture = art("syringe_empty_tray");
     Node& picture = tool.part(kInHand);
     picture.addChild("Needle", kNeedleTip).add<Collider>(Vec2{0.35F, 0.35F});
     auto& click = picture.add<Thorat_InjectionClick>();

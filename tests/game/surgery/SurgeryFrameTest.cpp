@@ -41,6 +41,13 @@ void collectHeads(const Node& node, std::set<std::string>& heads) {
     for (const auto& child : node.children()) collectHeads(*child, heads);
 }
 
+/// Whether a theatre gown is among the pictures shown under `node`.
+bool showsGown(Node& node) {
+    return std::ranges::any_of(node.collect<Image>(), [](const Image* image) {
+        return image->isEnabled() && image->picture && image->picture.info()->name.starts_with("surgery/theatre/gown_");
+    });
+}
+
 TEST_F(SurgeryFrame, TheFirstCompletionOfEachOperationCountsOnceAndTheCountStopsAtTwelve) {
     launch();
     recordOperationPlayed(Keys::EYE_PLAYED);
@@ -362,21 +369,30 @@ TEST_F(SurgeryFrame, EachHubCardAndTheStretcherShowThePatientWhomTheOperationThe
     world().scenes.load("SurgeryHub");
     runToScene("SurgeryHub");
     const auto& cards = getNode("Cards").get<SelectionManager>();
-    std::vector<std::pair<std::string, std::string>> expected;
+    struct Rider {
+        std::string scene;
+        std::string head;
+        bool gowned;
+    };
+    std::vector<Rider> expected;
     for (int number = 0; number < kHubPatients; ++number) {
         const std::string head =
             getNode(fmt::format("CardMount{}", number)).descendant("Head").get<Image>().picture.info()->name;
+        Node& rider = getNode("Strecher").child(number);
         std::set<std::string> onStretcher;
-        collectHeads(getNode("Strecher").child(number), onStretcher);
+        collectHeads(rider, onStretcher);
         EXPECT_EQ(onStretcher, std::set<std::string>{head}) << number;
-        expected.emplace_back(cards.Scenes.at(number), head);
+        const std::string body = rider.descendant("Body").get<Image>().picture.info()->name;
+        expected.push_back({cards.Scenes.at(number), head, body.ends_with("_gowned")});
     }
-    for (const auto& [scene, head] : expected) {
+    for (const auto& [scene, head, gowned] : expected) {
         world().scenes.load(scene);
         runToScene(scene);
         std::set<std::string> heads;
         collectHeads(world().tree.root(), heads);
         EXPECT_TRUE(heads.contains(head)) << scene << " shows no " << head;
+        // Dressed as on the stretcher: an operation that opens in the gown has no tap to change into it.
+        EXPECT_EQ(showsGown(world().tree.root()), gowned) << scene;
     }
 }
 

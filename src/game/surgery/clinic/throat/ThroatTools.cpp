@@ -93,8 +93,10 @@ Routine Thorat_InjectionClick::InjectionBack() {
     Thorat_Injection& tray = injection();
     park(node(), tray.node(), {.at = {0, 0}, .angle = 0});
     co_await wait(0.25s);
+    const bool spent = current_collision == kSpots;
+    if (spent && tray.spentTrayPicture) tray.node().get<Sprite>().picture = tray.spentTrayPicture;
     if (tray.tray_img) tray.tray_img->enable();
-    if (current_collision == kSpots) {
+    if (spent) {
         ToolsManager::instance->ToolOut();
     } else {
         arm(tray.node());

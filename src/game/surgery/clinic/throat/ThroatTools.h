@@ -14,6 +14,8 @@ class Thorat_Injection : public TrayDrag {
 public:
     Ref<Node> inj_obj;
     Ref<Node> pressHint;
+    /// The tray picture once both spots are done, so that the tray takes away an empty syringe.
+    Picture spentTrayPicture;
 
     void ChangeImages() override;
     /// The syringe picture, which takes the tap once it is parked.
