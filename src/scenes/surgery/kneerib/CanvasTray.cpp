@@ -91,7 +91,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     tray.FinishParticles = addIdleEffect(parts.layer, "FinishParticles", {0, 0}, starBurst());
     tray.toolParticles = addIdleEffect(bar, "ToolParticles", {0, 10}, toolSparkles());
 
-    const WellDonePanel panel = addWellDonePanel(parts.hud);
+    const WellDonePanel panel = parts.wellDonePicture.empty() ? addWellDonePanel(parts.hud)
+                                                              : addWellDonePanel(parts.hud, parts.wellDonePicture);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
     tray.fromHub = Kelvora::OperationRoute::takeHubVisit();
@@ -152,7 +153,7 @@ void fitOutBottle(Kelvora::Medicine& bottle) {
                              .life = {0.5F, 0.8F},
                              .size = {0.4F, 0.7F},
                              .gravity = {0, -600}};
-    bottle.medicinePartices = addIdleEffect(bottle.node().child(0), "Pour", {0, 0}, pour);
+    bottle.medicinePartices = addIdleEffect(bottle.node().part(kInHand), "Pour", {0, 0}, pour);
 }
 
 Node& addStitchPoints(Node& layer, Node& hints, Kelvora::SutureNeedle& needle, const std::vector<Vec2>& points,
