@@ -26,6 +26,8 @@ constexpr double kLeastSolidPixels = 48 * 48;
 /// The screens that every picture is baked for, in pixels to a canvas unit, the sharpest last: 720 x 1280, on which
 /// the game is laid out, and 1080 x 1920. The sharpest keeps the plain file name.
 constexpr std::array kScreenScales{1.0, 1.5};
+/// The side of the bake of a picture of one colour throughout, which stretched to any size shows the same.
+constexpr int kFlatSide = 4;
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -164,6 +166,15 @@ std::optional<Box> overlap(const Box& one, const Box& other) {
     return Box{left, top, right - left, bottom - top};
 }
 
+/// Whether every pixel is the same, colour and alpha alike.
+bool isFlat(const Pixels& pixels) {
+    const guchar* first = pixelAt(pixels, 0, 0);
+    for (int y = 0; y < heightOf(pixels); ++y)
+        for (int x = 0; x < widthOf(pixels); ++x)
+            if (!std::equal(first, first + 4, pixelAt(pixels, x, y))) return false;
+    return true;
+}
+
 /// Gives clear pixels the colour of a painted neighbour; left black, they would show as a dark rim when scaled.
 /// Returns whether the picture is wholly opaque.
 bool spreadEdgeColours(const Pixels& pixels) {
@@ -243,9 +254,14 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
     const std::string suffix = sharpest ? "" : fmt::format("@{:g}x", screenScale);
     const fs::path file = fs::path("art") / job.prefix() / (symbol.id + suffix + ".png");
     fs::create_directories((job.output / file).parent_path());
+    // A flat picture, such as a curtain of one colour over the view, needs no more than a few texels: a full screen
+    // of them would hold megabytes in memory for nothing. Its boxes stay those of its full size.
+    const Pixels saved = isFlat(pixels)
+                             ? Pixels(gdk_pixbuf_new_subpixbuf(pixels.get(), 0, 0, std::min(width, kFlatSide),
+                                                               std::min(height, kFlatSide)))
+                             : Pixels(GDK_PIXBUF(g_object_ref(pixels.get())));
     GError* error = nullptr;
-    check(gdk_pixbuf_save(pixels.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr),
-          error);
+    check(gdk_pixbuf_save(saved.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr), error);
     return {file, opaque, ink, solid, clear};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
+#include "platform/sdl/Heap.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -15,8 +16,6 @@ using engine::PictureInfo;
 
 namespace {
 
-/// Pixels this large are given back to the system as soon as they are freed.
-constexpr int kOwnMappingBytes = 1 << 20;
 /// How many pixels are handed to the renderer in a frame, beyond those that it draws: two screens' worth.
 constexpr int kUploadPixelsPerFrame = 2 * 720 * 1280;
 /// As the driver keeps a texture.
@@ -51,13 +50,8 @@ std::vector<std::string> filesFor(std::span<const PictureInfo* const> pictures, 
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
-    // Each scene frees the pictures of the last and decodes its own, some of them megabytes each. Left to itself the
-    // allocator raises the size that it maps on its own to that of the largest block freed so far, after which
-    // pictures come from the heap and what a scene frees is seldom given back, so that memory grows from scene to
-    // scene. A fixed size keeps them out of the heap.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-}
+// The heap's settings keep the pictures that it frees from staying in the heap; the window has made them already.
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) { settleHeap(); }
 
 std::unique_ptr<DecodeBatch> TextureCache::decodeFor(std::span<const PictureInfo* const> pictures,
                                                      const engine::View& view) {

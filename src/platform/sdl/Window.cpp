@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/sdl/Heap.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL_image.h>
@@ -154,7 +155,7 @@ struct Drawing {
 
 struct Window::Parts {
     Parts(WindowOptions windowOptions, std::filesystem::path assetFolder)
-        : options(std::move(windowOptions)), assets(std::move(assetFolder)),
+        : heap(), options(std::move(windowOptions)), assets(std::move(assetFolder)),
           video(chooseVideo(options), "there is no display to open a window on"), window(openWindow(options)),
           decoderReady(startDecoding()) {}
 
@@ -166,6 +167,8 @@ struct Window::Parts {
         return *opened;
     }
 
+    /// First, before the display's and the renderer's threads start.
+    SettledHeap heap;
     WindowOptions options;
     std::filesystem::path assets;
     Subsystem video;

@@ -22,7 +22,8 @@ constexpr Vec2 kCloseEye{0, 0.5F};
 constexpr Vec2 kFlakeAt{-1.37F, 0.47F};
 constexpr Vec2 kBoilAt{1.21F, -0.47F};
 /// The lids, and the forceps that hold them, are drawn at this scale, so that the lids held open frame the eye and
-/// the upper lifter stays below the banner. Where the lids' lashes lie on the eye, in their own units.
+/// the upper lifter stays below the banner. Where the lids' lashes lie on the eye, in their own units. Their art is
+/// baked for this scale (its `data-sharpness`): a change here is one there.
 constexpr float kLidScale = 0.65F;
 constexpr float kLidGap = 0.55F;
 /// A lifter's ring, and the place its hand shows, lie on the lid's skin just off the lashes, in the lid's units, so
