@@ -3,6 +3,7 @@
 #include "engine/draw/Visual.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -60,7 +61,36 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
            isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * stepY);
 }
 
+/// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
+constexpr int kWarmUpSide = 3;
+
 } // namespace
+
+void SdlRenderer::warmUp() {
+    const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kWarmUpSide, kWarmUpSide, 32, SDL_PIXELFORMAT_RGBA32));
+    const Texture texture(pixels ? SDL_CreateTextureFromSurface(&renderer_, pixels.get()) : nullptr);
+    if (!texture) return;
+    constexpr auto kSide = static_cast<float>(kWarmUpSide);
+    const std::array<SDL_Vertex, 3> triangle{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                              {{kSide, 0}, {255, 255, 255, 255}, {1, 0}},
+                                              {{0, kSide}, {255, 255, 255, 255}, {0, 1}}}};
+    // Each way of filling is prepared apart for a frame that is clipped and one that is not.
+    const SDL_Rect clip{0, 0, kWarmUpSide, kWarmUpSide};
+    for (const SDL_Rect* clipped : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
+        SDL_RenderSetClipRect(&renderer_, clipped);
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
+            for (const SDL_ScaleMode sampling : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+                SDL_SetTextureBlendMode(texture.get(), blend);
+                SDL_SetTextureScaleMode(texture.get(), sampling);
+                SDL_RenderGeometry(&renderer_, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
+            }
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&renderer_, nullptr, triangle.data(), triangle.size(), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    // What it drew is cleared by the first frame, which is the first that is shown.
+    SDL_RenderFlush(&renderer_);
+}
 
 void SdlRenderer::begin(const View& view) {
     view_ = view;
