@@ -15,6 +15,9 @@ namespace {
 /// out towards the player.
 constexpr Vec2 kMouthAt{-165, 563};
 constexpr float kPatientScale = 1.2F;
+/// The seated pictures draw the waist this much lower than a standing body's, beside the elbow on the armrest, and the
+/// lap, the quilt over it and the chair's seat come down with it.
+constexpr float kWaistDrop = 226;
 /// How far the belt's tail comes out of its buckle when it is pulled tight.
 constexpr Vec2 kTailPull{46, 0};
 
@@ -32,11 +35,12 @@ void addPatient(Node& arm) {
     const Person& person = patient(game::StaticVariables::CharacterSelect + game::kWardPatients);
     Node& seat = arm.addChild(game::PatientFace::kName, kMouthAt);
     seat.setScale(kPatientScale);
-    addChair(seat, {0, -seatDepth(person)}, std::max(1.F, person.bodyScale.x));
+    const float waistDrop = kWaistDrop * person.bodyScale.y;
+    addChair(seat, {0, -seatDepth(person) - waistDrop}, std::max(1.F, person.bodyScale.x));
     const Figure figure = addFigure(seat, person, {0, 0});
     figure.body.picture = "blooddraw/seated/" + person.art.substr(person.art.rfind('/') + 1) + "_seated";
     // A quilt over the lap hides the legs, which beside the arm on the armrest would look far too short.
-    addImage(seat, {.art = "blooddraw/seated/lap_blanket", .scale = person.bodyScale.x});
+    addImage(seat, {.art = "blooddraw/seated/lap_blanket", .at = {0, -waistDrop}, .scale = person.bodyScale.x});
     auto& reactions = seat.add<game::PatientFace>();
     reactions.pain = figure.pain.node();
     reactions.smile = figure.smile.node();

@@ -42,7 +42,7 @@ StepPopup addStepPopup(Node& parent, const PopupLook& look) {
     return {popup, addNextButton(popup.panel, {0, kPopupButtonsY})};
 }
 
-WellDonePanel addWellDonePanel(Node& parent) {
+WellDonePanel addWellDonePanel(Node& parent, const std::string& picture) {
     Node& root = parent.addChild("WellDone");
     auto& animation = root.add<PanelAnimation>();
     animation.Overlay = addBackdrop(root, 0);
@@ -51,7 +51,7 @@ WellDonePanel addWellDonePanel(Node& parent) {
     Node& panel = addHidden(root, "WellDonePanel", kPanelAt);
     panel.setScale(0);
     spin(addImage(panel, {.art = "ui/popup/rays", .scale = 2.2F}).node(), 24s);
-    Node& board = addPanel(panel, {0, 0}, {.title = "Well done!", .picture = "ui/popup/three_stars"});
+    Node& board = addPanel(panel, {0, 0}, {.title = "Well done!", .picture = picture});
     animation.popUp = panel;
     Button& next = addNextButton(board, {0, kPopupButtonsY});
     return {animation, panel, next, addIdleEffect(root, "Confetti", {0, 0}, confetti())};

@@ -43,7 +43,8 @@ struct WellDonePanel {
     /// Still until played.
     Particles& confetti;
 };
-WellDonePanel addWellDonePanel(Node& parent);
+/// Its picture is the three happy stars unless the level shows what it has done instead.
+WellDonePanel addWellDonePanel(Node& parent, const std::string& picture = "ui/popup/three_stars");
 
 /// For an operation reached from the level list: the panel unlocks the next entry when it opens, and its button leads
 /// back to the list, which starts that entry. The loading panel goes under `canvas`.

@@ -16,15 +16,14 @@ namespace {
 using namespace game::Kelvora;
 
 constexpr int kAmara = 6;
-constexpr Vec2 kMouth{0, 1.6F};
-/// How far below the mouth the blanket's top edge lies, in the body's units: just over the hem, so that the legs lie
-/// under it in bed.
-constexpr float kBlanketBelowMouth = 2.81F;
-constexpr float kPatientScale = 1.2F;
-constexpr Vec2 kHand{1.62F, -1.05F};
-constexpr Vec2 kClipSpot{1.3F, 0.2F};
+/// Amara sits in the padded chair with her hands on her knees, the hair clear of the hud's buttons above.
+constexpr Vec2 kMouth{0, 0.95F};
+constexpr float kPatientScale = 1;
+/// Her right hand, which the first tap takes into the close-up, and the upper arm that the machine's clip holds.
+constexpr Vec2 kHand{1.34F, -1.27F};
+constexpr Vec2 kClipSpot{1.09F, -0.21F};
 /// What the count found shows beside the shoulder, clear of the well-done panel that follows.
-constexpr Vec2 kResultAt{2.05F, 1.15F};
+constexpr Vec2 kResultAt{2.05F, 0.57F};
 /// In the close-up of the arm: where the cut begins, and how far the blade travels down it.
 constexpr Vec2 kCutTop{0, 1.6F};
 constexpr float kCutTravel = 2.8F;
@@ -244,12 +243,7 @@ void addMachine(OperationRoom& room) {
 void buildBloodCount(Node& root) {
     OperationRoom room =
         addOperationRoom(root, {.patient = HubPatient::BloodCount, .playedFlag = Kelvora::MyConstants::BLOOD_PLAYED});
-    addGownedPatient(room.character, kAmara, "deep", kMouth, kPatientScale);
-    addSprite(room.character, {.art = "surgery/theatre/blanket",
-                               .at = kMouth - Vec2(0, kBlanketBelowMouth * kPatientScale),
-                               .name = "Blanket",
-                               .scale = kPatientScale,
-                               .order = kPatientOrder + 1});
+    addGownedPatient(room.character, kAmara, "deep", kMouth, kPatientScale, Seat::Chair);
     addHand(room);
     Arm arm = addArm(room);
     Inside inside = addInside(room);

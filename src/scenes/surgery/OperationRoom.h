@@ -172,8 +172,8 @@ Node& addRidingTapHint(Node& picture, Vec2 at, const std::string& name);
 /// its parent, and a mirrored parent mirrors the slide.
 Kelvora::DragHint& addSpriteDragHint(Node& parent, Vec2 at, float reach, float turn, std::string name);
 
-/// What the patient rests against: the bed's pillow, or a chair when the face is seen so close that a bed would
-/// fill the screen and hide the room.
+/// What the patient rests against: the bed's pillow, or a chair for a patient who sits up for the operation, or whose
+/// face is seen so close that a bed would fill the screen and hide the room.
 enum class Seat { Pillow, Chair };
 
 /// A patient's head and shoulders on the pillow, facing the player, with the mouth at `at`. In the gown, the

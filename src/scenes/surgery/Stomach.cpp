@@ -15,10 +15,9 @@ namespace {
 using namespace game::Kelvora;
 
 constexpr int kSam = 5;
+/// Where the bed lies in the character view; the rest of the view's positions are on the bed.
+constexpr Vec2 kBedAt{0, -1};
 constexpr Vec2 kMouth{0, 2};
-/// How far below the mouth the blanket's top edge lies, in the body's units: just over the hem, so that the legs lie
-/// under it in bed.
-constexpr float kBlanketBelowMouth = 3.44F;
 constexpr float kPatientScale = 1;
 constexpr Vec2 kDrapeAt{0, 0};
 constexpr float kDrapeScale = 1;
@@ -361,16 +360,17 @@ void addBandage(OperationRoom& room) {
 } // namespace
 
 void buildStomach(Node& root) {
-    OperationRoom room =
+    const OperationRoom theatre =
         addOperationRoom(root, {.patient = HubPatient::Stomach, .playedFlag = Kelvora::MyConstants::STOMACH_PLAYED});
+    // Sam's bed, and all that lies on it, sits low enough in the character view that the hair is clear of the hud.
+    OperationRoom room{theatre.root, theatre.tray,  theatre.views, theatre.character.addChild("InBed", kBedAt),
+                       theatre.zoom, theatre.zoom2, theatre.hints};
     const SeatedPatient dressed = addDressedPatient(room.character, kSam, kMouth, kPatientScale);
     const SeatedPatient sam = addGownedPatient(room.character, kSam, "fair", kMouth, kPatientScale);
     addChangeIntoGown(room, dressed, sam, kMouth + Vec2(0.4F, -1.2F));
-    addSprite(room.character, {.art = "surgery/theatre/blanket",
-                               .at = kMouth - Vec2(0, kBlanketBelowMouth * kPatientScale),
-                               .name = "Blanket",
-                               .scale = kPatientScale,
-                               .order = kPatientOrder + 1});
+    // Sam lies in bed: its foot behind the patient, and the quilt over the legs, under the drape.
+    art.add(room.character, "bed_foot", kMouth, kPatientOrder - 1, "Bed").node().setScale(kPatientScale);
+    art.add(room.character, "quilt", kMouth, kPatientOrder + 1, "Quilt").node().setScale(kPatientScale);
     Belly belly = addBelly(room, sam);
     Inside inside = addInside(room);
     addScalpel(room, belly);

@@ -91,7 +91,8 @@ void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts) {
     tray.FinishParticles = addIdleEffect(parts.layer, "FinishParticles", {0, 0}, starBurst());
     tray.toolParticles = addIdleEffect(bar, "ToolParticles", {0, 10}, toolSparkles());
 
-    const WellDonePanel panel = addWellDonePanel(parts.hud);
+    const WellDonePanel panel = parts.wellDonePicture.empty() ? addWellDonePanel(parts.hud)
+                                                              : addWellDonePanel(parts.hud, parts.wellDonePicture);
     tray.wellDone = panel.animation;
     tray.wellDoneParticles = panel.confetti;
     tray.fromHub = Kelvora::OperationRoute::takeHubVisit();

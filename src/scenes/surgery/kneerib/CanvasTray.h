@@ -71,6 +71,8 @@ struct CanvasTrayParts {
     Node& scene;
     Node& hud;
     Node& layer;
+    /// The well-done panel's picture, if not the three stars.
+    std::string wellDonePicture{};
 };
 void fitOutTray(Kelvora::UiToolTray& tray, const CanvasTrayParts& parts);
 

@@ -390,7 +390,8 @@ void buildKnee(Node& root) {
     auto& views = root.addChild("Views").add<KneeSurgery_Manager>();
     tray.nextGameplayPref = Kelvora::MyConstants::KNEE_PLAYED;
     fitOutViews(views, room);
-    fitOutTray(tray, {root, room.hud, room.trays});
+    // The well-done panel covers the patient as soon as the view is back on them, so it shows the bandaged knee.
+    fitOutTray(tray, {root, room.hud, room.trays, art("well_done_knee")});
 
     Node& patientView = room.patient;
     Node& smile = addPatientView(patientView, views);
