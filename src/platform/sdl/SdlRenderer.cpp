@@ -42,7 +42,11 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const SDL_Vertex& first = vertices.front();
-    // Whichever way the picture is mirrored, a step of one texel is one of a pixel.
+    // Whichever way the picture is mirrored, a step of one texel is one of a pixel. Its direction is read over the
+    // widest span, where rounding weighs least: over a thin band it can be off by enough to move the texels' grid
+    // by a hundredth of a pixel at the far side of the picture.
+    float widestX = 0;
+    float widestY = 0;
     float stepX = 0;
     float stepY = 0;
     for (const SDL_Vertex& vertex : vertices) {
@@ -50,15 +54,18 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
         const float acrossY = (vertex.tex_coord.y - first.tex_coord.y) * static_cast<float>(height);
         const float movedX = vertex.position.x - first.position.x;
         const float movedY = vertex.position.y - first.position.y;
-        if (stepX == 0 && std::abs(acrossX) > kPixelSlack) stepX = movedX / acrossX;
-        if (stepY == 0 && std::abs(acrossY) > kPixelSlack) stepY = movedY / acrossY;
+        if (std::abs(acrossX) > std::max(widestX, kPixelSlack)) widestX = std::abs(acrossX), stepX = movedX / acrossX;
+        if (std::abs(acrossY) > std::max(widestY, kPixelSlack)) widestY = std::abs(acrossY), stepY = movedY / acrossY;
         if (std::abs(std::abs(movedX) - std::abs(acrossX)) > kPixelSlack ||
             std::abs(std::abs(movedY) - std::abs(acrossY)) > kPixelSlack)
             return false;
     }
     const bool upright = std::abs(std::abs(stepX) - 1) < kPixelSlack && std::abs(std::abs(stepY) - 1) < kPixelSlack;
-    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * stepX) &&
-           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * stepY);
+    // Every corner lies as many pixels from the first as texels, so only the step's direction is left to apply.
+    const float towardsX = std::copysign(1.F, stepX);
+    const float towardsY = std::copysign(1.F, stepY);
+    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * towardsX) &&
+           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * towardsY);
 }
 
 /// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
