@@ -3,6 +3,8 @@
 #include "engine/World.h"
 #include "engine/core/TypeName.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -71,6 +73,29 @@ Node& Node::child(int index) const {
     if (index < 0 || index >= childCount())
         throw SceneError("'" + path() + "' has no child number " + std::to_string(index));
     return *children_[static_cast<std::size_t>(index)];
+}
+
+Node& Node::part(const Part& part) const {
+    if (part.index < 0 || part.index >= childCount())
+        throw SceneError(fmt::format("'{}' has no part {}", path(), part.describe()));
+    Node& there = *children_[static_cast<std::size_t>(part.index)];
+    if (!part.fits(there))
+        throw SceneError(fmt::format("'{}' has '{}' where its part {} belongs", path(), there.name(), part.describe()));
+    return there;
+}
+
+Node* Node::optionalPart(const Part& part) const {
+    if (part.index < 0 || part.index >= childCount()) return nullptr;
+    Node& there = *children_[static_cast<std::size_t>(part.index)];
+    return part.fits(there) ? &there : nullptr;
+}
+
+Node& Node::addPart(const Part& part, std::string_view owner, Vec2 at) {
+    Node& added = addChild(fmt::format("{}{}", owner, part.endings.front()), at);
+    if (childCount() - 1 != part.index)
+        throw SceneError(fmt::format("'{}' would be child number {} of '{}', not its part {}", added.name(),
+                                     childCount() - 1, path(), part.describe()));
+    return added;
 }
 
 Node* Node::findDescendant(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Part.h"
 
 #include <string_view>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Node& child(int index) const;
+    /// The child that is that part of it: there, and named as the part says, or a SceneError that names both.
+    Node& part(const Part& part) const;
+    /// The same for a part that some scenes leave out: nothing if the child in that place is not that part, or if
+    /// there is none.
+    Node* optionalPart(const Part& part) const;
+    /// Adds that part as its next child, named `owner` followed by the part's name, which must land in its place.
+    Node& addPart(const Part& part, std::string_view owner = {}, Vec2 at = {0, 0});
     /// The first descendant of that name, active or not.
     Node& descendant(std::string_view name) const;
     bool isWithin(const Node& ancestor) const;
@@ -112,6 +120,14 @@ public:
         visit(*this);
         for (const auto& child : children_)
             if (child->shown_ && !child->destroyed_) child->visitShown(visit);
+    }
+
+    /// Calls `visit` on itself and all its descendants, shown or not, in tree order: for checks of scene data.
+    template <class Visit>
+    void visitAll(Visit&& visit) const {
+        visit(*this);
+        for (const auto& child : children_)
+            if (!child->destroyed_) child->visitAll(visit);
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

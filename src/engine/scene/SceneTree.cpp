@@ -19,6 +19,13 @@ std::vector<T*> liveOnes(Node& root) {
 
 } // namespace
 
+void SceneTree::checkParts(const Node& node) {
+    for (const auto& component : node.components_)
+        if (const auto* script = dynamic_cast<const Script*>(component.get()))
+            script->guarded([script] { script->checkParts(); });
+    for (const auto& child : node.children_) checkParts(*child);
+}
+
 SceneTree::SceneTree() {
     for (Ref<Node>* branch : {&kept_, &scene_}) {
         *branch = *root_.children_.emplace_back(std::make_unique<Node>("scene"));
@@ -33,6 +40,7 @@ void SceneTree::replaceScene(const std::function<void(Node&)>& build) {
     building_ = true;
     try {
         build(*scene_);
+        checkParts(*scene_);
     } catch (...) {
         building_ = false;
         throw;

@@ -27,7 +27,8 @@ public:
     Node& sceneRoot() { return *scene_; }
     Node& keptRoot() { return *kept_; }
 
-    /// Throws the current scene away and has `build` fill a new one. No hook runs until it has returned.
+    /// Throws the current scene away and has `build` fill a new one. No hook runs until it has returned and every
+    /// script has found the parts it will reach.
     void replaceScene(const std::function<void(Node&)>& build);
     void clear();
     bool isBuilding() const { return building_; }
@@ -57,6 +58,7 @@ public:
 private:
     void sweep(Node& node);
     static void finishRemoved(Node& node);
+    static void checkParts(const Node& node);
 
     Node root_{"root"};
     Ref<Node> kept_;

@@ -64,7 +64,13 @@ protected:
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onAppQuit() {}
 
+    /// Once the scene that holds it is built, before any hook: reaches every part (`Node::part`) that it will use
+    /// later, so that scene data that lacks one, or has it in the wrong place, fails as the scene loads rather than in
+    /// the middle of a level.
+    virtual void checkParts() const {}
+
 private:
+    friend class SceneTree;
     friend class Triggers;
     friend class World;
 

@@ -30,7 +30,7 @@ Routine BloodDrawScript::NextToolAnimate(Ref<Node> obj) {
     co_await wait(0s);
     pulseForever(*obj, kBumpSize.x, 0.2s, {});
     co_await wait(0.5s);
-    obj->tag = kUntagged;
+    kTrayTags.arm(*obj);
     obj->get<Image>().colour = kWhite;
 }
 

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "game/blooddraw/HintLanding.h"
+#include "game/shell/hand/TagRule.h"
 #include "game/shell/sound/SoundEffectPlay.h"
 
 #include <optional>
 
 namespace game {
 
-/// Tags that lock and free the instruments of the blood-draw run.
+/// What the run's scripts reach by place: the two bubble effects of the oxygen, the stethoscope machine's trace and
+/// heart, and the blood-pressure cuff's reading.
+inline constexpr Part kBubbles{"bubbles", 0, {"Bubbles"}};
+inline constexpr Part kMoreBubbles{"more bubbles", 1, {"MoreBubbles"}};
+inline constexpr Part kTrace{"trace", 0, {"Trace"}};
+inline constexpr Part kHeart{"heart", 1, {"Heart"}};
+inline constexpr Part kReading{"reading", 0, {"BPText"}};
+
+/// The run's trays and instruments wait locked under "NotMove", and are freed by losing it.
 inline constexpr const char* kNotMove = "NotMove";
+inline constexpr TagRule kTrayTags{.armedTag = kUntagged, .lockedTag = kNotMove};
 
 /// The numbers of the run's effect clips.
 enum BloodDrawSound : std::uint8_t {
@@ -45,7 +56,7 @@ protected:
 
     static Node& handHint() { return getNode("HandHint"); }
     /// The hand's picture is its first child, placed so that the fingertip falls on the points.
-    static void showHint(bool shown) { handHint().child(0).get<Image>().setEnabled(shown); }
+    static void showHint(bool shown) { handHint().part(kHandPicture).get<Image>().setEnabled(shown); }
     /// Sends the pointing hand between two new points, in its parent's units.
     static void aimHint(Vec2 from, Vec2 to, std::optional<Seconds> time = {});
 

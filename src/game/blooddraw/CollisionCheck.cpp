@@ -19,7 +19,7 @@ constexpr int kBpReading = 120;
 constexpr Seconds kFlightTime = 0.25s;
 const TweenOptions kHalfSecond{.time = 0.5s, .ease = Ease::Linear};
 
-void lock(Node& node) { node.tag = kNotMove; }
+void lock(Node& node) { kTrayTags.lock(node); }
 void lock(std::string_view name) { lock(getNode(name)); }
 
 Ref<Node> hintOf(const Node& target) {
@@ -152,7 +152,7 @@ void CollisionCheck::fitMask(Node& mask) {
     disableCollider();
     mask.position = {-13, 115};
     Node& bubbles = getNode("OxygenParticles");
-    for (const int child : {0, 1}) bubbles.child(child).get<Particles>().play();
+    for (const Part& part : {kBubbles, kMoreBubbles}) bubbles.part(part).get<Particles>().play();
     start(&CollisionCheck::MoveBack, Ref<Node>(mask));
     showHint(false);
     aimHint({52, -432}, {212, -182});
@@ -263,13 +263,13 @@ void CollisionCheck::bpTextAnimation() {
 }
 
 void CollisionCheck::SthehAnimRepeat() {
-    getNode("SthethoscopeMachine").child(0).get<Image>().picture =
+    getNode("SthethoscopeMachine").part(kTrace).get<Image>().picture =
         sthethAnim1 ? "Gameplay_1/statho machine/health_1" : "Gameplay_1/statho machine/health_2";
     sthethAnim1 = !sthethAnim1;
 }
 
 void CollisionCheck::HeartAnim() {
-    getNode("SthethoscopeMachine").child(1).get<Image>().picture =
+    getNode("SthethoscopeMachine").part(kHeart).get<Image>().picture =
         sthethAnim2 ? "Gameplay_1/statho machine/heart_1" : "Gameplay_1/statho machine/heart_2";
     sthethAnim2 = !sthethAnim2;
 }
@@ -328,7 +328,7 @@ Routine CollisionCheck::BloodBottleAnimation(Ref<Node> obj) {
     syringe.picture = "Gameplay_2/syrenge";
     co_await wait(0.5s);
     showHint(true);
-    obj->tag = kUntagged;
+    kTrayTags.arm(*obj);
 }
 
 Routine CollisionCheck::bottleMoveToBag(Ref<Node> obj) {
@@ -429,7 +429,7 @@ Routine CollisionCheck::cuffBack(Ref<Node> obj) {
     playStars();
     flyHome(*obj, {-91, -537});
     co_await wait(kFlightTime);
-    obj->child(0).get<Text>().disable();
+    obj->part(kReading).get<Text>().disable();
     swapTo(*obj, "TrayBloodPressure");
     co_await wait(0.2s);
     start(&CollisionCheck::NextToolAnimate, Ref<Node>(getNode("TrayThermometer")));

@@ -11,7 +11,7 @@ constexpr float kSameEnd = 1;
 
 } // namespace
 
-void HintLanding::onStart() { plainFingertip_ = node().child(0).position; }
+void HintLanding::onStart() { plainFingertip_ = node().part(kHandPicture).position; }
 
 std::optional<Vec2> HintLanding::onStage(const Spot& spot) const {
     const Node* thing = findNode(spot.node);
@@ -21,7 +21,7 @@ std::optional<Vec2> HintLanding::onStage(const Spot& spot) const {
 
 void HintLanding::onAnimate() {
     const auto& sweep = node().get<PositionTween>();
-    Node& picture = node().child(0);
+    Node& picture = node().part(kHandPicture);
     const auto landing =
         std::ranges::find_if(sweeps, [&](const Sweep& s) { return length(s.to - sweep.to) < kSameEnd; });
     // A thing put away once its step is done takes the hand's aim at it with it.

@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// The pointing hand's picture, placed so that the fingertip falls on the points.
+inline constexpr Part kHandPicture{"hand's picture", 0, {"HandPicture"}};
+
 /// On the pointing hand: lands its fingertip on what each sweep is about. The scripts send the hand between points
 /// that lie beside the things they mean; the scene names those things for each sweep, by the sweep's end point, and
 /// the hand's picture slides along under the moving hand so that the fingertip goes from the one to the other.
@@ -26,6 +29,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kHandPicture); }
     void onAnimate() override;
     std::optional<Vec2> onStage(const Spot& spot) const;
 

@@ -72,7 +72,7 @@ void raise(const Signal& event) {
     if (!event.isEmpty()) event.raise();
 }
 
-bool isLocked(const Node& node) { return node.tag == kNotMove; }
+bool isLocked(const Node& node) { return !kTrayTags.isArmed(node); }
 
 Image& imageOf(std::string_view name) { return getNode(name).get<Image>(); }
 
@@ -207,7 +207,7 @@ void TouchTools::injectionFillingDrag(const Ref<Node>& image) {
             SV::injHandleBool = false;
             aimHint({-210, 663}, {-225, 38});
             movingInjectionGp1->setSiblingIndex(3);
-            movingInjectionGp1->tag = kUntagged;
+            kTrayTags.arm(*movingInjectionGp1);
             getNode("glass").get<Collider>().enable();
         }
     } else if (SV::BloodTestBool && plunger.position.y < kPlungerIn && rise < 0) {
@@ -220,7 +220,7 @@ void TouchTools::injectionFillingDrag(const Ref<Node>& image) {
             tween::rotateTo(*movingInjectionGp1, 90, kHalfSecond);
             aimHint({-180, 80}, {55, 265});
             Node& glass = getNode("glass");
-            glass.tag = kUntagged;
+            kTrayTags.arm(glass);
             pulseForever(glass, kPulse, 0.4s);
         }
     }
@@ -243,7 +243,7 @@ void TouchTools::injectionFillingDrag2(const Ref<Node>& image) {
             SV::injHandleBool = false;
             handHint().scale = {-1, 1};
             aimHint({139, -279}, {-65, 117});
-            movingInjectionGp1->tag = kUntagged;
+            kTrayTags.arm(*movingInjectionGp1);
             getNode("InjectionColl").get<Collider>().enable();
         }
     } else if (SV::BloodTestBool && plunger.position.y < kPlungerIn && rise > 0) {
@@ -317,7 +317,7 @@ Routine TouchTools::HandPressAnimation(Ref<Node> obj) {
     Node* swab = findNode("CottonTray");
     if (!swab) swab = findNode("CottonTray2");
     if (!swab) co_return;
-    swab->tag = kUntagged;
+    kTrayTags.arm(*swab);
     start(&TouchTools::NextToolAnimate, Ref<Node>(swab));
 }
 

@@ -32,7 +32,7 @@ void WardTool::pickUp() {
 
 void WardTool::putBack() {
     node().setParent(*stationaryParent);
-    hand_.letGo(grip());
+    letGo();
     start(&WardTool::nextTap);
 }
 
@@ -69,7 +69,7 @@ Grip WardTool::grip() const {
     return {.held = node(),
             .inHand = *moveableGO,
             .inTray = {.node = &*stationaryGO},
-            .home = stationartyPos,
+            .home = home(),
             .trigger = &trigger()};
 }
 

@@ -49,7 +49,11 @@ protected:
     void showHint(bool shown) const;
     void showInHand(bool inHand) const;
     void setPulsing(bool pulsing) const;
-    void glideTo(Vec2 position) const { tween::moveTo(node(), position, {.time = kHand.glide, .ease = kHand.ease}); }
+    /// Where it glides when it is let go or brought home: its tray spot, unless a tool that waits somewhere between
+    /// two uses says otherwise.
+    virtual Vec2 home() const { return stationartyPos; }
+    /// Home, without its boxes, in the parent that it has.
+    void letGo() { hand_.letGo(grip()); }
     /// The hit: the tool leaves the finger, and neither it nor its target can hit again.
     void lockOnto(Collider& target);
     /// Back under the tray, keeping its place in the world, and home.

@@ -44,7 +44,7 @@ void addSyringeAndBottle(const Room& room, Node& bar, Node& hand) {
                                    Rect::around({0, 140}, {90, 90})});
     bottle.acceptsTouches = true;
     // Held by the holder until it is full.
-    bottle.node().tag = game::kNotMove;
+    game::kTrayTags.lock(bottle.node());
     takesDrags(bottle.node(), room.tools);
 }
 

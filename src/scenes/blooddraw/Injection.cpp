@@ -36,7 +36,7 @@ void addMedicine(const Room& room, Node& bar) {
                                 .fluid = "blooddraw/syringe/medicine_fluid",
                                 .plungerDrag = &game::TouchTools::injectionFillingDrag2});
     syringe.hide();
-    syringe.tag = game::kNotMove;
+    game::kTrayTags.lock(syringe);
     room.tools.movingInjectionGp1 = syringe;
     room.stage.addChild("InjectionSound").add<AudioSource>("blooddraw/push");
 }

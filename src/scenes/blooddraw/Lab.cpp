@@ -45,7 +45,7 @@ void addBench(const Room& room) {
 void addSlide(const Room& room, Node& holder) {
     Image& glass = addImage(holder, {.art = "blooddraw/lab/slide", .at = kSlideAt, .name = "glass"});
     glass.acceptsTouches = true;
-    glass.node().tag = game::kNotMove;
+    game::kTrayTags.lock(glass.node());
     glass.node().add<Collider>(Vec2(150, 80)).disable();
     glass.node().add<game::CollisionCheck>();
     takesDrags(glass.node(), room.tools);

@@ -133,7 +133,7 @@ Image& addTray(Node& parent, game::TouchTools& tools, const TrayLook& look) {
     const float canvasScale = canvasScaleOf(tray.node());
     tray.touchArea = Rect::around(Vec2(look.touchShift, 0) / canvasScale, kTrayTouch / canvasScale);
     if (look.locked) {
-        tray.node().tag = game::kNotMove;
+        game::kTrayTags.lock(tray.node());
         tray.colour = kLocked;
     }
     takesDrags(tray.node(), tools);

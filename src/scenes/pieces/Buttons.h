@@ -17,6 +17,9 @@ struct ButtonLook {
     bool leavesLevel = false;
 };
 
+/// A button's face holds its base picture, named after its colour, with its icon on it.
+inline constexpr Part kButtonBase{"base", 0, {"_green", "_blue", "_red", "_yellow"}};
+
 /// Its icon is the node "Icon".
 Button& addButton(Node& parent, const ButtonLook& look);
 

@@ -102,8 +102,8 @@ Figure addFigure(Node& parent, const Person& person, Vec2 at, Blinking blinking)
     return {addHead(root, person, {0, 0}, blinking), root, body};
 }
 
-Face addLyingBack(Node& parent, const Person& person, Vec2 at) {
-    addImage(parent, {.art = person.art + "_resting", .at = at, .name = "Body"});
+Face addLyingBack(Node& parent, const Person& person, Vec2 at, std::string_view body) {
+    addImage(parent, {.art = person.art + std::string(body), .at = at, .name = "Body"});
     return addHead(parent, person, at);
 }
 

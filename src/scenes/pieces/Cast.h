@@ -42,9 +42,9 @@ enum class Blinking { ByItself, ByOthers };
 Face addHead(Node& parent, const Person& person, Vec2 at, Blinking blinking = Blinking::ByItself);
 /// The whole person, facing the player, with the mouth at `at`.
 Figure addFigure(Node& parent, const Person& person, Vec2 at, Blinking blinking = Blinking::ByItself);
-/// The person lying back under a blanket, as on a stretcher, with the mouth at `at`: their picture `art` + "_resting"
-/// and their head, upright on the pillow.
-Face addLyingBack(Node& parent, const Person& person, Vec2 at);
+/// The person lying back under a blanket, as on a stretcher, with the mouth at `at`: their picture `art` + `body`
+/// ("_resting" in their own clothes, "_resting_gowned" in the theatre's gown) and their head, upright on the pillow.
+Face addLyingBack(Node& parent, const Person& person, Vec2 at, std::string_view body = "_resting");
 /// A smiling head that fills a circle about `size` across, centred on `at`.
 Node& addPortrait(Node& parent, const Person& person, Vec2 at, float size);
 

@@ -33,7 +33,7 @@ Node& addCard(Node& canvas, SelectionScene& carousel, int number) {
     choose.node().get<Image>().touchArea = Rect{{-220, -80}, {220, 680}};
     choose.onClick(carousel, &Selection::SetCharacterSelectedInt, number)
         .onClick(carousel, &Selection::CharacterSelected, number);
-    pulse(choose.face->child(0));
+    pulse(choose.face->part(kButtonBase));
 
     Image& lock = addImage(node, {.art = "ui/levels/card", .name = "Lock", .colour = {kInk.r, kInk.g, kInk.b, 0.45F}});
     lock.acceptsTouches = true;

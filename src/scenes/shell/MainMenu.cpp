@@ -43,7 +43,7 @@ Node& addPlayButton(Node& canvas, MainMenuScript& menu) {
     Button& play = addButton(canvas, {.name = "PlayButton", .icon = "play", .base = "big_green", .scale = 1.55F});
     play.onClick(wardSound(), &game::SoundController::NextButton).onClick(menu, &MainMenuScript::PlayButtonPress);
     slide(play.node(), kPlayAt + Vec2(0, kBelowScreen), kPlayAt);
-    Node& base = play.face->child(0);
+    Node& base = play.face->part(kButtonBase);
     base.add<Shine>();
     base.add<SliderShineAnim>().repeatWaitTime = 1.5s;
     return play.node();

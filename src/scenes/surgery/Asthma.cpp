@@ -58,6 +58,8 @@ Airway addAirway(OperationRoom& room) {
     const Airway pictures{art.add(airway, "airway_swollen", {0, 0}, kPatientOrder + 1, "nerve1"),
                           art.add(airway, "airway_better", {0, 0}, kPatientOrder + 2, "nerve2"),
                           art.add(airway, "airway_clear", {0, 0}, kPatientOrder + 3, "nerve3")};
+    // Over the airway's top, which runs up his neck.
+    art.add(room.zoom, "chin", {0, 0}, kPatientOrder + 4);
     // Only the swollen airway shows until the suction clears it: the suction tube switches the others on.
     pictures.better.disable();
     pictures.clear.disable();
@@ -89,7 +91,7 @@ void addSucker(OperationRoom& room, const Airway& airway) {
     sucker.nerve1 = airway.swollen;
     sucker.nerve2 = airway.better;
     sucker.nerve3 = airway.clear;
-    Node& bulge = art.add(sucker.node().child(0), "bulge", {-0.02F, 2.72F}, kToolOrder + 21).node();
+    Node& bulge = art.add(sucker.node().part(kInHand), "bulge", {-0.02F, 2.72F}, kToolOrder + 21).node();
     bulge.setScale(0);
     sucker.bulge = bulge;
     sucker.node().add<AngleTween>(-4.F, 4.F, TweenTiming{.duration = 0.3s, .loop = Loop::PingPong}).disable();
@@ -109,8 +111,8 @@ void addSpray(OperationRoom& room) {
     Collider& spot = addSpriteTarget(room.zoom, "SprayCollider", kSpraySpot);
     auto& tray = addStepTool<Asthma_Spray, MoveTool_2>(
         room, {.name = "Spray", .trayArt = art("spray_tray"), .handArt = ""}, spot);
-    tray.node().child(0).get<Collider>().disable();
-    Sprite& bottle = art.add(tray.node().child(0), "spray", {0, 0}, kToolOrder + 20, "SprayBottle");
+    tray.node().part(kInHand).get<Collider>().disable();
+    Sprite& bottle = art.add(tray.node().part(kInHand), "spray", {0, 0}, kToolOrder + 20, "SprayBottle");
     bottle.node().add<Collider>(Vec2{1.2F, 1.6F}, Vec2{-0.4F, 0.9F});
     auto& press = bottle.node().add<Asthma_SprayPress>();
     press.pressed_spray = art.add(bottle.node(), "spray_pressed", {0, 0}, kToolOrder + 20).node();
@@ -129,7 +131,8 @@ void addInhaler(OperationRoom& room) {
         room, {.name = "Inhaler", .trayArt = art("inhaler_tray"), .handArt = art("inhaler"), .hitAt = {0.09F, -0.21F}},
         spot);
     // In the middle of the puffer's sleeve, which lies a little right of the finger, above its mouthpiece.
-    inhaler.medicine = art.add(inhaler.node().child(0), "canister", {0.09F, 0.82F}, kToolOrder + 19, "medicine").node();
+    inhaler.medicine =
+        art.add(inhaler.node().part(kInHand), "canister", {0.09F, 0.82F}, kToolOrder + 19, "medicine").node();
     auto& drag = inhaler.node().get<MoveTool>();
     drag.isSwitchScene = true;
     drag.isLastTool = true;

@@ -92,9 +92,9 @@ Arm addArm(OperationRoom& room) {
     Node& right = room.zoom.addChild("RightHolder", {kHolderX, kHolderY});
     Node& left = room.zoom.addChild("LeftHolder", {-kHolderX, kHolderY});
     Collider& forcepRight = addSpriteTarget(right, "ForcepColl_right", {0, 0}, {1.5F, 1.4F});
-    right.child(0).addChild("Hint");
+    forcepRight.node().addPart(kTargetHint);
     Collider& forcepLeft = addSpriteTarget(left, "ForcepColl_left", {0, 0}, {1.5F, 1.4F});
-    left.child(0).addChild("Hint");
+    forcepLeft.node().addPart(kTargetHint);
     return {cut, knife, right, left, forcepRight, forcepLeft};
 }
 
@@ -106,7 +106,7 @@ void addScalpel(OperationRoom& room, Arm& arm) {
                                             .hitSize = {0.9F, 1.8F},
                                             .hitAt = {0.1F, 0.8F}},
                                            arm.knife);
-    auto& blade = knife.node().child(0).add<DragKnife>();
+    auto& blade = knife.node().part(kInHand).add<DragKnife>();
     blade.cut = arm.cut;
     blade.hintChild = addSpriteDragHint(room.zoom, kCutTop + kBladeGrip, kCutTravel, kDownwards, "CutHint").node();
 }
@@ -173,7 +173,7 @@ void addDropper(OperationRoom& room, Inside& inside) {
 void addTweezer(OperationRoom& room, Inside& inside) {
     auto& tweezer =
         addStepTool<Stomach_Tweezer>(room, {.name = "Tweezer", .trayArt = art("tweezer_tray")}, inside.clot);
-    Sprite& open = art.add(tweezer.node().child(0), "tweezer", {0, 0}, kToolOrder + 20, "TweezerOpen");
+    Sprite& open = art.add(tweezer.node().part(kInHand), "tweezer", {0, 0}, kToolOrder + 20, "TweezerOpen");
     tweezer.tweezer_open = open;
     for (const char* name : {"tweezer_purple1", "tweezer_purple2"}) {
         Node& held = art.add(open.node(), "tweezer_clot", {0, 0}, kToolOrder + 20, name).node();
@@ -196,14 +196,14 @@ void addCotton(OperationRoom& room, Inside& inside) {
                                        *inside.dirt.front());
     cotton.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, cotton.node(), *inside.dirt.back(), inside.dirt.front());
-    for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().child(0), *spot);
+    for (Collider* spot : inside.dirt) addGlowTurn(room, cotton.node(), spot->node().part(kTargetHint), *spot);
     addRubHints(cotton.node().get<MoveTool>(), inside.dirt);
 }
 
 void addSyringe(OperationRoom& room, Inside& inside) {
     auto& syringe = addStepTool<Blood_Injection>(
         room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitAt = {-0.5F, 1}}, inside.vein);
-    Node& barrel = syringe.node().child(0);
+    Node& barrel = syringe.node().part(kInHand);
     syringe.inj1 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
     syringe.inj2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
     syringe.inj3 = art.add(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
@@ -218,7 +218,7 @@ void addSyringe(OperationRoom& room, Inside& inside) {
     Particles& run = addSpriteEffect(room.zoom2, "BloodRun", drops);
     run.node().position = kVein + kBloodRunFromVein;
     syringe.blood2 = run;
-    addGlowTurn(room, syringe.node(), inside.vein.node().child(0), inside.vein);
+    addGlowTurn(room, syringe.node(), inside.vein.node().part(kTargetHint), inside.vein);
 }
 
 void addMachine(OperationRoom& room) {
@@ -229,7 +229,7 @@ void addMachine(OperationRoom& room) {
     auto& machine = addStepTool<Blood_Machine>(
         room, {.name = "Machine", .trayArt = art("machine_tray"), .handArt = art("machine"), .hitAt = {0, 1.53F}},
         clip);
-    Node& screen = machine.node().child(0).addChild("Screen", {0, 0.36F});
+    Node& screen = machine.node().part(kInHand).addChild("Screen", {0, 0.36F});
     screen.setScale(1 / kCanvasPerWorldUnit);
     Text& count = addText(screen, {.text = "", .size = 64, .colour = rgb(0x8ff0a4), .name = "Count"});
     count.order = kToolOrder + 21;

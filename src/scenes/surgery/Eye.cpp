@@ -134,7 +134,7 @@ void addCharacterTools(OperationRoom& room, Node& patient) {
     icePack.node().show();
     auto& lamp =
         addSimpleTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}}, torch);
-    Node& beam = lamp.node().child(0);
+    Node& beam = lamp.node().part(kInHand);
     lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
     lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
@@ -170,8 +170,8 @@ void addTweezer(OperationRoom& room, CloseUp& closeUp) {
         {.name = "Tweezer", .trayArt = art("tweezer_tray"), .handArt = art("tweezer_open"), .hitAt = {0.05F, 1.2F}});
     auto& tweezer = tool.add<Eye_Tweezer>();
     tweezer.returnPosition = kRestingSpot;
-    tool.child(0).angle = -108;
-    tweezer.tweezer_closed = art.add(tool.child(0), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
+    tool.part(kInHand).angle = -108;
+    tweezer.tweezer_closed = art.add(tool.part(kInHand), "tweezer_closed", {0, 0}, kToolOrder + 20).node();
     tweezer.tweezer_closed->hide();
     tweezer.tissue1 = closeUp.flakeOnEye.get<Sprite>();
     tweezer.tissue2 = closeUp.flakeHeld;
@@ -182,7 +182,7 @@ void addSyringe(OperationRoom& room, CloseUp& closeUp) {
     Node& tool = addSpriteTool(room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitAt = {-0.98F, 1.6F}});
     auto& syringe = tool.add<EyeInjection>();
     syringe.returnPosition = kRestingSpot;
-    Node& barrel = tool.child(0);
+    Node& barrel = tool.part(kInHand);
     syringe.injection_1 = art.add(barrel, "syringe_full", {0, 0}, kToolOrder + 20);
     syringe.injection_2 = art.add(barrel, "syringe_half", {0, 0}, kToolOrder + 20);
     syringe.injection_3 = art.add(barrel, "syringe_empty", {0, 0}, kToolOrder + 20);
@@ -197,11 +197,14 @@ void addDropper(OperationRoom& room, CloseUp& closeUp) {
     Node& tool = *drops.node().parent();
     drops.pearl = closeUp.pearl;
     const Vec2 bulb = closeUp.pearl.node().worldPosition() + Vec2(0.5F, 1.5F);
-    drops.pressHint = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");
+    // Shown by the dropper as it comes to hang over the pearl, and again by the squeeze after the first drop.
+    Node& squeeze = addSpriteTapHint(room, bulb + Vec2(0.1F, 0.3F), "DropperTapHint");
+    drops.pressHint = squeeze;
+    tool.get<Dropper>().pressHint = squeeze;
     addToolHint(room, tool, closeUp.pearl.node().get<Collider>());
 }
 
-void addPatch(OperationRoom& room) {
+void addPatch(OperationRoom& room, const SeatedPatient& mei) {
     Collider& spot = addSpriteTarget(room.character, "BandageCollider", kSoreEye, {0.9F, 0.9F});
     auto& onEye = spot.node().add<Sprite>(art("patch_on_eye"));
     onEye.order = kPatientOrder + 6;
@@ -211,6 +214,11 @@ void addPatch(OperationRoom& room) {
     auto& patch = addSimpleTool<Eye_Bandage>(
         room, {.name = "Patch", .trayArt = art("patch_tray"), .handArt = art("patch"), .handScale = 0.62F}, spot);
     patch.node().get<MoveTool>().isLastTool = true;
+    // Relieved, she smiles from the moment the patch is on until the well-done panel.
+    auto& relief = room.character.addChild("Relief").add<WaitingHint>();
+    relief.hint = mei.face.smile.node();
+    const Ref<Sprite> on = onEye;
+    relief.waiting = [on] { return on && on->isEnabled(); };
 }
 
 } // namespace
@@ -225,7 +233,7 @@ void buildEye(Node& root) {
     addTweezer(room, closeUp);
     addSyringe(room, closeUp);
     addDropper(room, closeUp);
-    addPatch(room);
+    addPatch(room, mei);
 }
 
 } // namespace scenes

@@ -109,7 +109,7 @@ Kelvora::Forceps& addBareForceps(OperationRoom& room, const ForcepsLook& look) {
     Node& tool = addSpriteTool(room, {.name = "Forceps", .trayArt = look.trayArt});
     auto& forceps = tool.add<Kelvora::Forceps>();
     forceps.s = {look.scale, look.scale};
-    tool.child(0).get<Collider>().disable();
+    tool.part(kInHand).get<Collider>().disable();
     const auto addHalf = [&](const std::string& name, float angle, int order) -> Node& {
         Node& half = addSprite(tool, {.art = look.halfArt, .name = name, .order = order}).node();
         half.angle = angle;

@@ -75,7 +75,7 @@ Drag& addDraggedTool(OperationRoom& room, const SpriteToolLook& look) {
     drag.begin_rot = look.beginAngle;
     drag.end_rot = look.endAngle;
     if constexpr (std::is_same_v<Drag, Kelvora::MoveTool>)
-        drag.movingCollider.emplace_back(tool.child(0).get<Collider>());
+        drag.movingCollider.emplace_back(tool.part(kInHand).get<Collider>());
     return drag;
 }
 
@@ -92,17 +92,17 @@ struct Sheet {
 inline const Sheet kTheatreArt{"surgery/theatre/"};
 
 /// The dropper in the tray, whose squeezable part carries the operation's press script `Click`, with its squeezed
-/// picture and its drop.
+/// picture and its drop: the shared pictures, or an operation's own `dropper`, `dropper_pressed`, `dropper_tray` and
+/// `drop`, drawn to the same hang and tip.
 template <class Click>
-Click& addDropperTool(OperationRoom& room) {
-    const Sheet& art = kTheatreArt;
+Click& addDropperTool(OperationRoom& room, const Sheet& art = kTheatreArt) {
     Node& tool = addSpriteTool(room, {.name = "Dropper",
                                       .trayArt = art("dropper_tray"),
                                       .handArt = art("dropper"),
                                       .hitSize = {0.8F, 2},
                                       .hitAt = {-0.25F, -0.6F}});
     tool.add<Kelvora::Dropper>().returnPosition = kRestingSpot;
-    Node& squeezer = tool.child(0);
+    Node& squeezer = tool.part(kInHand);
     squeezer.show();
     squeezer.get<Sprite>().disable();
     auto& drops = squeezer.add<Click>();

@@ -83,14 +83,10 @@ Belly addBelly(OperationRoom& room, const SeatedPatient& gowned) {
     Node& cut = art.add(room.character, "cut", kCutTop, kPatientOrder + 3).node();
     cut.scale = {0.2F, 0};
     Collider& knife = addSpriteTarget(room.character, "KnifeCollider", kCutTop, {0.8F, 0.8F});
-    addEmpty(knife.node(), "CutMark");
-    addEmpty(knife.node(), "Hint");
     Node& right = room.character.addChild("RightHolder", {kHolderX, kHeldY});
     Node& left = room.character.addChild("LeftHolder", {-kHolderX, kHeldY});
     Collider& forcepRight = addSpriteTarget(right, "ForcepColl_right", {0, 0}, {1.5F, 1.2F});
-    addEmpty(forcepRight.node(), "Hint");
     Collider& forcepLeft = addSpriteTarget(left, "ForcepColl_left", {0, 0}, {1.5F, 1.2F});
-    addEmpty(forcepLeft.node(), "Hint");
     return {cut, knife, right, left, forcepRight, forcepLeft};
 }
 
@@ -101,7 +97,7 @@ void addScalpel(OperationRoom& room, Belly& belly) {
                                        .hitSize = {1.3F, 1.3F},
                                        .hitAt = {-0.45F, 0.45F}});
     drag.node().add<Knife>();
-    auto& blade = drag.node().child(0).add<DragKnife>();
+    auto& blade = drag.node().part(kInHand).add<DragKnife>();
     blade.cut = belly.cut;
     blade.hintChild = addSpriteDragHint(room.character, kCutTop + kBladeGrip, kCutLength, kDownwards, "CutHint").node();
     addToolHint(room, drag.node(), belly.knife);
@@ -169,7 +165,8 @@ Inside addInside(OperationRoom& room) {
         art.add(line.node(), "line_mark", {0, 0}, kPatientOrder + 6, "Marking");
     }
     // The ache fades with the lines when the tummy is opened, and does not come back with its outside.
-    art.add(lines.child(0), "tummy_ache", kTummyFace - lines.child(0).position, kPatientOrder + 6, "Ache");
+    Node& firstLine = *lines.children().front();
+    art.add(firstLine, "tummy_ache", kTummyFace - firstLine.position, kPatientOrder + 6, "Ache");
     Node& glue = inside.addChild("GlueSpots");
     int number = 0;
     for (const float x : kLineX) {
@@ -200,7 +197,7 @@ void addStick(OperationRoom& room, Inside& inside) {
     Node& tool = addSpriteTool(room, {.name = "Stick", .trayArt = art("stick_tray"), .handArt = art("stick")});
     auto& stick = tool.add<Stomach_Stick>();
     stick.returnPosition = kRestingSpot;
-    Node& held = tool.child(0);
+    Node& held = tool.part(kInHand);
     held.get<Collider>().disable();
     Sprite& hooked = art.add(held, "stick", {0, 0}, kToolOrder + 20, "StickInPos");
     hooked.disable();
@@ -210,7 +207,7 @@ void addStick(OperationRoom& room, Inside& inside) {
     tap.moving_tool = held;
     stick.stick_inpos = hooked.node();
     stick.colliders = {inside.tissueLeft, inside.tissueRight};
-    stick.sideHints = {inside.tissueLeft.node().child(0), inside.tissueRight.node().child(0)};
+    stick.sideHints = {inside.tissueLeft.node().part(kTargetHint), inside.tissueRight.node().part(kTargetHint)};
     // It rides on the hooked stick, which is mirrored on the right tissue: so it shows each pull its own way.
     stick.dragHint = addSpriteDragHint(hooked.node(), kHookGrip, kPullReach, 0, "StickPullHint").node();
     const Vec2 from = (kTrayBarAt + kRestingSpot) * kCanvasPerWorldUnit;
@@ -232,24 +229,25 @@ Step& addStepTool(OperationRoom& room, const SpriteToolLook& look, Collider& tar
 
 /// A tool whose working end is its pivot: its picture hangs below.
 Node& addHeldBelow(Node& tool, const std::string& picture, float drop) {
-    return art.add(tool.child(0), picture, {0, -drop}, kToolOrder + 20).node();
+    return art.add(tool.part(kInHand), picture, {0, -drop}, kToolOrder + 20).node();
 }
 
 void addKnife(OperationRoom& room, Inside& inside) {
     auto& knife = addStepTool<Stomach_Knife>(room, {.name = "Knife", .trayArt = art("knife_tray")},
-                                             inside.lines.child(0).get<Collider>());
+                                             inside.lines.children().front()->get<Collider>());
     addHeldBelow(knife.node(), "knife", 1.02F);
     knife.total_collision = kKnifeLines;
     knife.stomach_full = inside.cover;
     knife.knife_colliders = inside.lines;
-    addToolHint(room, knife.node(), inside.lines.child(1).get<Collider>(), &inside.lines.child(0).get<Collider>());
+    addToolHint(room, knife.node(), inside.lines.children().back()->get<Collider>(),
+                &inside.lines.children().front()->get<Collider>());
 }
 
 void addLaser(OperationRoom& room, Inside& inside) {
     auto& laser =
         addStepTool<Stomach_Laser>(room, {.name = "Laser", .trayArt = art("laser_tray")}, *inside.germs.front());
     addHeldBelow(laser.node(), "laser", 2.05F);
-    Sprite& beam = art.add(laser.node().child(0), "beam", {0, -0.88F}, kToolOrder + 21);
+    Sprite& beam = art.add(laser.node().part(kInHand), "beam", {0, -0.88F}, kToolOrder + 21);
     beam.disable();
     laser.beam = beam;
     laser.total_collisions = static_cast<int>(inside.germs.size());
@@ -261,21 +259,21 @@ void addLaser(OperationRoom& room, Inside& inside) {
 void addSucker(OperationRoom& room, Inside& inside) {
     auto& sucker = addStepTool<Stomach_Sucker>(
         room, {.name = "Sucker", .trayArt = art("sucker_tray"), .hitAt = {-0.38F, 1}}, inside.puddle);
-    art.add(sucker.node().child(0), "sucker", {-0.38F, -0.25F}, kToolOrder + 20);
+    art.add(sucker.node().part(kInHand), "sucker", {-0.38F, -0.25F}, kToolOrder + 20);
     for (const char* name : {"Bulge1", "Bulge2"}) {
-        Node& bulge = art.add(sucker.node().child(0), "bulge", {-0.38F, 1}, kToolOrder + 21, name).node();
+        Node& bulge = art.add(sucker.node().part(kInHand), "bulge", {-0.38F, 1}, kToolOrder + 21, name).node();
         bulge.setScale(0);
     }
-    sucker.bulge = sucker.node().child(0).descendant("Bulge1");
-    sucker.bulge2 = sucker.node().child(0).descendant("Bulge2");
+    sucker.bulge = sucker.node().part(kInHand).descendant("Bulge1");
+    sucker.bulge2 = sucker.node().part(kInHand).descendant("Bulge2");
     sucker.node().add<AngleTween>(-4.F, 4.F, TweenTiming{.duration = 0.3s, .loop = Loop::PingPong}).disable();
-    addGlowTurn(room, sucker.node(), inside.puddle.node().child(1), inside.puddle);
+    addGlowTurn(room, sucker.node(), inside.puddle.node().part(kPuddleHint), inside.puddle);
 }
 
 void addTweezer(OperationRoom& room, Inside& inside) {
     auto& tweezer =
         addStepTool<Stomach_Tweezer>(room, {.name = "Tweezer", .trayArt = art("tweezer_tray")}, inside.fish);
-    Sprite& open = art.add(tweezer.node().child(0), "tweezer", {0, -1.17F}, kToolOrder + 20, "TweezerOpen");
+    Sprite& open = art.add(tweezer.node().part(kInHand), "tweezer", {0, -1.17F}, kToolOrder + 20, "TweezerOpen");
     tweezer.tweezer_open = open;
     for (const auto& [name, picture] :
          {std::pair{"fish_tweezer", "tweezer_fish"}, std::pair{"shell_tweezer", "tweezer_shell"}}) {
@@ -293,28 +291,28 @@ void addCotton(OperationRoom& room, Inside& inside) {
         room, {.name = "Cotton", .trayArt = art("cotton_tray"), .handArt = art("cotton"), .hitSize = {0.4F, 0.4F}});
     auto& cotton = tool.add<Stomach_Cotton>();
     cotton.returnPosition = {0, 0.1F};
-    tool.child(0).position = cotton.returnPosition;
-    auto& rub = tool.child(0).add<Stomach_CottonCollision>();
+    tool.part(kInHand).position = cotton.returnPosition;
+    auto& rub = tool.part(kInHand).add<Stomach_CottonCollision>();
     rub.returnPosition = cotton.returnPosition;
     rub.tray_cotton = tool;
     rub.total_collisions = static_cast<int>(inside.dirt.size());
     addToolHint(room, tool, *inside.dirt.front());
     addToolHint(room, tool, *inside.dirt.back(), inside.dirt.front());
-    for (Collider* spot : inside.dirt) addGlowTurn(room, tool, spot->node().child(0), *spot);
+    for (Collider* spot : inside.dirt) addGlowTurn(room, tool, spot->node().part(kTargetHint), *spot);
     addRubHints(cotton, inside.dirt);
 }
 
 void addGlue(OperationRoom& room, Inside& inside) {
     auto& glue = addStepTool<Stomach_Glue>(room, {.name = "Glue", .trayArt = art("glue_tray")},
-                                           inside.glueSpots.child(0).get<Collider>());
+                                           inside.glueSpots.children().front()->get<Collider>());
     addHeldBelow(glue.node(), "glue", 0.94F);
     glue.stomach_full = inside.cover;
     glue.glue_colliders = inside.glueSpots;
     glue.stomach_full->colour.a = 1;
     for (const auto& spot : inside.glueSpots.children()) {
         const Ref<Collider> box = spot->get<Collider>();
-        addTurnHint(room, glue.node(), spot->child(0), [box] { return box->isEnabled(); });
-        if (spot.get() != &inside.glueSpots.child(0))
+        addTurnHint(room, glue.node(), spot->part(kGlueHint), [box] { return box->isEnabled(); });
+        if (spot != inside.glueSpots.children().front())
             addHeldMarks(glue.node().get<MoveTool>().hints, {&spot->get<Collider>()}, HeldMark::Dot);
     }
     glue.node().get<MoveTool>().isSwitchScene = false;
@@ -324,7 +322,7 @@ void addNeedle(OperationRoom& room) {
     auto& drag = addDraggedTool(
         room, {.name = "Needle", .trayArt = art("needle_tray"), .handArt = art("needle"), .hitAt = {0, -0.33F}});
     auto& needle = drag.node().add<Needle>();
-    needle.moving_tool = drag.node().child(0);
+    needle.moving_tool = drag.node().part(kInHand);
     needle.total_collisions = kStitches;
     drag.isSwitchScene = true;
     Node& row = room.character.addChild("StitchPoints");

@@ -13,22 +13,28 @@ namespace {
 
 using namespace game::Kelvora;
 
+/// How a patient arrives: in their own clothes, which the operation's opening tap changes for the gown, or already in
+/// the gown of an operation that opens without that tap.
+enum class Arrives { Dressed, InGown };
+
 /// Who each of the hub's patients is, which operation they need and its icon.
 struct HubCase {
     int cast;
     const char* scene;
     const char* icon;
+    Arrives arrives = Arrives::Dressed;
 };
 
-/// The patients whom the operations show, so that a card names the patient whom its operation then treats.
+/// The patients whom the operations show, so that a card names the patient whom its operation then treats, dressed
+/// as it first shows them.
 constexpr std::array<HubCase, kHubPatients> kCases{{
-    {3, "Eye", "eye"},
+    {3, "Eye", "eye", Arrives::InGown},
     {4, "Asthma", "asthma"},
-    {8, "Face", "face"},
+    {8, "Face", "face", Arrives::InGown},
     {4, "Knee", "knee"},
     {5, "Ribcage", "rib"},
     {5, "Stomach", "stomach"},
-    {6, "BloodCount", "blood"},
+    {6, "BloodCount", "blood", Arrives::InGown},
     {7, "Throat", "throat"},
 }};
 
@@ -120,7 +126,8 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
         Node& rider = addAmongSprites(stretcher, "Patient", {0, 0}, 31, [&](Node& inside) {
             Node& lying = inside.addChild("LyingBack", kRiderMouth);
             lying.setScale(kRiderScale);
-            addLyingBack(lying, patient(hubCase.cast), {0, 0});
+            addLyingBack(lying, patient(hubCase.cast), {0, 0},
+                         hubCase.arrives == Arrives::InGown ? "_resting_gowned" : "_resting");
         });
         rider.hide();
     }

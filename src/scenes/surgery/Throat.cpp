@@ -113,7 +113,7 @@ Mouth addMouth(OperationRoom& room) {
 void addTorch(OperationRoom& room, Mouth& mouth) {
     auto& lamp = addStepTool<Eye_Torch>(room, {.name = "Torch", .trayArt = art("torch_tray"), .hitSize = {0.7F, 0.7F}},
                                         {&mouth.torch});
-    Node& beam = lamp.node().child(0);
+    Node& beam = lamp.node().part(kInHand);
     lamp.torch_off = art.add(beam, "torch_off", {0, 0}, kToolOrder + 20);
     lamp.torch_on = art.add(beam, "torch_on", {0, 0}, kToolOrder + 20);
     lamp.torch_on->disable();
@@ -121,10 +121,11 @@ void addTorch(OperationRoom& room, Mouth& mouth) {
 }
 
 void addDropper(OperationRoom& room, Mouth& mouth) {
-    auto& drops = addDropperTool<Blood_DropperClick>(room);
+    auto& drops = addDropperTool<Blood_DropperClick>(room, art);
     Node& tool = *drops.node().parent();
     drops.total_collisions = static_cast<int>(mouth.sores.size());
-    Node& squeeze = addRidingTapHint(drops.node(), {0.1F, 0.3F}, "DropperTapHint");
+    // On the throat dropper's squat bulb, which sits round the point it hangs from.
+    Node& squeeze = addRidingTapHint(drops.node(), {0.05F, 0.1F}, "DropperTapHint");
     drops.pressHint = squeeze;
     tool.get<Dropper>().pressHint = squeeze;
     for (std::size_t i = 0; i < mouth.sores.size(); ++i)
@@ -136,7 +137,8 @@ void addSyringe(OperationRoom& room, Mouth& mouth) {
         room, {.name = "Syringe", .trayArt = art("syringe_tray"), .hitSize = {0.9F, 0.9F}, .hitAt = kBarrel});
     auto& syringe = tool.add<Thorat_Injection>();
     syringe.returnPosition = kRestingSpot;
-    Node& picture = tool.child(0);
+    syringe.spentTrayPicture = art("syringe_empty_tray");
+    Node& picture = tool.part(kInHand);
     picture.addChild("Needle", kNeedleTip).add<Collider>(Vec2{0.35F, 0.35F});
     auto& click = picture.add<Thorat_InjectionClick>();
     click.injection_1 = art.add(picture, "syringe_full", {0, 0}, kToolOrder + 20);

@@ -2,6 +2,7 @@
 
 #include "game/shell/hand/Hand.h"
 #include "fixtures/Fixtures.h"
+#include "game/surgery/clinic/eye/EyeHandTools.h"
 #include "game/surgery/clinic/face/FaceToolMove.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/kneerib/Forceps.h"
@@ -145,6 +146,47 @@ TEST_F(Hands, AHandWithoutASwapLeavesThePicturesToItsToolsOwnRoutine) {
     run(1s);
     EXPECT_TRUE(inTheHand(tool));
     EXPECT_NEAR(glm::length(tool.node().position), 0, 0.01F);
+}
+
+TEST_F(Hands, APartThatWaitsOnItsTargetIsSwitchedByItsPictureAloneAndItsNodeStaysShown) {
+    HeldTool& tool = toolInTray(game::Kelvora::TrayDrag::kHand);
+    tool.inHand->show();
+    auto& picture = tool.inHand->add<Sprite>();
+    picture.disable();
+    Grip grip = tool.grip();
+    grip.inHandPicture = &picture;
+    tool.hand->take(grip);
+    EXPECT_TRUE(picture.isEnabled());
+    EXPECT_FALSE(tool.inTray->isShown());
+    game::Hand::swapBack(grip);
+    EXPECT_FALSE(picture.isEnabled());
+    EXPECT_TRUE(tool.inHand->isShown()) << "the part under its target was hidden";
+    EXPECT_TRUE(tool.inTray->isShown());
+}
+
+TEST_F(Hands, AStepsOwnWayHomeKeepsItsGlideAndSwapAndTurnsUprightOnTheScreenUnderATurnedTray) {
+    const HandTiming& way = game::Kelvora::EyeInjection::kWayBack;
+    HeldTool& tool = toolInTray(game::Kelvora::TrayDrag::kHand);
+    tray_->angle = 30;
+    Node& target = tray_->parent()->addChild("Target");
+    target.position = {200, 100};
+    tool.hand->take(tool.grip());
+    tool.node().setParent(target);
+    tool.node().position = {0, 0};
+    tool.node().angle = 120;
+    Grip home = tool.grip();
+    home.homeAngle = 0;
+    home.turnSpace = Space::World;
+    tool.hand->bringHome(home, *tray_, way);
+    run(way.glide / 2);
+    // Linear: half the way at half the time, where the family's out-expo would be nearly home.
+    EXPECT_NEAR(glm::length(tool.node().worldPosition()), glm::length(Vec2(200, 100)) / 2, 5);
+    run(way.swapOnReturn - way.glide / 2 - 0.02s);
+    EXPECT_TRUE(inTheHand(tool));
+    run(way.glide - way.swapOnReturn + 0.04s);
+    EXPECT_TRUE(inTheTray(tool));
+    EXPECT_NEAR(glm::length(tool.node().position), 0, 0.01F);
+    EXPECT_NEAR(tool.node().worldAngle(), 0, 0.01F);
 }
 
 } // namespace

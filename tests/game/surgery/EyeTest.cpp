@@ -1,6 +1,7 @@
 #include "fixtures/Fixtures.h"
 #include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/SwitchScene.h"
+#include "game/surgery/frame/ToolsManager.h"
 
 namespace support {
 namespace {
@@ -66,6 +67,22 @@ TEST_F(Eye, EachLiftersMarkAndHandGoToTheSkinOfItsLidAndNotToTheEyeBetweenThem) 
         EXPECT_GT((aim.y - lid) * side, 0.3F);
         EXPECT_GT((getNode(grip).descendant("Ring").worldPosition().y - lid) * side, 0.3F);
     }
+}
+
+TEST_F(Eye, MeiLooksRelievedOnceThePatchIsOn) {
+    open("Eye");
+    run(0.1s);
+    ToolsManager& tray = *ToolsManager::instance;
+    tray.tool_no = static_cast<int>(tray.tools.size()) - 2;
+    tray.ToolOut();
+    run(3s);
+    Node& character = *the<SwitchScene>().CharaterScene;
+    Node& smile = character.descendant("Smile");
+    EXPECT_FALSE(smile.isShown());
+    drag(at("Patch"), at("BandageCollider"));
+    run(0.5s);
+    EXPECT_TRUE(smile.isShown());
+    EXPECT_EQ(character.descendant("Worry").get<Image>().opacity, 0);
 }
 
 } // namespace

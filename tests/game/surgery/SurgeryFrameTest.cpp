@@ -5,6 +5,7 @@
 #include "game/shell/state/MyConstants.h"
 #include "game/shell/state/MyUtils.h"
 #include "game/surgery/frame/Dropper.h"
+#include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/Hub.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
@@ -21,13 +22,30 @@ namespace {
 using namespace game::Kelvora;
 using Keys = game::Kelvora::MyConstants;
 
-class SurgeryFrame : public RealGame {};
+class SurgeryFrame : public RealGame {
+protected:
+    /// Straight on to the dropper, in the close-up `view`.
+    static void bringOutTheDropper(Routine (SwitchScene::*view)(Seconds)) {
+        ToolsManager& tray = *ToolsManager::instance;
+        const auto isDropper = [](const Ref<Node>& tool) { return tool->name() == "Dropper"; };
+        tray.tool_no = static_cast<int>(std::ranges::find_if(tray.tools, isDropper) - tray.tools.begin()) - 1;
+        tray.ToolOut();
+        findComponent<SwitchScene>()->start(view, Seconds(0s));
+    }
+};
 
 /// The pictures of every head under `node`, shown or not.
 void collectHeads(const Node& node, std::set<std::string>& heads) {
     if (const auto* image = node.name() == "Head" ? node.find<Image>() : nullptr)
         heads.insert(image->picture.info()->name);
     for (const auto& child : node.children()) collectHeads(*child, heads);
+}
+
+/// Whether a theatre gown is among the pictures shown under `node`.
+bool showsGown(Node& node) {
+    return std::ranges::any_of(node.collect<Image>(), [](const Image* image) {
+        return image->isEnabled() && image->picture && image->picture.info()->name.starts_with("surgery/theatre/gown_");
+    });
 }
 
 TEST_F(SurgeryFrame, TheFirstCompletionOfEachOperationCountsOnceAndTheCountStopsAtTwelve) {
@@ -203,12 +221,7 @@ TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
     open("BloodCount");
     tap(at("Hand"));
     run(3s);
-    // Straight on to the dropper.
-    ToolsManager& tray = *ToolsManager::instance;
-    const auto isDropper = [](const Ref<Node>& tool) { return tool->name() == "Dropper"; };
-    tray.tool_no = static_cast<int>(std::ranges::find_if(tray.tools, isDropper) - tray.tools.begin()) - 1;
-    tray.ToolOut();
-    findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene_2, Seconds(0s));
+    bringOutTheDropper(&SwitchScene::SwitchToZoomScene_2);
     run(3s);
     auto& dropper = *Ref<Dropper>(getNode("Dropper").find<Dropper>());
     drag(at("Dropper"), at("Drip0"));
@@ -235,6 +248,46 @@ TEST_F(SurgeryFrame, TheDropperTakesItsSecondSpotOnlyFromTheHand) {
     run(0.2s);
     ASSERT_EQ(dropper.moving_tool->parent()->name(), "Drip1");
     EXPECT_TRUE(at("DropperInHand").isTouchable());
+}
+
+TEST_F(SurgeryFrame, EveryDraggedInstrumentMarksWhereItGoesWhileInTheHand) {
+    // The stomach is left out: its stick shows its tissues in its own way.
+    for (const char* scene : {"Eye", "Asthma", "BloodCount", "Throat"}) {
+        open(scene);
+        run(0.1s);
+        for (const Ref<Node>& tool : ToolsManager::instance->tools) {
+            SCOPED_TRACE(std::string(scene) + " " + tool->name());
+            if (const auto* forceps = tool->find<Forceps>()) {
+                EXPECT_TRUE(forceps->hint_top && forceps->hint_bottom);
+                continue;
+            }
+            const auto* drag = tool->find<TrayDrag>();
+            ASSERT_NE(drag, nullptr);
+            EXPECT_FALSE(drag->hints.empty());
+            for (const Ref<Node>& mark : drag->hints) EXPECT_TRUE(mark);
+        }
+    }
+}
+
+TEST_F(SurgeryFrame, ADropperHangingOverItsFirstSpotShowsWhereToSqueezeIt) {
+    // Each with what the steps before leave behind: the pearl out of the eye's boil, the mouth lit by the torch.
+    const std::array<std::tuple<const char*, const char*, const char*>, 2> cases{
+        {{"Eye", "pearl", "pearl"}, {"Throat", "Sore0", "Lit"}}};
+    for (const auto& [scene, spot, revealed] : cases) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        run(0.1s);
+        bringOutTheDropper(&SwitchScene::SwitchToZoomScene);
+        Node& reveal = the<SwitchScene>().ZoomScene->descendant(revealed);
+        reveal.setScale(1);
+        reveal.show();
+        run(3s);
+        Node& hint = world().tree.sceneRoot().descendant("DropperTapHint");
+        EXPECT_FALSE(hint.isActive());
+        drag(at("Dropper"), at(spot));
+        run(0.2s);
+        EXPECT_TRUE(hint.isActive());
+    }
 }
 
 TEST_F(SurgeryFrame, TheHubGreetsAFirstALaterAndALastVisitEachInItsWay) {
@@ -316,21 +369,30 @@ TEST_F(SurgeryFrame, EachHubCardAndTheStretcherShowThePatientWhomTheOperationThe
     world().scenes.load("SurgeryHub");
     runToScene("SurgeryHub");
     const auto& cards = getNode("Cards").get<SelectionManager>();
-    std::vector<std::pair<std::string, std::string>> expected;
+    struct Rider {
+        std::string scene;
+        std::string head;
+        bool gowned;
+    };
+    std::vector<Rider> expected;
     for (int number = 0; number < kHubPatients; ++number) {
         const std::string head =
             getNode(fmt::format("CardMount{}", number)).descendant("Head").get<Image>().picture.info()->name;
+        Node& rider = getNode("Strecher").child(number);
         std::set<std::string> onStretcher;
-        collectHeads(getNode("Strecher").child(number), onStretcher);
+        collectHeads(rider, onStretcher);
         EXPECT_EQ(onStretcher, std::set<std::string>{head}) << number;
-        expected.emplace_back(cards.Scenes.at(number), head);
+        const std::string body = rider.descendant("Body").get<Image>().picture.info()->name;
+        expected.push_back({cards.Scenes.at(number), head, body.ends_with("_gowned")});
     }
-    for (const auto& [scene, head] : expected) {
+    for (const auto& [scene, head, gowned] : expected) {
         world().scenes.load(scene);
         runToScene(scene);
         std::set<std::string> heads;
         collectHeads(world().tree.root(), heads);
         EXPECT_TRUE(heads.contains(head)) << scene << " shows no " << head;
+        // Dressed as on the stretcher: an operation that opens in the gown has no tap to change into it.
+        EXPECT_EQ(showsGown(world().tree.root()), gowned) << scene;
     }
 }
 

@@ -62,6 +62,10 @@ TEST_F(Throat, EachTonsilTakesTheSyringeInItsOwnPoseInEitherOrderAndTheSecondInj
             EXPECT_EQ(picture.parent(), &syringe.node()) << spot;
         }
         EXPECT_EQ(the<ToolsManager>().tool_no, 1);
+        // The tray takes away the syringe as it now is: empty.
+        EXPECT_TRUE(syringe.tray_img->isEnabled());
+        EXPECT_TRUE(syringe.spentTrayPicture);
+        EXPECT_EQ(syringe.node().get<Sprite>().picture, syringe.spentTrayPicture);
     }
 }
 
@@ -73,6 +77,7 @@ TEST_F(Throat, AfterTheFirstInjectionTheSyringeIsFullAndReadyForTheOtherTonsil) 
     run(2.5s);
     EXPECT_TRUE(isArmed(syringe.node()));
     EXPECT_TRUE(syringe.tray_img->isEnabled());
+    EXPECT_NE(syringe.node().get<Sprite>().picture, syringe.spentTrayPicture);
     auto& click = syringe.moving_tool->get<Thorat_InjectionClick>();
     EXPECT_FLOAT_EQ(click.injection_1->colour.a, 1);
     EXPECT_FLOAT_EQ(click.injection_3->colour.a, 0);

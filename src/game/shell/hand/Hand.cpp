@@ -10,7 +10,7 @@ void TrayPicture::setShown(bool shown) const {
 void Hand::take(const Grip& grip) {
     cancelSwap();
     grip.inTray.setShown(false);
-    grip.inHand.show();
+    showInHand(grip, true);
     showHints(grip.hints, true);
     switchBoxes(grip, true);
 }
@@ -24,21 +24,28 @@ void Hand::letGo(const Grip& grip) {
     swapLater();
 }
 
-void Hand::bringHome(const Grip& grip, Node& tray) {
+void Hand::bringHome(const Grip& grip, Node& tray, const HandTiming& way) {
     grip.held.setParent(tray);
-    glideHome(grip);
-    swapLater(timing_.swapOnReturn);
+    glide(grip, way);
+    swapLater(way.swapOnReturn);
 }
 
-void Hand::glideHome(const Grip& grip) const {
-    const TweenOptions glide{.time = timing_.glide, .ease = timing_.ease};
-    tween::moveTo(grip.held, grip.home, glide);
-    if (grip.homeAngle) tween::rotateTo(grip.held, *grip.homeAngle, glide);
+void Hand::glide(const Grip& grip, const HandTiming& way) {
+    tween::moveTo(grip.held, grip.home, {.time = way.glide, .ease = way.ease});
+    if (grip.homeAngle)
+        tween::rotateTo(grip.held, *grip.homeAngle, {.time = way.glide, .ease = way.ease, .space = grip.turnSpace});
 }
 
 void Hand::swapBack(const Grip& grip) {
     grip.inTray.setShown(true);
-    grip.inHand.hide();
+    showInHand(grip, false);
+}
+
+void Hand::showInHand(const Grip& grip, bool shown) {
+    if (grip.inHandPicture)
+        grip.inHandPicture->setEnabled(shown);
+    else
+        grip.inHand.setShown(shown);
 }
 
 void Hand::showHints(std::span<const Ref<Node>> hints, bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/shell/hand/HandParts.h"
 
 #include <functional>
 #include <span>
@@ -34,10 +35,16 @@ struct Grip {
     Node& held;
     /// Shown while it is held.
     Node& inHand;
+    /// When set, only this picture of `inHand` is switched: a part that stays on its target between two uses keeps
+    /// its node shown there.
+    Visual* inHandPicture = nullptr;
     TrayPicture inTray{};
     /// The return pose, in the tray's units.
     Vec2 home{0, 0};
     std::optional<float> homeAngle{};
+    /// The space of that angle: a tool that ends its step turned under a turned target may be set upright on the
+    /// screen.
+    Space turnSpace = Space::Local;
     /// Shown while it is held.
     std::span<const Ref<Node>> hints{};
     /// On while it is held: the boxes that find the target.
@@ -66,8 +73,10 @@ public:
     /// Let go off target: home, with its hints and boxes off, and the pictures swapped back on the way.
     void letGo(const Grip& grip);
     /// After a step: back under `tray`, keeping its place in the world, and home.
-    void bringHome(const Grip& grip, Node& tray);
-    void glideHome(const Grip& grip) const;
+    void bringHome(const Grip& grip, Node& tray) { bringHome(grip, tray, timing_); }
+    /// The same on a way home of the step's own, which gives its glide and when its pictures swap.
+    void bringHome(const Grip& grip, Node& tray, const HandTiming& way);
+    void glideHome(const Grip& grip) const { glide(grip, timing_); }
     /// The tray picture back, the one in the hand away.
     static void swapBack(const Grip& grip);
     static void showHints(std::span<const Ref<Node>> hints, bool shown);
@@ -80,6 +89,8 @@ public:
     bool swapPending() const;
 
 private:
+    static void glide(const Grip& grip, const HandTiming& way);
+    static void showInHand(const Grip& grip, bool shown);
     static void switchBoxes(const Grip& grip, bool on);
 
     Script& owner_;

@@ -6,6 +6,11 @@
 
 namespace game {
 
+/// A level button's picture of the open position and its lock; a carousel card's lock, after its picture and name.
+inline constexpr Part kOpenPosition{"open picture", 0, {"Open"}};
+inline constexpr Part kPositionLock{"lock", 1, {"Lock"}};
+inline constexpr Part kCardLock{"lock", 2, {"Lock"}};
+
 /// What the level list and the carousel share: starting a patient, and the way back.
 class Selection : public Script {
 public:

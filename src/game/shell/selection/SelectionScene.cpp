@@ -57,7 +57,7 @@ void SelectionScene::CharacterLocks() {
 
 void SelectionScene::GetLocks() {
     customerLocks.clear();
-    for (const Ref<Node>& card : cutomer) customerLocks.emplace_back(card->child(2));
+    for (const Ref<Node>& card : cutomer) customerLocks.emplace_back(card->part(kCardLock));
 }
 
 } // namespace game

@@ -21,11 +21,14 @@ public:
     void RightArrow(const Ref<Node>& obj) { browse(*obj, 1); }
     void LeftArrow(const Ref<Node>& obj) { browse(*obj, -1); }
     void CharacterLocks();
-    /// Takes each card's third child as its lock.
+    /// Takes each card's lock.
     void GetLocks();
 
 private:
     void onStart() override;
+    void checkParts() const override {
+        for (const Ref<Node>& card : cutomer) card->part(kCardLock);
+    }
     int cardCount() const { return static_cast<int>(cutomer.size()); }
     void browse(Node& arrow, int direction);
     void slideShownCard(float x, Seconds delay);

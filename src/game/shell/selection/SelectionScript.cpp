@@ -48,12 +48,17 @@ Routine SelectionScript::loadSurgery(int buildIndex) {
     world().scenes.load(buildIndex);
 }
 
+void SelectionScript::checkParts() const {
+    for (const Ref<Button>& button : customer)
+        for (const Part& part : {kOpenPosition, kPositionLock}) button->node().part(part);
+}
+
 void SelectionScript::CharacterLocks() {
     for (int i = 0; i < std::min(unlockedCount(), static_cast<int>(customer.size())); ++i) {
         Button& button = *customer[i];
         button.setInteractable(true);
-        button.node().child(0).show();
-        button.node().child(1).hide();
+        button.node().part(kOpenPosition).show();
+        button.node().part(kPositionLock).hide();
     }
 }
 

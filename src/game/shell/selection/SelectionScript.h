@@ -20,6 +20,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override;
     void continueWith(int value);
     Routine loadSurgery(int buildIndex);
 };

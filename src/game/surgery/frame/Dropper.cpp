@@ -9,26 +9,28 @@ void Dropper::onStart() {
     movingCollider().disable();
 }
 
+Grip Dropper::dropperGrip() const {
+    Grip held = straightGrip();
+    held.inHandPicture = &moving_tool->get<Visual>();
+    held.trigger = &movingCollider();
+    return held;
+}
+
 void Dropper::takeUp() {
     node().scale = {1, 1};
-    if (tray_img) tray_img->disable();
-    moving_tool->get<Visual>().enable();
-    movingCollider().enable();
+    hand_.take(dropperGrip());
     if (!keepsScale()) moving_tool->scale = Vec2(1 + MyConstants::RESIZE_DIFF);
     canMove = true;
-    showHints(true);
 }
 
 void Dropper::letGo() {
     canMove = false;
-    hand_.letGo(straightGrip());
-    movingCollider().disable();
+    hand_.letGo(dropperGrip());
     setOwnCollider(false);
 }
 
 void Dropper::ChangeImages() {
-    if (tray_img) tray_img->enable();
-    moving_tool->get<Visual>().disable();
+    Hand::swapBack(dropperGrip());
     if (!keepsScale()) moving_tool->scale = {1, 1};
     setOwnCollider(true);
 }
@@ -42,8 +44,8 @@ void Dropper::onTriggerEnter(Collider& other) {
         if (!hints.empty() && hints.front()) hints.front()->hide();
     } else if (other.tag() == "DropperColliderTag" && (scene == "BloodCount" || scene == "Throat")) {
         hangOver(other, {0.55F, 1.5F});
-        if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
-        dropper_obj = other.node().child(0);
+        if (auto* hint = other.node().part(kDropHint).find<Visual>()) hint->disable();
+        dropper_obj = other.node().part(kDropSpot);
         setOwnCollider(true);
     } else {
         return;

@@ -18,8 +18,17 @@ private:
     void onStart() override;
     void takeUp() override;
     void letGo() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        const std::string& scene = world().scenes.currentName();
+        if (scene == "BloodCount" || scene == "Throat")
+            checkTargetsTagged("DropperColliderTag", {kDropSpot, kDropHint});
+    }
     void onTriggerEnter(Collider& other) override;
 
+    /// The moving picture stays shown under its target between drops, so the hand switches only its picture, and
+    /// its box is the one that finds the targets.
+    Grip dropperGrip() const;
     void hangOver(Collider& target, Vec2 at);
     Collider& movingCollider() const { return moving_tool->get<Collider>(); }
 };

@@ -37,8 +37,8 @@ void Forceps::ChangeImages() {
 ToolsManager& ForcepHalf::toolsManager() const { return *ToolsManager::instance; }
 
 void ForcepHalf::unmarkTarget(Node& target) const {
-    if (target.childCount() > 0)
-        if (auto* hint = target.child(0).find<Visual>()) hint->disable();
+    if (Node* hint = target.optionalPart(kTargetHint))
+        if (auto* picture = hint->find<Visual>()) picture->disable();
 }
 
 ForcepCollision::ForcepCollision()

@@ -31,6 +31,12 @@ std::string SelectionAnimation::SecToString(int sec) {
     return fmt::format("{}S", sec);
 }
 
+void SelectionAnimation::checkParts() const {
+    for (const Part& part : {kFrontWheel, kBackWheel, kBeacon}) ambulance->part(part);
+    for (const Part& part : {kLeftDoor, kRightDoor}) doors->part(part);
+    for (int patient = 0; patient < kHubPatients; ++patient) strecher->part(patientOnStretcher(patient));
+}
+
 void SelectionAnimation::onStart() {
     if (!MyUtils::GetBool(MyConstants::IS_PLAYED_ONCE)) {
         start(&SelectionAnimation::AmbulanceAnimation);
@@ -44,7 +50,7 @@ void SelectionAnimation::onStart() {
     }
     // The timer's plate is only there while there is a countdown to show.
     timerText->node().parent()->setShown(startTimer);
-    amb_light = ambulance->child(2).find<Visual>();
+    amb_light = ambulance->part(kBeacon).find<Visual>();
     start(&SelectionAnimation::AmbulanceLightAnimation);
     start(&SelectionAnimation::DoorLightAnimation);
 }
@@ -85,21 +91,21 @@ Routine SelectionAnimation::AmbulanceAnimation() {
     const TweenOptions opening{.time = 1s, .ease = Ease::Linear};
     // Open, each leaf lies wholly behind the wall beside the doorway.
     constexpr float kDoorOpenX = 3;
-    tween::moveToX(doors->child(0), -kDoorOpenX, opening);
-    tween::moveToX(doors->child(1), kDoorOpenX, opening);
+    tween::moveToX(doors->part(kLeftDoor), -kDoorOpenX, opening);
+    tween::moveToX(doors->part(kRightDoor), kDoorOpenX, opening);
     co_await wait(1.3s);
     surgerySound().PlayAmbSiren();
     tween::moveToX(*ambulance, 0, {.time = 0.5s, .ease = Ease::OutBack});
     co_await wait(0.6s);
     ambulance->get<Visual>().disable();
     ambulance_open->enable();
-    for (const int wheel : {0, 1})
-        if (auto* turning = ambulance->child(wheel).find<TweenComponent>()) turning->disable();
+    for (const Part& wheel : {kFrontWheel, kBackWheel})
+        if (auto* turning = ambulance->part(wheel).find<TweenComponent>()) turning->disable();
     StrecherAnimation();
 }
 
 void SelectionAnimation::StrecherAnimation() {
-    strecher->child(storedHubPatient()).show();
+    strecher->part(patientOnStretcher(storedHubPatient())).show();
     tween::scaleTo(*strecher, 1, {.time = 0.3s, .ease = Ease::OutBack});
 }
 
@@ -185,7 +191,7 @@ void SelectionPopupClicked::openCard(int i) {
     card.show();
     tween::scaleTo(card, kCardScale, {.time = 0.5s, .ease = Ease::OutBack});
     surgerySound().PlayPopupWooshSound();
-    play = card.child(1);
+    play = card.part(kCardPlay);
     play->setScale(1);
     for (const auto& component : play->components())
         if (auto* pulse = dynamic_cast<ScaleTween*>(component.get())) pulse->remove();

@@ -6,6 +6,16 @@ namespace game::Kelvora {
 
 class SelectionPopupClicked;
 
+/// The ambulance's two wheels and its beacon; the doors' two leaves; a patient card's play button.
+inline constexpr Part kFrontWheel{"front wheel", 0, {"Wheel"}};
+inline constexpr Part kBackWheel{"back wheel", 1, {"Wheel"}};
+inline constexpr Part kBeacon{"beacon", 2, {"Beacon"}};
+inline constexpr Part kLeftDoor{"left door", 0, {"LeftDoor"}};
+inline constexpr Part kRightDoor{"right door", 1, {"RightDoor"}};
+inline constexpr Part kCardPlay{"play button", 1, {"PlayCard"}};
+/// The stretcher holds a picture for each patient, in the patients' order.
+inline Part patientOnStretcher(int patient) { return {"patient", patient, {"Patient"}}; }
+
 /// The hub's arrival: the doors open, the ambulance drives up and opens, and the stretcher brings the next patient.
 /// After a played visit the side bar of patients reached so far comes first, with a minute's countdown.
 class SelectionAnimation : public Script {
@@ -31,6 +41,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override;
     void onFrame() override;
     Routine AmbulanceAnimation();
     void StrecherAnimation();
@@ -58,6 +69,9 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override {
+        for (const Ref<Node>& card : zoomPopups) card->part(kCardPlay);
+    }
     Routine PlayClicked_E(int i);
 
     bool leaving_ = false;

@@ -1,6 +1,7 @@
 #include "game/surgery/frame/KneeRibViews.h"
 
 #include "game/shell/routing/Fade.h"
+#include "game/surgery/frame/TargetParts.h"
 #include "game/surgery/frame/UiToolTray.h"
 
 namespace game::Kelvora {
@@ -36,7 +37,7 @@ void KneeSurgery_Manager::ZoomKnee(Node& knee) {
     if (!isArmed(knee)) return;
     // The knee zooms in once: tapped again, or once more after the operation, it would serve the tray anew.
     lock(knee);
-    knee.child(0).hide();
+    knee.part(kTapHint).hide();
     start(&KneeSurgery_Manager::ZoomKnee_E);
 }
 

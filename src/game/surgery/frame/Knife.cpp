@@ -7,7 +7,7 @@
 namespace game::Kelvora {
 
 void Knife::onStart() {
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     _eye = findComponent<CharEye_SP>();
     StopEyeAnim();
 }
@@ -21,8 +21,7 @@ void Knife::onTriggerEnter(Collider& other) {
     lock(node());
     other.disable();
     if (auto* blade = moving_tool->find<DragKnife>(); blade && blade->hintChild) blade->hintChild->show();
-    const int hint = hintChild();
-    if (other.node().childCount() > hint) other.node().child(hint).hide();
+    if (Node* hint = other.node().optionalPart(hintChild())) hint->hide();
     park(*moving_tool, other.node(), bladePose());
     moving_tool->scale = {1, 1};
     arm(*moving_tool);

@@ -16,11 +16,12 @@ public:
 
 protected:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand); }
     void onTriggerEnter(Collider& other) override;
     /// Where the blade rests on the target before the stroke, and where the tray tool waits meanwhile.
     virtual Pose bladePose() const { return {.at = {0.77F, -1.05F}, .time = 0.1s, .angle = -9.8F, .turnTime = 0.1s}; }
     virtual Vec2 trayToolAt() const { return {0, 1}; }
-    virtual int hintChild() const { return 1; }
+    virtual const Part& hintChild() const { return kCutHint; }
 };
 
 /// The blade: each downward drag draws the cut a little longer, until it is whole.

@@ -9,7 +9,7 @@ namespace game::Kelvora {
 void TrayDrag::onStart() {
     bottom_tray = node().parent();
     tray_img = node().find<Sprite>();
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     scale = moving_tool->scale;
     _toolManager = findComponent<ToolsManager>();
 }

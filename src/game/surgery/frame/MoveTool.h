@@ -33,6 +33,7 @@ public:
 
 protected:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand); }
     /// While it is armed. A press on its way home after a miss takes it up again: the picture swap that the
     /// release asked for must not hide it in the hand.
     void onPress() override;

@@ -26,7 +26,7 @@ void StepTool::parkOn(Collider& target, const Pose& pose, bool hidesHint) {
     lock(node());
     target.disable();
     // Before the tool joins the target's children.
-    if (hidesHint && target.node().childCount() > 0) target.node().child(0).hide();
+    if (Node* hint = hidesHint ? target.node().optionalPart(kTargetMark) : nullptr) hint->hide();
     park(node(), target.node(), pose);
 }
 

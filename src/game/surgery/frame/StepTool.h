@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/hand/HandParts.h"
+#include "game/surgery/frame/TargetParts.h"
 #include "game/surgery/frame/ToolTag.h"
 
 namespace game::Kelvora {

@@ -22,7 +22,7 @@ void Needle::onTriggerEnter(Collider& other) {
     ++current_collision;
     start(&Needle::SewAnimation, Ref<Node>(other.node()));
     moving_tool->get<Collider>().disable();
-    if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kStitchHint).find<Visual>()) hint->disable();
     surgerySound().PlayStitchesSound();
 }
 
@@ -34,7 +34,7 @@ Routine Needle::SewAnimation(Ref<Node> sew) {
     co_await wait(0.21s);
     tween::rotateTo(node(), 0, turn);
     co_await wait(0.2s);
-    sew->child(0).show();
+    sew->part(kStitch).show();
     if (current_collision != total_collisions) {
         co_await wait(0.1s);
         node().setParent(*bottom_tray);

@@ -17,6 +17,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { checkTargetsTagged("NeedleColliderTag", {kStitch, kStitchHint}); }
     void onTriggerEnter(Collider& other) override;
     Routine SewAnimation(Ref<Node> sew);
 };

@@ -29,7 +29,7 @@ bool rubSpot(Collider& spot, RubBar& bar, int spots) {
     }
     tween::fadeTo(spot.node(), 0, {.time = 0.5s, .ease = Ease::OutSine});
     spot.disable();
-    if (auto* hint = spot.node().child(0).find<Visual>()) hint->disable();
+    if (auto* hint = spot.node().part(kTargetHint).find<Visual>()) hint->disable();
     return true;
 }
 
@@ -58,7 +58,7 @@ void Cotton_2::onTriggerEnter(Collider& other) {
     }
     ++current_collision;
     other.disable();
-    if (auto* hint = other.node().child(0).find<Image>()) hint->disable();
+    if (auto* hint = other.node().part(kTargetHint).find<Image>()) hint->disable();
     if (current_collision != total_collisions) return;
     lock(node());
     _moveTool->start(&TrayDrag::ToolBack, Seconds(0.1s));

@@ -26,6 +26,7 @@ public:
     RubBar Once;
 
 private:
+    void checkParts() const override { checkTargetsTagged("CottonColliderTag", {kTargetHint}); }
     void onTriggerEnter(Collider& other) override;
 };
 

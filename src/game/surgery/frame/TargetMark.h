@@ -14,7 +14,8 @@ private:
     void onEnable() override { follow(); }
     void onFrame() override { follow(); }
     void follow() {
-        if (node().childCount() > 0) node().child(0).setShown(target->isEnabled() && target->node().isActive());
+        if (Node* picture = node().optionalPart(kMarkPicture))
+            picture->setShown(target->isEnabled() && target->node().isActive());
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/shell/hand/TagRule.h"
 
 namespace game::Kelvora {
 
@@ -8,9 +8,10 @@ namespace game::Kelvora {
 /// trays arm their tools with it, a tool locks itself at its hit, and a few re-arm a part of themselves for a second
 /// phase of their step.
 inline constexpr const char* kMoveToolTag = "MoveToolTag";
+inline constexpr TagRule kToolTags{.armedTag = kMoveToolTag, .lockedTag = kUntagged};
 
-inline bool isArmed(const Node& node) { return node.tag != kUntagged; }
-inline void arm(Node& node) { node.tag = kMoveToolTag; }
-inline void lock(Node& node) { node.tag = kUntagged; }
+inline bool isArmed(const Node& node) { return kToolTags.isArmed(node); }
+inline void arm(Node& node) { kToolTags.arm(node); }
+inline void lock(Node& node) { kToolTags.lock(node); }
 
 } // namespace game::Kelvora

@@ -24,7 +24,7 @@ G2_D_Medicine::G2_D_Medicine() : Medicine({.pose = {83, 135}, .park = linear(0.2
 
 void Medicine::onStart() {
     UiStepTool::onStart();
-    cap = node().child(1);
+    cap = node().part(kCap);
 }
 
 void Medicine::onPress() {
@@ -56,7 +56,7 @@ void Medicine::onHit(Collider& target) {
     tween::moveTo(node(), values_.pose, values_.park);
     TweenOptions turn = values_.park;
     tween::rotateTo(node(), kPourAngle, turn);
-    start(&Medicine::MedicineAnimation, Ref<Node>(target.node().child(0)));
+    start(&Medicine::MedicineAnimation, Ref<Node>(target.node().part(kMedicine)));
     showHints(hints, false);
     if (values_.knee) surgerySound().PlayCollisionSound();
 }

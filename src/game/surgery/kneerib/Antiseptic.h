@@ -25,6 +25,10 @@ protected:
 
 private:
     void onStart() override;
+    void checkParts() const override {
+        UiStepTool::checkParts();
+        node().part(kCap);
+    }
     void onPress() override;
     void onRelease() override { PutCap(); }
     void onHit(Collider& target) override;

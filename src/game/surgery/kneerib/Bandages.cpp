@@ -17,7 +17,7 @@ void G1_D_Bandage::onHit(Collider& target) {
     target.disable();
     trigger().disable();
     park(target.node(), {20, 150});
-    bandage = target.node().child(1);
+    bandage = target.node().part(kStripAfterMark);
     unmark(target.node());
     start(&G1_D_Bandage::BandageAnimation);
 }
@@ -44,10 +44,10 @@ void G2_D_Bandage::onHit(Collider& target) {
     target.disable();
     trigger().disable();
     enter(target.node());
-    bandage = target.node().child(0);
+    bandage = target.node().part(kStrip);
     target.node().bringToFront();
     curr_collider = target.node();
-    unmark(target.node(), 1);
+    unmark(target.node(), kMarkAfterStrip);
     tween::moveTo(node(), {70, 18}, {.time = kReturnTime});
     start(&G2_D_Bandage::BandageAnimation);
 }

@@ -26,7 +26,7 @@ G1_D_Tweezer::G1_D_Tweezer() : UiStepTool(kHeldFirmly) {}
 
 void G1_D_Tweezer::onStart() {
     UiStepTool::onStart();
-    tweezer_closed = moving_tool->child(0);
+    tweezer_closed = moving_tool->part(kTweezerClosed);
 }
 
 void G1_D_Tweezer::onHit(Collider& target) {
@@ -65,7 +65,7 @@ G1_D_Grinder::G1_D_Grinder() : UiStepTool({.colliderWhileHeld = true}) {}
 
 void G1_D_Grinder::onStart() {
     UiStepTool::onStart();
-    cutter = moving_tool->child(0).get<Image>();
+    cutter = moving_tool->part(kCutter).get<Image>();
     hints = {hint_lower, hint_upper};
 }
 

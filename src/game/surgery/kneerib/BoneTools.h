@@ -16,6 +16,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kTweezerClosed); }
     void onHit(Collider& target) override;
     Routine TweezerAnimation();
     void closeIn();

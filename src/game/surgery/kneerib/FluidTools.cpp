@@ -64,7 +64,7 @@ void G1_D_Dropper::DropperPress() {
     ++drop_no;
     Kelvora::lock(*moving_tool);
     moving_tool->get<Image>().disable();
-    moving_tool->child(0).show();
+    moving_tool->part(kSqueezed).show();
     start(&G1_D_Dropper::DropAnimation);
     surgerySound().PlayDropperSound();
     showPressHint(false);
@@ -72,7 +72,7 @@ void G1_D_Dropper::DropperPress() {
 
 void G1_D_Dropper::DropperUnpress() {
     moving_tool->get<Image>().enable();
-    moving_tool->child(0).hide();
+    moving_tool->part(kSqueezed).hide();
 }
 
 Routine G1_D_Dropper::DropAnimation() {

@@ -46,6 +46,7 @@ public:
     void DropperUnpress();
 
 private:
+    void checkParts() const override { node().part(kInHand).part(kSqueezed); }
     void parkOn(Node& site, const Site& pose) override;
     std::array<Site, 2> sites() const override;
     Routine DropAnimation();

@@ -88,7 +88,7 @@ public:
 
 private:
     void onStart() override;
-    void unmarkTarget(Node& target) const override { target.child(0).hide(); }
+    void unmarkTarget(Node& target) const override { target.part(kSiteMark).hide(); }
     Routine StrecherAnimation() override;
     Routine closing() override;
 };

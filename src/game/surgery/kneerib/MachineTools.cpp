@@ -9,7 +9,7 @@ void G2_D_Tube::onHit(Collider& target) {
     trigger().disable();
     target.disable();
     moving_tool->get<Image>().disable();
-    moving_tool->child(0).show();
+    moving_tool->part(kTubePlaced).show();
     tween::moveTo(node(), {-177, -171}, {.time = kReturnTime});
     Kelvora::arm(*moving_tool);
     showHints(hints, false);
@@ -21,7 +21,7 @@ void G2_D_Tube::StartMachine() {
     if (!moving_tool || !Kelvora::isArmed(*moving_tool)) return;
     Kelvora::lock(*moving_tool);
     on_button->get<Image>().disable();
-    on_button->child(0).show();
+    on_button->part(kPressedButton).show();
     start(&G2_D_Tube::TubeAnimation);
     if (hint_2) hint_2->hide();
 }
@@ -66,7 +66,7 @@ Routine G2_D_Shock::ShockBack() {
     co_await wait(1s);
     moveReturn();
     Kelvora::arm(*rib_cage);
-    rib_cage->child(0).show();
+    rib_cage->part(kHappyHeart).show();
     handBack(0.3s);
     finishParticles(*shock_coll);
 }

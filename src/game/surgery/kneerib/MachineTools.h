@@ -20,6 +20,10 @@ public:
     void StartMachine();
 
 private:
+    void checkParts() const override {
+        node().part(kInHand).part(kTubePlaced);
+        if (on_button) on_button->part(kPressedButton);
+    }
     void onHit(Collider& target) override;
     Routine TubeAnimation();
     void TubeBack();
@@ -34,6 +38,10 @@ public:
     Ref<Node> shock_coll;
 
 private:
+    void checkParts() const override {
+        UiStepTool::checkParts();
+        if (rib_cage) rib_cage->part(kHappyHeart);
+    }
     void onHit(Collider& target) override;
     Routine ShockBack();
 };

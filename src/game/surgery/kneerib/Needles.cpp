@@ -22,7 +22,7 @@ void SutureNeedle::onHit(Collider& target) {
     enter(target.node());
     tween::moveTo(node(), values_.parked, {.time = 0.2s});
     start(&SutureNeedle::NeedleAnimation, Ref<Node>(target.node()));
-    unmark(target.node(), 1);
+    unmark(target.node(), kMarkAfterStitch);
 }
 
 void SutureNeedle::finishSewing() {
@@ -43,7 +43,7 @@ Routine G1_D_Needle::NeedleAnimation(Ref<Node> stitch) {
     tween::moveTo(node(), {0, 20}, smooth(0.25s));
     tween::rotateTo(node(), 308, smooth(0.25s));
     co_await wait(0.2s);
-    stitch->child(0).show();
+    stitch->part(kSutureStitch).show();
     co_await wait(0.05s);
     tween::moveTo(node(), {0, 25}, smooth(0.25s));
     tween::rotateTo(node(), 0, smooth(0.25s));
@@ -83,7 +83,7 @@ Routine G2_D_Needle::NeedleAnimation(Ref<Node> stitch) {
     surgerySound().PlayStitchesSound();
     tween::rotateTo(node(), -40, smooth(0.25s));
     co_await wait(0.2s);
-    stitch->child(0).show();
+    stitch->part(kSutureStitch).show();
     co_await wait(0.05s);
     tween::rotateTo(node(), 0, smooth(0.25s));
     co_await wait(0.3s);
@@ -127,7 +127,7 @@ Routine G1_D_NeedleCollision::NeedleAnimation(Ref<Node> stitch) {
     tween::moveTo(node(), {-18, 24}, smooth(0.25s));
     tween::rotateTo(node(), 297, smooth(0.25s));
     co_await wait(0.2s);
-    stitch->child(0).show();
+    stitch->part(kSutureStitch).show();
     co_await wait(0.15s);
     tween::moveTo(node(), {25, -5}, smooth(0.2s));
     tween::rotateTo(node(), 0, smooth(0.2s));
@@ -142,10 +142,7 @@ Routine G1_D_NeedleCollision::NeedleAnimation(Ref<Node> stitch) {
 }
 
 void G1_D_NeedleCollision::NeedleBack() {
-    node().setParent(*tray_sew);
-    tween::moveTo(node(), returnPosition, {.time = 0.25s});
-    tween::rotateTo(node(), 0, {.time = 0.25s});
-    after(0.25s, &G1_D_NeedleCollision::ChangeImages);
+    hand_.bringHome({.held = node(), .inHand = node(), .home = returnPosition, .homeAngle = 0}, *tray_sew);
     _toolmanager->after(0.5s, &UiToolTray::TrayBack);
     bandage_colliders->show();
 }

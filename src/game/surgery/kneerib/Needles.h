@@ -79,6 +79,10 @@ private:
     void onTriggerEnter(Collider& other) override;
     Routine NeedleAnimation(Ref<Node> stitch);
     void NeedleBack();
+
+    /// Brings the needle home after the last stitch, as the family's tools come home from a step; its own
+    /// `ChangeImages` gives the tray its picture back.
+    Hand hand_{*this, &G1_D_NeedleCollision::ChangeImages, UiStepTool::handTiming({})};
 };
 
 } // namespace game::Kelvora

@@ -18,7 +18,7 @@ bool isOneOf(const Collider& target, const char* left, const char* right) {
 
 void G2_D_Tweezer::onStart() {
     UiStepTool::onStart();
-    tweezer_closed = moving_tool->child(0);
+    tweezer_closed = moving_tool->part(kTweezerClosed);
     forParticles = node();
 }
 
@@ -75,7 +75,7 @@ void G2_D_Tweezer::TweezerBack() {
 
 void G2_D_Grinder::onStart() {
     UiStepTool::onStart();
-    cutter = moving_tool->child(0).get<Image>();
+    cutter = moving_tool->part(kCutter).get<Image>();
     hints = {hint_left, hint_right};
     uncut_ = hints;
 }
@@ -136,14 +136,14 @@ void G2_D_Screw::onHit(Collider& target) {
     if (!isOneOf(target, "screwColl_left", "screwColl_right")) return;
     ++collision_no;
     target.disable();
-    Node& screw = target.node().child(0);
+    Node& screw = target.node().part(kScrew);
     screw.show();
     static_cast<ToolsManager_2&>(*_toolsmanager).start(&ToolsManager_2::Pop, Ref<Node>(screw));
     lock();
     node().position = returnPosition;
     ChangeImages();
     after(0.2s, &G2_D_Screw::ChangeTag);
-    unmark(target.node(), 2);
+    unmark(target.node(), kScrewMark);
     surgerySound().PlayScrewAttached();
     finishParticles(target.node());
     if (collision_no == kSites) handBack(0.2s);
@@ -164,7 +164,7 @@ void G2_D_Drill::onHit(Collider& target) {
     enter(target.node());
     tween::moveTo(node(), {79, -201}, linear(0.2s));
     tween::rotateTo(node(), 333, linear(0.2s));
-    start(&G2_D_Drill::DrillAnimation, Ref<Node>(target.node().parent()->child(0)));
+    start(&G2_D_Drill::DrillAnimation, Ref<Node>(target.node().parent()->part(kScrew)));
     unmark(target.node());
 }
 
@@ -190,8 +190,7 @@ Routine G2_D_Drill::DrillAnimation(Ref<Node> screw) {
     }
     co_await wait(0.3s);
     // It stays under the last site, and its pictures swap as after a release.
-    hand_.glideHome(grip());
-    tween::rotateTo(node(), 0, {.time = kReturnTime});
+    hand_.glideHome(uprightGrip());
     hand_.swapLater();
     handBack(0.5s);
     clip_collider->setParent(*mask);
@@ -209,7 +208,7 @@ void G2_D_Clip::onHit(Collider& target) {
     if (target.node().name() != "ClipCollider") return;
     lock();
     target.disable();
-    target.node().child(0).show();
+    target.node().part(kClipPlate).show();
     node().hide();
     node().position = returnPosition;
     showHints(hints, false);

@@ -20,6 +20,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kTweezerClosed); }
     void onFrame() override;
     void onHit(Collider& target) override;
     void pick(Collider& target);
@@ -45,6 +46,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kCutter); }
     std::vector<Ref<Node>> pressHints() const override { return uncut_; }
     void onHit(Collider& target) override;
     Routine CutterAnimation_E();
@@ -72,7 +74,9 @@ private:
 /// mask.
 class G2_D_Drill : public UiStepTool {
 public:
-    G2_D_Drill() : UiStepTool({.colliderOffAtStart = true, .dragNeedsHold = true, .colliderWhileHeld = true}) {}
+    G2_D_Drill()
+        : UiStepTool(
+              {.colliderOffAtStart = true, .dragNeedsHold = true, .colliderWhileHeld = true, .uprightHome = true}) {}
 
     int collision_no = 0;
     Required<Node> clip_collider{"clip_collider"};
@@ -82,7 +86,6 @@ public:
 
 private:
     void onHit(Collider& target) override;
-    void onRelease() override { tween::rotateTo(node(), 0, {.time = kReturnTime}); }
     Routine DrillAnimation(Ref<Node> screw);
 };
 

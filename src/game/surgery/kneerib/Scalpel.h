@@ -18,7 +18,8 @@ public:
 protected:
     using TraceTool::TraceTool;
 
-    Node& blade() const { return moving_tool->child(0); }
+    Node& blade() const { return moving_tool->part(kBlade); }
+    void checkParts() const override { node().part(kInHand).part(kBlade); }
     void onHit(Collider& target) override;
 };
 

@@ -16,7 +16,7 @@ G1_D_Stick::G1_D_Stick() : UiStepTool({.colliderOffAtStart = true, .dragNeedsHol
 
 void G1_D_Stick::onStart() {
     UiStepTool::onStart();
-    stick_inpos = moving_tool->child(0);
+    stick_inpos = moving_tool->part(kStickPlaced);
 }
 
 void G1_D_Stick::onHit(Collider& target) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kStickPlaced); }
     void onHit(Collider& target) override;
     void push(Vec2 stickTo, Vec2 tissueTo) const;
 };

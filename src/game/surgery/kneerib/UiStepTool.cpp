@@ -2,13 +2,13 @@
 
 namespace game::Kelvora {
 
-void unmark(Node& node, int index) {
-    if (auto* image = node.child(index).find<Image>()) image->disable();
+void unmark(Node& node, const Part& mark) {
+    if (auto* image = node.part(mark).find<Image>()) image->disable();
 }
 
 void UiStepTool::onStart() {
     tray_img = node().get<Image>();
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     bottom_tray = node().parent();
     _toolsmanager = findComponent<UiToolTray>();
     if (rules_.colliderOffAtStart) trigger().disable();
@@ -39,7 +39,9 @@ void UiStepTool::Drag() {
 void UiStepTool::EndDrag() {
     if (!isArmed() || !releaseAllowed()) return;
     canMove = false;
-    hand_.letGo(grip(hints));
+    Grip held = grip(hints);
+    if (rules_.uprightHome) held.homeAngle = 0;
+    hand_.letGo(held);
     onRelease();
 }
 
@@ -56,9 +58,6 @@ void UiStepTool::park(Node& target, Vec2 at, const TweenOptions& move) const {
     tween::moveTo(node(), at, move);
 }
 
-void UiStepTool::fullReturn() {
-    tween::rotateTo(node(), 0, {.time = kReturnTime});
-    moveReturn();
-}
+void UiStepTool::fullReturn() { hand_.bringHome(uprightGrip(), *bottom_tray); }
 
 } // namespace game::Kelvora

@@ -18,6 +18,8 @@ struct HandRules {
     bool colliderWhileHeld = false;
     /// From a release off target to the swap back to the tray picture, just before it is home.
     Seconds changeImagesAfter = 0.21s;
+    /// Let go off target, it turns upright on its way home.
+    bool uprightHome = false;
 };
 
 /// An instrument in the tray of a canvas operation. The tray arms it with "MoveToolTag"; a press shows its picture in
@@ -57,6 +59,7 @@ protected:
     explicit UiStepTool(HandRules rules) : rules_(rules), hand_(*this, &UiStepTool::ChangeImages, handTiming(rules)) {}
 
     void onStart() override;
+    void checkParts() const override { node().part(kInHand); }
     void onTriggerEnter(Collider& other) override;
 
     virtual void onHit(Collider& target) = 0;
@@ -83,6 +86,12 @@ protected:
 
     /// The tool as its hand sees it; its own box goes with it only where its rules say so.
     Grip grip(std::span<const Ref<Node>> shown = {}) const;
+    /// The same, turning upright on its way home.
+    Grip uprightGrip() const {
+        Grip upright = grip();
+        upright.homeAngle = 0;
+        return upright;
+    }
 
 private:
     HandRules rules_;
@@ -91,7 +100,35 @@ protected:
     Hand hand_;
 };
 
-/// Switches the image of `node`'s child `index` off: most targets mark themselves with one.
-void unmark(Node& node, int index = 0);
+/// What the knee's and the rib cage's steps reach by place. Most targets mark themselves with an image, as a rule
+/// their first child; a bandage's comes after its strip, a stitch point's after its stitch, a screw site's after its
+/// screw and the screw's hint.
+inline constexpr Part kSiteMark{"mark", 0, {"Mark"}};
+inline constexpr Part kMarkAfterStrip{"mark", 1, {"Mark"}};
+inline constexpr Part kMarkAfterStitch{"mark", 1, {"Mark", "_mark"}};
+inline constexpr Part kScrewMark{"mark", 2, {"ScrewMark"}};
+/// The pictures that a tool's picture in the hand changes to at the hit.
+inline constexpr Part kTweezerClosed{"closed tweezer", 0, {"TweezerClosed"}};
+inline constexpr Part kCutter{"cutter", 0, {"Cutter"}};
+inline constexpr Part kStickPlaced{"stick in place", 0, {"StickPlaced"}};
+inline constexpr Part kSqueezed{"squeezed dropper", 0, {"Squeezed"}};
+inline constexpr Part kTubePlaced{"tube in place", 0, {"TubePlaced"}};
+inline constexpr Part kBlade{"blade", 0, {"Blade"}};
+/// A bottle's cap, after its picture in the hand; the medicine that a bottle's target shows as it pours.
+inline constexpr Part kCap{"cap", 1, {"Cap"}};
+inline constexpr Part kMedicine{"medicine", 0, {"medicine"}};
+/// A bandage's strip: on the knee after its mark, on the rib cage before it.
+inline constexpr Part kStripAfterMark{"strip", 1, {"Strip"}};
+inline constexpr Part kStrip{"strip", 0, {"Strip"}};
+/// The machine's pressed button, the rib cage's happy heart, a stitch that the needle leaves.
+inline constexpr Part kPressedButton{"pressed button", 0, {"Pressed"}};
+inline constexpr Part kHappyHeart{"happy heart", 0, {"HappyHeart"}};
+inline constexpr Part kSutureStitch{"stitch", 0, {"Stitch", "/stitch"}};
+/// A screw site's screw, which is also the first child of a drill site's parent; the clip's plate on its target.
+inline constexpr Part kScrew{"screw", 0, {"Screw_left", "Screw_right"}};
+inline constexpr Part kClipPlate{"clip picture", 0, {"Plate", "ClipPicture"}};
+
+/// Switches the image of `node`'s `mark` off.
+void unmark(Node& node, const Part& mark = kSiteMark);
 
 } // namespace game::Kelvora

@@ -21,9 +21,9 @@ void bloodBottleTool::pickUp() {
 
 void bloodBottleTool::putBack() {
     if (!bottleCollideWithSyrenge) return WardTool::putBack();
-    glideTo(onNeedle());
+    // It stays in the syringe's layer, and glides back onto the needle.
+    letGo();
     start(&bloodBottleTool::nextTap2);
-    trigger().disable();
 }
 
 Routine bloodBottleTool::nextTap2() {

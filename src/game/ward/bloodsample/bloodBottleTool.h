@@ -40,6 +40,7 @@ public:
 
 private:
     Vec2 onNeedle() const { return wristGamePlay ? kOnWristNeedle : kOnArmNeedle; }
+    Vec2 home() const override { return bottleCollideWithSyrenge ? onNeedle() : stationartyPos; }
     void pickUp() override;
     void putBack() override;
     void onTriggerEnter(Collider& other) override;

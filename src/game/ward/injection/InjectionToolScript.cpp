@@ -14,13 +14,6 @@ void show(const Ref<Node>& hint, bool shown) {
 
 } // namespace
 
-void InjectionToolScript::putBack() {
-    node().setParent(*stationaryParent);
-    glideTo(toolUseFirst ? stationartyPos : kParked);
-    trigger().disable();
-    start(&InjectionToolScript::nextTap);
-}
-
 void InjectionToolScript::readyAgain() {
     if (toolUseFirst) return WardTool::readyAgain();
     // Once filled, it waits beside the arm as it is.
@@ -126,13 +119,12 @@ Routine InjectionToolScript::InsertDone() {
 
 Routine InjectionToolScript::MoveBack() {
     co_await wait(0.3s);
-    node().setParent(*stationaryParent);
     if (toolFinishBool) {
         showInHand(false);
-        glideTo(stationartyPos);
+        bringHome();
         co_return;
     }
-    glideTo(kParked);
+    bringHome();
     toolRaycast->acceptsTouches = true;
     show(hint3, true);
     canMove = true;

@@ -47,7 +47,8 @@ public:
 
 private:
     Ref<Node> waitingHint() const override { return toolUseFirst ? hint : hint3; }
-    void putBack() override;
+    /// Filled, it waits beside the arm until it has given the medicine.
+    Vec2 home() const override { return toolUseFirst || toolFinishBool ? stationartyPos : kParked; }
     void readyAgain() override;
     void onTriggerEnter(Collider& other) override;
     void setPlungerLive(bool live);

@@ -70,8 +70,8 @@ Node& addHandTray(OperationRoom& room, Node& parent, Node& tweezer, const Tweeze
     for (Collider* thing : pair.things) {
         const Ref<Collider> box = *thing;
         addTurnHint(
-            room, tweezer, thing->node().child(0), [box, waiting] { return box->isEnabled() && !waiting->isEnabled(); },
-            true);
+            room, tweezer, thing->node().part(Kelvora::kTargetHint),
+            [box, waiting] { return box->isEnabled() && !waiting->isEnabled(); }, true);
     }
     return tray;
 }

@@ -150,7 +150,8 @@ FSurgery_laser& addLaser(const Theatre& theatre) {
         theatre,
         {.name = "Laser", .trayArt = art("laser_tray"), .handArt = art("laser"), .reach = {60, 60}, .at = {0, 22}},
         kWound);
-    Node& beam = addImage(laser.node().child(0), {.art = art("laser_beam"), .name = "Beam", .shown = false}).node();
+    Node& beam =
+        addImage(laser.node().part(kInHand), {.art = art("laser_beam"), .name = "Beam", .shown = false}).node();
     beam.add<AlphaTween>(1.F, 0.55F, TweenTiming{.duration = 0.08s, .loop = Loop::PingPong});
     laser.Laser = beam;
     return laser;
@@ -169,7 +170,7 @@ F_Surgery_Tweezer& addTweezer(const Theatre& theatre, Node& cut) {
     auto& tweezer = addFaceTool<F_Surgery_Tweezer>(
         theatre, {.name = "Tweezer", .trayArt = art("tweezer_tray"), .handArt = art("tweezer"), .reach = {60, 60}},
         kWound);
-    addImage(tweezer.node().child(0), {.art = art("tweezer_grip"), .name = "TweezerGrip"}).disable();
+    addImage(tweezer.node().part(kInHand), {.art = art("tweezer_grip"), .name = "TweezerGrip"}).disable();
     tweezer.laser_cut = cut;
     const Vec2 pose{-173, 10};
     Node& target = theatre.wound.addChild("TweezerCollider", -pose);

@@ -153,7 +153,7 @@ void fitOutBottle(Kelvora::Medicine& bottle) {
                              .life = {0.5F, 0.8F},
                              .size = {0.4F, 0.7F},
                              .gravity = {0, -600}};
-    bottle.medicinePartices = addIdleEffect(bottle.node().child(0), "Pour", {0, 0}, pour);
+    bottle.medicinePartices = addIdleEffect(bottle.node().part(kInHand), "Pour", {0, 0}, pour);
 }
 
 Node& addStitchPoints(Node& layer, Node& hints, Kelvora::SutureNeedle& needle, const std::vector<Vec2>& points,

@@ -133,7 +133,7 @@ G1_D_Knife& addScalpel(const Theatre& theatre) {
     knife.line = cut;
     addSite(skin, "KnifeCollider", kCutTop, {-18, 195}, {150, 150});
 
-    Node& inHand = knife.node().child(0);
+    Node& inHand = knife.node().part(kInHand);
     addImage(inHand, {.art = art("scalpel_glint"), .name = "Blade", .shown = false});
     bindScalpelTrace(knife, inHand, {460, 640});
     knife.hints = {ringAt(theatre, kCutTop, "CutHint")};
@@ -183,7 +183,8 @@ G1_D_Stick& addStick(const Theatre& theatre, Node& tissue) {
     const Vec2 spot = G1_D_Stick::kPlaced;
     addSite(theatre.over, "StickCollider", spot, spot, {150, 220});
     Node& placed =
-        addImage(stick.node().child(0), {.art = art("stick_placed"), .name = "StickPlaced", .shown = false}).node();
+        addImage(stick.node().part(kInHand), {.art = art("stick_placed"), .name = "StickPlaced", .shown = false})
+            .node();
     makeTouchable(placed, {260, 320}).dragged.add(stick, &G1_D_Stick::JhilriDrag);
     stick.hints = {ringAt(theatre, spot, "StickHint")};
     // Out to the left on the first pass; the syringe turns it round for the way back.
@@ -196,7 +197,7 @@ G1_D_Stick& addStick(const Theatre& theatre, Node& tissue) {
 G1_D_Tweezer& addTweezer(const Theatre& theatre, Node& kneeCap) {
     auto& tweezer = addCanvasTool<G1_D_Tweezer>(
         theatre.bar, {.name = "Tweezer", .trayArt = art("tweezer_tray"), .handArt = art("tweezer_open")});
-    addImage(tweezer.node().child(0), {.art = art("tweezer_closed"), .name = "TweezerClosed", .shown = false});
+    addImage(tweezer.node().part(kInHand), {.art = art("tweezer_closed"), .name = "TweezerClosed", .shown = false});
     tweezer.knee_cap = kneeCap;
     const Vec2 spot = kKneeCap + Vec2(-9, -83);
     addSite(theatre.wound.node(), "TweezerCollider", spot, {-9, -83}, {140, 160});
@@ -214,11 +215,11 @@ G1_D_Tweezer& addTweezer(const Theatre& theatre, Node& kneeCap) {
 G1_D_Grinder& addSaw(const Theatre& theatre, const Bones& bones) {
     auto& saw =
         addCanvasTool<G1_D_Grinder>(theatre.bar, {.name = "Saw", .trayArt = art("saw_tray"), .handArt = art("saw")});
-    Node& inHand = saw.node().child(0);
+    Node& inHand = saw.node().part(kInHand);
     fitOutSawInHand(inHand, saw.cutter_location);
-    saw.lower_bonepiece = bones.tibiaTop.child(0);
-    saw.upper_bonepiece = bones.femurEnd.child(0);
-    saw.upper_bonecut = bones.femur.child(0);
+    saw.lower_bonepiece = bones.tibiaTop.descendant("TibiaSlice");
+    saw.upper_bonepiece = bones.femurEnd.descendant("FemurKnob");
+    saw.upper_bonecut = bones.femur.descendant("FemurCut");
     Node& wound = theatre.wound.node();
     const Vec2 lowerSpot = kTibiaTop + Vec2(-85, 0);
     const Vec2 upperSpot = kFemurEnd + Vec2(-120, 15);
@@ -249,7 +250,7 @@ template <class Tool>
 Tool& addSiteTool(const Theatre& theatre, const CanvasToolLook& look, std::array<std::string, 2> names,
                   std::array<Vec2, 2> spots, std::array<Vec2, 2> poses, std::array<Vec2, 2> marks, Vec2 press) {
     auto& tool = addCanvasTool<Tool>(theatre.bar, look);
-    Node& inHand = tool.node().child(0);
+    Node& inHand = tool.node().part(kInHand);
     for (int index = 0; index < 2; ++index) {
         addSite(theatre.wound.node(), names.at(index), spots.at(index), poses.at(index), {100, 100});
         const Ref<Tool> held = tool;
@@ -272,9 +273,11 @@ G1_D_Dropper& addDropper(const Theatre& theatre) {
         theatre, {.name = "Dropper", .trayArt = art("dropper_tray"), .handArt = art("dropper")},
         {"DropperCollider_lower", "DropperCollider_upper"}, {lowerDrop - fall, upperDrop - fall}, {pose, pose},
         {lowerDrop, upperDrop}, {0, 40});
-    Node& inHand = dropper.node().child(0);
-    addImage(inHand, {.art = art("dropper_squeezed"), .name = "Squeezed", .shown = false});
-    inHand.child(0).setSiblingIndex(1);
+    Node& inHand = dropper.node().part(kInHand);
+    // Under the press hint that the site tool put there first.
+    addImage(inHand, {.art = art("dropper_squeezed"), .name = "Squeezed", .shown = false})
+        .node()
+        .setSiblingIndex(kSqueezed.index);
     dropper.drop = addImage(inHand, {.art = art("drop"), .at = {-54, -77}, .name = "Drop", .scale = 0}).node();
     // The press swaps the dropper's own picture out, so another picture takes the presses.
     auto& press = addTouchArea(inHand, "DropperBulb", {0, 0}, {200, 240}).node().add<TouchEvents>();
@@ -290,13 +293,13 @@ G1_D_Injection& addSyringe(const Theatre& theatre, G1_D_Stick& stick) {
         theatre, {.name = "Syringe", .trayArt = art("syringe_tray"), .handArt = art("syringe_body")},
         {"InjectionCollider_lower", "InjectionCollider_upper"}, {lowerTip, upperTip}, {Vec2(-55, -140), Vec2(50, 132)},
         {lowerTip, upperTip}, {0, 190});
-    Node& inHand = syringe.node().child(0);
+    Node& inHand = syringe.node().part(kInHand);
     syringe.injection_1 = addImage(inHand, {.art = art("syringe_full"), .name = "Full"});
     syringe.injection_2 = addImage(inHand, {.art = art("syringe_half"), .name = "Half"});
     syringe.injection_3 = addImage(inHand, {.art = art("syringe_empty"), .name = "Empty"});
     syringe.pressHint->bringToFront();
     makeTouchable(inHand, {200, 300}).pressed.add(syringe, &G1_D_Injection::InjectPatient);
-    syringe.stickInPosition = stick.node().child(0).child(0);
+    syringe.stickInPosition = stick.node().part(kInHand).part(kStickPlaced);
     syringe.stickHintRef = stick.pressHint->get<DragHintRect>();
     return syringe;
 }

@@ -106,7 +106,7 @@ G2_D_Knife& addScalpel(const RibTheatre& theatre, Node& cutHolder, const Face& f
     knife.line = cut;
     const Vec2 start = kChest - Vec2(kCutLength / 2, 0);
     addSite(theatre.chest, "KnifeCollider", start, {15, -11}, {150, 150});
-    Node& inHand = knife.node().child(0);
+    Node& inHand = knife.node().part(kInHand);
     addImage(inHand, {.art = knee("scalpel_glint"), .name = "Blade", .shown = false});
     bindScalpelTrace(knife, inHand, {520, 360});
     knife.hints = {addRingHint(theatre.hints, start, "CutHint")};
@@ -155,7 +155,8 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
     auto& stick = addCanvasTool<G2_D_Stick>(theatre.bar,
                                             {.name = "Stick", .trayArt = knee("stick_tray"), .handArt = knee("stick")});
     Node& placed =
-        addImage(stick.node().child(0), {.art = knee("stick_placed"), .name = "StickPlaced", .shown = false}).node();
+        addImage(stick.node().part(kInHand), {.art = knee("stick_placed"), .name = "StickPlaced", .shown = false})
+            .node();
     stick.stick_inpos = placed;
     auto& animation = placed.add<G2_D_StickAnimation>();
     makeTouchable(placed, {260, 320}).dragged.add(animation, &G2_D_StickAnimation::StickDrag);
@@ -193,7 +194,7 @@ G2_D_Stick& addStick(const RibTheatre& theatre) {
 G2_D_Grinder& addSaw(const RibTheatre& theatre) {
     auto& saw =
         addCanvasTool<G2_D_Grinder>(theatre.bar, {.name = "Saw", .trayArt = knee("saw_tray"), .handArt = knee("saw")});
-    Node& inHand = saw.node().child(0);
+    Node& inHand = saw.node().part(kInHand);
     fitOutSawInHand(inHand, saw.cutter_location);
     saw.boneParticles = addIdleEffect(inHand, "BoneDust", {0, 0}, starBurst());
     std::vector<OpenSite> sites;
@@ -212,7 +213,7 @@ G2_D_Grinder& addSaw(const RibTheatre& theatre) {
 G2_D_Tweezer& addTweezer(const RibTheatre& theatre, Node& zoom) {
     auto& tweezer = addCanvasTool<G2_D_Tweezer>(
         theatre.bar, {.name = "Tweezer", .trayArt = knee("tweezer_tray"), .handArt = knee("tweezer_open")});
-    addImage(tweezer.node().child(0), {.art = knee("tweezer_closed"), .name = "TweezerClosed", .shown = false});
+    addImage(tweezer.node().part(kInHand), {.art = knee("tweezer_closed"), .name = "TweezerClosed", .shown = false});
     Node& piece = theatre.inside.addChild("PieceHolder", {0, kRibY});
     tweezer.bone = addImage(piece, {.art = rib("rib_piece"), .name = "RibPiece"}).node();
     const Vec2 grip = Vec2(0, kRibY) - Vec2(9, 83);
@@ -239,7 +240,7 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
         theatre.bar, {.name = "Screws", .trayArt = rib("screws_tray"), .handArt = rib("screw")});
     auto& drill = addCanvasTool<G2_D_Drill>(theatre.bar,
                                             {.name = "Drill", .trayArt = rib("drill_tray"), .handArt = rib("drill")});
-    Node& drillInHand = drill.node().child(0);
+    Node& drillInHand = drill.node().part(kInHand);
     drillInHand.add<ScaleTween>(Vec2(1), Vec2(1.04F), TweenTiming{.duration = 0.05s, .loop = Loop::PingPong}).disable();
     // While it turns a screw the drill puts its still picture away: the turning one stands in for it.
     auto& turning = theatre.hints.addChild("DrillTurning").add<WaitingHint>();
@@ -267,7 +268,7 @@ std::pair<G2_D_Screw*, G2_D_Drill*> addFixings(const RibTheatre& theatre, Node& 
         ringWhileHeld(theatre, onScreen(at), "Drill" + name + "Hint",
                       [held = heldAndArmed(drill), drillTarget] { return held() && drillTarget->isEnabled(); });
     }
-    drill.clip_collider = clipWaiting.child(0);
+    drill.clip_collider = clipWaiting.descendant("ClipCollider");
     drill.mask = theatre.inside;
     hintToNextSite(theatre, screws, screwSites);
     hintToNextSite(theatre, drill, drillSites);
@@ -289,7 +290,7 @@ G2_D_Clip& addClip(const RibTheatre& theatre, Node& clipWaiting) {
 G2_D_Tube& addTube(const RibTheatre& theatre, Node& view) {
     auto& tube =
         addCanvasTool<G2_D_Tube>(theatre.bar, {.name = "Tube", .trayArt = rib("tube_tray"), .handArt = rib("tube")});
-    addImage(tube.node().child(0), {.art = rib("tube_placed"), .name = "TubePlaced", .shown = false});
+    addImage(tube.node().part(kInHand), {.art = rib("tube_placed"), .name = "TubePlaced", .shown = false});
     const Vec2 tip = kChest;
     addSite(theatre.chest, "TubeCollider", tip, {-177, -171}, {150, 150});
     Node& machine = addImage(view, {.art = rib("machine"), .at = {283, -150}, .name = "SuctionMachine"}).node();
@@ -313,7 +314,7 @@ G2_D_Shock& addShock(const RibTheatre& theatre, Node& view) {
     auto& shock = addCanvasTool<G2_D_Shock>(theatre.bar,
                                             {.name = "Shock", .trayArt = rib("shock_tray"), .handArt = rib("shock")});
     shock.node()
-        .child(0)
+        .part(kInHand)
         .add<ScaleTween>(Vec2(1), Vec2(1.06F), TweenTiming{.duration = 0.08s, .loop = Loop::PingPong})
         .disable();
     addSite(theatre.chest, "ShockCollider", kChest, {0, -70}, {160, 160});

@@ -77,7 +77,7 @@ void Asthma_Spray::onTriggerEnter(Collider& other) {
 }
 
 void Asthma_SprayPress::onCreate() {
-    if (!pressed_spray) pressed_spray = node().child(0);
+    if (!pressed_spray) pressed_spray = node().part(kPressedSpray);
     tray_spray = node().parent();
 }
 

@@ -8,6 +8,10 @@ class CharEye_SP;
 class MoveTool_2;
 class SwitchScene;
 
+/// The spray rides in the spray tool's picture in the hand, and holds the picture of itself pressed.
+inline constexpr Part kSprayBottle{"spray", 0, {"SprayBottle"}};
+inline constexpr Part kPressedSpray{"pressed spray", 0, {"spray_pressed"}};
+
 /// The oxygen mask: the patient breathes easy again.
 class Asthma_Oxygen : public StepTool {
 public:
@@ -39,7 +43,8 @@ public:
     Ref<Node> pressHint;
 
 private:
-    void onStart() override { moving_tool = node().child(0).child(0); }
+    void checkParts() const override { node().part(kInHand).part(kSprayBottle); }
+    void onStart() override { moving_tool = node().part(kInHand).part(kSprayBottle); }
     void onTriggerEnter(Collider& other) override;
 };
 

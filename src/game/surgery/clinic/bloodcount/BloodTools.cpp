@@ -11,7 +11,7 @@ namespace game::Kelvora {
 
 void Blood_TapHand::onPress() {
     if (std::exchange(tapped_, true)) return;
-    if (node().childCount() > 0) node().child(0).hide();
+    node().part(kTapHint).hide();
     findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene, Seconds(0.1s));
     ToolsManager::instance->after(2s, &ToolsManager::FirstTool);
 }

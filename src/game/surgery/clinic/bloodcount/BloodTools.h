@@ -9,6 +9,7 @@ class Dropper;
 /// The tap on the patient's hand that starts the blood count: the view closes in and the tray comes.
 class Blood_TapHand : public Script, public PressHandler {
 private:
+    void checkParts() const override { node().part(kTapHint); }
     void onPress() override;
     bool tapped_ = false;
 };
@@ -18,7 +19,9 @@ class Blood_Knife : public Knife {
 private:
     Pose bladePose() const override { return {.at = {-0.33F, -1.55F}, .time = 0.1s, .angle = -5, .turnTime = 0.1s}; }
     Vec2 trayToolAt() const override { return {-0.18F, 0.94F}; }
-    int hintChild() const override { return 2; }
+    /// Its mark lies over the cut, after the cut's own mark and its hint.
+    static constexpr Part kMarkOverCut{"cut hint", 2, {"Mark"}};
+    const Part& hintChild() const override { return kMarkOverCut; }
 };
 
 /// The squeezable part of the blood count's dropper, and the throat's: two drops on each target.

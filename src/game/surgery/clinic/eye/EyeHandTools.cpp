@@ -7,8 +7,6 @@
 #include "game/surgery/frame/ToolsManager.h"
 
 namespace game::Kelvora {
-namespace {} // namespace
-
 ToolsManager& EyeInjection::toolsManager() const { return *ToolsManager::instance; }
 
 void EyeInjection::onStart() {
@@ -48,7 +46,7 @@ void EyeInjection::onTriggerEnter(Collider& other) {
     lock(node());
     park(node(), other.node(), {.at = {0.9F, 1.65F}, .time = 0.1s, .angle = 120, .turnTime = 0.5s});
     arm(*moving_tool);
-    boil = other.node().child(0);
+    boil = other.node().part(kBoil);
     showHints(false);
     if (pressHint) pressHint->show();
 }
@@ -76,11 +74,10 @@ Routine EyeInjection::InjectionAnimation_E() {
 }
 
 void EyeInjection::InjectionBack() {
-    const TweenOptions home{.time = 0.3s, .ease = Ease::Linear};
-    node().setParent(*bottom_tray);
-    tween::moveTo(node(), returnPosition, home);
-    tween::rotateTo(node(), 0, {.time = 0.3s, .ease = Ease::Linear, .space = Space::World});
-    hand_.swapLater();
+    Grip home = grip();
+    home.homeAngle = 0;
+    home.turnSpace = Space::World;
+    hand_.bringHome(home, *bottom_tray, kWayBack);
     toolsManager().PlayFinishParticles(getNode("BoilParent"), {0, 0});
     toolsManager().after(0.5s, &ToolsManager::ToolOut);
 }
@@ -111,7 +108,7 @@ void Eye_Tweezer::onTriggerEnter(Collider& other) {
     tissue2->show();
     moving_tool->get<Visual>().disable();
     tweezer_closed->show();
-    if (auto* hint = other.node().child(1).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kSoreUnderFlake).find<Visual>()) hint->disable();
     surgerySound().PlayBoneCollision();
     surgerySound().PlayLensRemove();
     start(&Eye_Tweezer::TweezerAnimation2);

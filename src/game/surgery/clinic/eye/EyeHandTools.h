@@ -4,9 +4,16 @@
 
 namespace game::Kelvora {
 
+/// The boil's parent holds the boil; the tweezer's target its flake's sore, after the flake.
+inline constexpr Part kBoil{"boil", 0, {"boil"}};
+inline constexpr Part kSoreUnderFlake{"sore under the flake", 1, {"SoreUnderFlake"}};
+
 /// The syringe that empties the boil. Dragged onto it, it waits for a tap to inject.
 class EyeInjection : public TrayDrag {
 public:
+    /// Emptied, it comes home slower than the family's tools, upright on the screen.
+    static constexpr HandTiming kWayBack{.glide = 0.3s, .ease = Ease::Linear, .swap = kHand.swap};
+
     Required<Node> pearl{"pearl"};
     Ref<Node> pressHint;
     Required<Visual> injection_1{"injection_1"};
@@ -22,6 +29,10 @@ private:
     void onStart() override;
     void onPress() override;
     void onTap() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        checkTargetsNamed("BoilParent", {kBoil});
+    }
     void onTriggerEnter(Collider& other) override;
     void takeUp() override;
     void letGo() override;
@@ -38,6 +49,10 @@ public:
 
 private:
     void ChangeImages() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        checkTargetsNamed("TweezerCollider", {kSoreUnderFlake});
+    }
     void onTriggerEnter(Collider& other) override;
     void takeUp() override;
     void letGo() override;

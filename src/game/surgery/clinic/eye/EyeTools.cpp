@@ -66,7 +66,7 @@ Routine Eye_MagnifyingGlass::SwithMagnifyingParent() {
     node().setParent(*tray);
     findComponent<SwitchScene>()->start(&SwitchScene::SwitchToZoomScene, Seconds(0.2s));
     co_await wait(1.1s);
-    node().child(0).get<Visual>().disable();
+    node().part(kInHand).get<Visual>().disable();
     hideIfSet(red_eye);
     co_await wait(1.2s);
     toolsManager().ToolOut();
@@ -76,7 +76,7 @@ void Eye_Bandage::onTriggerEnter(Collider& other) {
     if (!isNamed(other, "BandageCollider")) return;
     lock(node());
     other.disable();
-    node().child(0).get<Visual>().disable();
+    node().part(kInHand).get<Visual>().disable();
     other.node().get<Visual>().enable();
     hideIfSet(hint);
     surgerySound().PlayEyeBand();

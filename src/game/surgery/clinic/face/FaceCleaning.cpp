@@ -32,7 +32,7 @@ void FSurgery_Cotton::onHit(Collider& target) {
     lock();
     finish(target.node());
     start(&FSurgery_Cotton::CottonBack, Ref<Node>(target.node()));
-    target.node().child(0).hide();
+    target.node().part(kFaceMark).hide();
     if (stepBar()) stepBar()->BarBack();
     Once = false;
     progressAmount = 0;
@@ -57,7 +57,7 @@ void FSurgery_laser::onHit(Collider& target) {
     lock();
     parkUnder(target.node(), {-90, 240}, 0.3s);
     turnTo(215, 0.3s);
-    target.node().child(0).hide();
+    target.node().part(kCutGuide).hide();
     start(&FSurgery_laser::LaserAni, Ref<Node>(target.node()));
 }
 
@@ -86,7 +86,7 @@ Routine FSurgery_laser::LaserAni(Ref<Node> target) {
 
 void F_Surgery_Tweezer::onStart() {
     FaceStepTool::onStart();
-    tweezer_inposition = moving_tool->child(0);
+    tweezer_inposition = moving_tool->part(kTweezerGrip);
 }
 
 void F_Surgery_Tweezer::onHit(Collider& target) {
@@ -95,7 +95,7 @@ void F_Surgery_Tweezer::onHit(Collider& target) {
     lock();
     parkUnder(target.node(), {-173, 10}, 0.1s);
     start(&F_Surgery_Tweezer::TweezerAnimation);
-    target.node().child(2).hide();
+    target.node().part(kTweezerMark).hide();
     surgerySound().PlayTweezerHoldingGerms();
 }
 

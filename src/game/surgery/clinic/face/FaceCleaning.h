@@ -51,6 +51,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand).part(kTweezerGrip); }
     std::string targetName() const override { return "TweezerCollider"; }
     void onHit(Collider& target) override;
     Routine TweezerAnimation();

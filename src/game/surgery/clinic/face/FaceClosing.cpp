@@ -14,7 +14,7 @@ void F_Surgery_Glue::onHit(Collider& target) {
     lock();
     parkUnder(target.node(), {0, 140}, 0.1s);
     tween::scaleTo(*glue, 1, {.time = 0.3s, .ease = Ease::Linear, .delay = 0.2s});
-    target.node().child(1).hide();
+    target.node().part(kFaceMarkAfterPicture).hide();
     surgerySound().PlayMedicineSound();
     start(&F_Surgery_Glue::GlueBack);
 }
@@ -38,8 +38,8 @@ void F_Surgery_Skin::onHit(Collider& target) {
     setOwnCollider(false);
     lock();
     moving_tool->hide();
-    target.node().child(1).show();
-    target.node().child(0).hide();
+    target.node().part(kPatchOnWound).show();
+    target.node().part(kFaceMark).hide();
     finish(target.node());
     start(&F_Surgery_Skin::NextTool);
 }
@@ -64,8 +64,8 @@ void F_Surgery_Stitch::onHit(Collider& target) {
     lock();
     Node& point = target.node();
     parkUnder(point, {125, -15}, 0.1s);
-    point.child(0).get<Image>().disable();
-    point.child(1).get<Image>().enable();
+    point.part(kFaceMark).get<Image>().disable();
+    point.part(kSewn).get<Image>().enable();
     ++sewed;
     start(&F_Surgery_Stitch::SewBack);
     surgerySound().PlayStitchesSound();
@@ -102,7 +102,7 @@ void F_Surgery_Bandage::onHit(Collider& target) {
     lock();
     parkUnder(target.node(), {-40, 40}, 0.5s, Ease::OutExpo);
     target.disable();
-    target.node().child(1).hide();
+    target.node().part(kFaceMarkAfterPicture).hide();
     start(&F_Surgery_Bandage::BandageAni);
 }
 

@@ -4,7 +4,7 @@ namespace game::Kelvora {
 
 void FSurgery_ToolMove1::onStart() {
     tray_img = node().get<Image>();
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     bottom_tray = node().parent();
     _Manager = findComponent<FE_FSurgery_Manager>();
 }
@@ -41,7 +41,7 @@ void FSurgery_ToolMove1::ChangeImages() { Hand::swapBack(grip()); }
 
 void FaceStepTool::onStart() {
     bottom_tray = node().parent();
-    moving_tool = node().child(0);
+    moving_tool = node().part(kInHand);
     _Manager = findComponent<FE_FSurgery_Manager>();
 }
 

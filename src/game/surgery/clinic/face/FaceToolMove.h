@@ -6,6 +6,16 @@
 
 namespace game::Kelvora {
 
+/// What the face's steps reach on their targets by place: the mark that waits for the tool, the picture that the step
+/// shows in its stead, and the tweezer's gripping picture in the hand.
+inline constexpr Part kFaceMark{"mark", 0, {"Mark"}};
+inline constexpr Part kFaceMarkAfterPicture{"mark", 1, {"Mark"}};
+inline constexpr Part kTweezerMark{"mark", 2, {"TweezerMark"}};
+inline constexpr Part kCutGuide{"cut guide", 0, {"CutGuide"}};
+inline constexpr Part kPatchOnWound{"patch on the wound", 1, {"PatchOnWound"}};
+inline constexpr Part kSewn{"sewn stitch", 1, {"Sewn"}};
+inline constexpr Part kTweezerGrip{"gripping picture", 0, {"TweezerGrip"}};
+
 /// The drag of a face tool, beside its step script. Armed by the tray, a press shows the tool's picture in the hand
 /// and its hints, and switches its trigger box on; it follows the finger; let go off target, it glides home and the
 /// tray picture comes back. The step script does everything after a hit.
@@ -31,6 +41,7 @@ public:
 
 private:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand); }
     Grip grip() const;
 
     Hand hand_{*this, &FSurgery_ToolMove1::ChangeImages, kHand};
@@ -46,6 +57,7 @@ public:
 
 protected:
     void onStart() override;
+    void checkParts() const override { node().part(kInHand); }
     void onTriggerEnter(Collider& other) override;
     /// `other` is this tool's target.
     virtual bool isTarget(const Collider& other) const { return other.node().name() == targetName(); }

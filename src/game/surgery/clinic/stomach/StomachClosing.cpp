@@ -5,6 +5,8 @@
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 
+#include <ranges>
+
 namespace game::Kelvora {
 namespace {
 
@@ -30,7 +32,7 @@ void Stomach_Tweezer::onTriggerEnter(Collider& other) {
     const bool bloodCount = world().scenes.currentName() == "BloodCount";
     if (other.tag() != "TweezerCollideTag" || (!inStomach() && !bloodCount)) return;
     // Only its tips pick, and only once the hand tray has given them back.
-    auto& tips = node().child(0).get<Collider>();
+    auto& tips = node().part(kInHand).get<Collider>();
     if (!tips.isEnabled()) return;
     lock(node());
     if (inStomach()) forParticles = other.node().parent();
@@ -40,9 +42,9 @@ void Stomach_Tweezer::onTriggerEnter(Collider& other) {
     other.disable();
     other.node().get<Visual>().disable();
     other.node().setParent(node());
-    if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kTargetHint).find<Visual>()) hint->disable();
     tweezer_open->disable();
-    tweezer_open->node().child(other.node().name() == grip().first ? 0 : 1).show();
+    tweezer_open->node().part(other.node().name() == grip().first ? kFirstInTweezer : kOtherInTweezer).show();
     isCollided = true;
     _tray->BringTray();
     surgerySound().PlayBoneCollision();
@@ -74,7 +76,7 @@ void Stomach_HandTray::onTriggerEnter(Collider& other) {
     picture.parent()->get<Visual>().enable();
     picture.get<Visual>().disable();
     picture.hide();
-    node().child(held == names.heldFirst ? 0 : 1).show();
+    node().part(held == names.heldFirst ? kFirstOnTray : kOtherOnTray).show();
     node().get<Collider>().disable();
     after(0.5s, &Stomach_HandTray::TrayBack);
     after(1s, &Stomach_HandTray::EnableTweezer);
@@ -91,7 +93,7 @@ void Stomach_Glue::onTriggerEnter(Collider& other) {
     if (other.tag() != "GlueColliderTag") return;
     other.disable();
     other.node().get<Visual>().enable();
-    if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kGlueHint).find<Visual>()) hint->disable();
     surgerySound().PourMedicine();
     if (++total_glued < kSpots) return;
     finish(other.node());
@@ -102,13 +104,14 @@ void Stomach_Glue::StomachFadeIn() {
     lock(node());
     toolBack(0.2s);
     tween::fadeTo(stomach_full->node(), 1, {.time = 1s});
-    for (int spot = 0; spot < kSpots; ++spot) tween::fadeTo(glue_colliders->child(spot), 0, {.time = 1s});
+    for (const auto& spot : glue_colliders->children() | std::views::take(kSpots))
+        tween::fadeTo(*spot, 0, {.time = 1s});
     findComponent<SwitchScene>()->start(&SwitchScene::SwitchToCharScene, Seconds(1.1s));
 }
 
 void Stomach_Bandage::onTriggerEnter(Collider& other) {
     if (!isNamed(other, "BandageCollider")) return;
-    Node& hint = other.node().child(1);
+    Node& hint = other.node().part(kBandageHint);
     parkOn(other, {.at = {0.15F, -0.64F}}, false);
     hint.get<Visual>().disable();
     start(&Stomach_Bandage::BandageAnimation);

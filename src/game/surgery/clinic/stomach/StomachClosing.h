@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/clinic/stomach/StomachParts.h"
 #include "game/surgery/frame/StepTool.h"
 
 namespace game::Kelvora {
@@ -19,6 +20,7 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
+    void checkParts() const override { checkTargetsTagged("TweezerCollideTag", {kTargetHint}); }
     void onTriggerEnter(Collider& other) override;
 };
 
@@ -32,7 +34,7 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     void TrayBack() { tween::moveToX(node(), 5, {.time = 0.5s, .ease = Ease::InBack}); }
-    void EnableTweezer() { _tweezer->node().child(0).get<Collider>().enable(); }
+    void EnableTweezer() { _tweezer->node().part(kInHand).get<Collider>().enable(); }
 };
 
 /// The glue, drawn along the wound's spots; after the last one the belly closes over.
@@ -45,6 +47,9 @@ public:
     Required<Node> glue_colliders{"glue_colliders"};
 
 private:
+    void checkParts() const override {
+        for (const auto& spot : glue_colliders->children()) spot->part(kGlueHint);
+    }
     void onTriggerEnter(Collider& other) override;
     void StomachFadeIn();
 };
@@ -55,6 +60,7 @@ public:
     Required<Node> bandage{"bandage"};
 
 private:
+    void checkParts() const override { checkTargetsNamed("BandageCollider", {kBandageHint}); }
     void onTriggerEnter(Collider& other) override;
     Routine BandageAnimation();
 };

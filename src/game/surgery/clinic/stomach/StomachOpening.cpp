@@ -5,13 +5,15 @@
 #include "game/surgery/frame/Swabs.h"
 #include "game/surgery/frame/ToolsManager.h"
 
+#include <ranges>
+
 namespace game::Kelvora {
 
 void Stomach_Knife::onTriggerEnter(Collider& other) {
     if (other.tag() != "KnifeColliderTag") return;
     other.disable();
     other.node().get<Visual>().enable();
-    if (auto* marking = other.node().child(0).find<Visual>()) marking->disable();
+    if (auto* marking = other.node().part(kLineMarking).find<Visual>()) marking->disable();
     if (++cut_no < total_collision) return;
     lock(node());
     start(&Stomach_Knife::KnifeBack);
@@ -26,7 +28,8 @@ Routine Stomach_Knife::KnifeBack() {
     drag.tray_img->enable();
     drag.moving_tool->hide();
     tween::fadeTo(stomach_full->node(), 0, {.time = 1s});
-    for (int line = 0; line < total_collision; ++line) tween::fadeTo(knife_colliders->child(line), 0, {.time = 1s});
+    for (const auto& line : knife_colliders->children() | std::views::take(total_collision))
+        tween::fadeTo(*line, 0, {.time = 1s});
     toolsManager().ToolOut();
 }
 
@@ -75,7 +78,7 @@ void Stomach_Stick::onTriggerEnter(Collider& other) {
     leftDone = true;
     arm(*stick_inpos);
     node().position = returnPosition;
-    if (auto* hint = other.node().child(0).find<Visual>()) hint->disable();
+    if (auto* hint = other.node().part(kTargetHint).find<Visual>()) hint->disable();
     surgerySound().PlayCollisionSound();
     if (dragHint) dragHint->show();
 }
@@ -83,12 +86,12 @@ void Stomach_Stick::onTriggerEnter(Collider& other) {
 void Stomach_Laser::onTriggerEnter(Collider& other) {
     if (other.tag() != "LaserColliderTag") return;
     Once.fill(0);
-    current_insect = other.node().child(0).get<Visual>();
+    current_insect = other.node().part(kGerm).get<Visual>();
 }
 
 void Stomach_Laser::onTriggerStay(Collider& other) {
     if (other.tag() != "LaserColliderTag" || !other.isEnabled()) return;
-    current_insect = other.node().child(0).get<Visual>();
+    current_insect = other.node().part(kGerm).get<Visual>();
     if (!isCollided) {
         every(0.1s, 0.2s, &Stomach_Laser::StartBeamAnimation);
         every(0.1s, 0.2s, &Stomach_Laser::StartInsectAnimation);
@@ -100,7 +103,7 @@ void Stomach_Laser::onTriggerStay(Collider& other) {
     ++total_killed;
     other.disable();
     pause();
-    if (auto* mark = other.node().child(1).find<Visual>()) mark->disable();
+    if (auto* mark = other.node().part(kSoreSpot).find<Visual>()) mark->disable();
     finish(other.node());
     if (total_killed != total_collisions) return;
     lock(node());
@@ -137,11 +140,11 @@ Routine Stomach_Laser::InsectAnimation() {
 
 void Stomach_Sucker::onTriggerEnter(Collider& other) {
     if (!isNamed(other, "SuckerCollider")) return;
-    Node& hint = other.node().child(1);
+    Node& hint = other.node().part(kPuddleHint);
     parkOn(other, {.at = {0.38F, -1}}, false);
     hint.hide();
     if (auto* wobble = node().find<AngleTween>()) wobble->enable();
-    liquid = other.node().child(0);
+    liquid = other.node().part(kLiquid);
     tween::scaleTo(*liquid, 0, {.time = 2s, .ease = Ease::Linear, .delay = 0.5s});
     start(&Stomach_Sucker::BulgeAnimation);
 }
@@ -176,26 +179,28 @@ void Stomach_Cotton::onStart() {
     moving_tool->show();
 }
 
+Grip Stomach_Cotton::ballGrip() const {
+    return {.held = *moving_tool, .inHand = *moving_tool, .home = returnPosition, .homeAngle = 0, .hints = hints};
+}
+
 void Stomach_Cotton::takeUp() {
     node().scale = {1, 1};
+    hand_.take(ballGrip());
     moving_tool->scale = scale + Vec2(MyConstants::RESIZE_DIFF);
     moving_tool->setParent(*bottom_tray);
     canMove = true;
-    showHints(true);
-    tween::rotateTo(*moving_tool, -45, {.time = 0.25s, .delay = 0.1s});
+    tween::rotateTo(*moving_tool, kBallTurn, {.time = kGlideTime, .delay = kBallTurnDelay});
 }
 
 void Stomach_Cotton::onDrag() {
-    if (isArmed(node()) && canMove) moving_tool->setWorldPosition(world().pointer.worldPosition());
+    if (isArmed(node()) && canMove) Hand::follow(*moving_tool);
 }
 
 void Stomach_Cotton::onRelease() {
     if (!isArmed(node())) return;
+    // Home is in the tool's own units.
     moving_tool->setParent(node());
-    tween::moveTo(*moving_tool, returnPosition, {.time = kGlideTime});
-    tween::rotateTo(*moving_tool, 0, {.time = kGlideTime});
-    hand_.swapLater();
-    showHints(false);
+    hand_.letGo(ballGrip());
 }
 
 void Stomach_Cotton::ChangeImages() {
@@ -215,9 +220,7 @@ void Stomach_CottonCollision::onTriggerEnter(Collider& other) {
 }
 
 Routine Stomach_CottonCollision::CottonBack() {
-    node().setParent(*tray_cotton);
-    tween::moveTo(node(), returnPosition, {.time = 0.25s});
-    tween::rotateTo(node(), 0, {.time = 0.25s});
+    hand_.bringHome({.held = node(), .inHand = node(), .home = returnPosition, .homeAngle = 0}, *tray_cotton);
     co_await wait(0.5s);
     ToolsManager::instance->ToolOut();
 }

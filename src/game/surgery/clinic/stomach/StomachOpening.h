@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/surgery/clinic/stomach/StomachParts.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/Swabs.h"
 
@@ -14,6 +15,9 @@ public:
     Required<Node> knife_colliders{"knife_colliders"};
 
 private:
+    void checkParts() const override {
+        for (const auto& line : knife_colliders->children()) line->part(kLineMarking);
+    }
     void onTriggerEnter(Collider& other) override;
     Routine KnifeBack();
 };
@@ -34,6 +38,10 @@ private:
     void onStart() override;
     void takeUp() override;
     void onRelease() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        for (const Ref<Collider>& tissue : colliders) tissue->node().part(kTargetHint);
+    }
     void onTriggerEnter(Collider& other) override;
     int due() const { return leftDone ? 1 : 0; }
     /// Its hints are the sides' own, and it goes home without turning.
@@ -54,6 +62,7 @@ public:
     RubBar Once;
 
 private:
+    void checkParts() const override { checkTargetsTagged("LaserColliderTag", {kGerm, kSoreSpot}); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
@@ -74,6 +83,7 @@ public:
     Ref<Node> liquid;
 
 private:
+    void checkParts() const override { checkTargetsNamed("SuckerCollider", {kLiquid, kPuddleHint}); }
     void onTriggerEnter(Collider& other) override;
     Routine BulgeAnimation();
 };
@@ -81,11 +91,17 @@ private:
 /// The cotton: its ball is rubbed over the dirty spots until each has faded away.
 class Stomach_Cotton : public TrayDrag {
 private:
+    /// Taken up, the ball leans into the rub a moment after it leaves the tray.
+    static constexpr float kBallTurn = -45;
+    static constexpr Seconds kBallTurnDelay = 0.1s;
+
     void onStart() override;
     void takeUp() override;
     void onDrag() override;
     void onRelease() override;
     void ChangeImages() override;
+    /// The hand holds the ball, which stays shown in the tray; the tray picture stays on too.
+    Grip ballGrip() const;
 };
 
 class Stomach_CottonCollision : public Script {
@@ -99,6 +115,9 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     Routine CottonBack();
+
+    /// Brings the ball home after the last spot; the tray tool swaps nothing then.
+    Hand hand_{*this, TrayDrag::kHand};
 };
 
 } // namespace game::Kelvora

@@ -46,14 +46,14 @@ void Thorat_Injection::onTriggerEnter(Collider& other) {
     lock(node());
     Node& spot = other.node();
     moving_tool->setParent(spot);
-    inj_obj = spot.child(0);
+    inj_obj = spot.part(kSwelling);
     pictureBox().enable();
     arm(*moving_tool);
     node().position = returnPosition;
     const Pose pose = injectionPose(spot);
     tween::moveTo(*moving_tool, pose.at, {.time = pose.time});
     tween::rotateTo(*moving_tool, *pose.angle, {.time = pose.turnTime, .space = Space::World});
-    if (auto* hint = spot.child(1).find<Visual>()) hint->disable();
+    if (auto* hint = spot.part(kSwellingRing).find<Visual>()) hint->disable();
     showHints(false);
     if (pressHint) pressHint->show();
 }
@@ -93,8 +93,10 @@ Routine Thorat_InjectionClick::InjectionBack() {
     Thorat_Injection& tray = injection();
     park(node(), tray.node(), {.at = {0, 0}, .angle = 0});
     co_await wait(0.25s);
+    const bool spent = current_collision == kSpots;
+    if (spent && tray.spentTrayPicture) tray.node().get<Sprite>().picture = tray.spentTrayPicture;
     if (tray.tray_img) tray.tray_img->enable();
-    if (current_collision == kSpots) {
+    if (spent) {
         ToolsManager::instance->ToolOut();
     } else {
         arm(tray.node());

@@ -4,12 +4,18 @@
 
 namespace game::Kelvora {
 
+/// A swollen spot of the throat: its swelling, which the injection shrinks, and its ring.
+inline constexpr Part kSwelling{"swelling", 0, {"Swelling"}};
+inline constexpr Part kSwellingRing{"ring", 1, {"Ring"}};
+
 /// The throat's syringe in the tray. It carries its own drag: taken to a swollen spot, it leaves its syringe picture
 /// there, ready for a tap, and goes back to its place in the tray.
 class Thorat_Injection : public TrayDrag {
 public:
     Ref<Node> inj_obj;
     Ref<Node> pressHint;
+    /// The tray picture once both spots are done, so that the tray takes away an empty syringe.
+    Picture spentTrayPicture;
 
     void ChangeImages() override;
     /// The syringe picture, which takes the tap once it is parked.
@@ -19,6 +25,10 @@ private:
     void onStart() override;
     void takeUp() override;
     void letGo() override;
+    void checkParts() const override {
+        TrayDrag::checkParts();
+        checkTargetsTagged("InjectionColliderTag", {kSwelling, kSwellingRing});
+    }
     void onTriggerEnter(Collider& other) override;
 };
 
