@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Part.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,10 @@ public:
     Node& addChild(std::string name, Vec2 at = {0, 0});
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
+    /// The first `count` children, or all of them if there are fewer: the ones a script numbers itself.
+    std::span<const std::unique_ptr<Node>> firstChildren(int count) const {
+        return std::span(children_).first(std::min(children_.size(), static_cast<std::size_t>(std::max(count, 0))));
+    }
     Node& child(int index) const;
     /// The child that is that part of it: there, and named as the part says, or a SceneError that names both.
     Node& part(const Part& part) const;

@@ -156,7 +156,7 @@ struct Drawing {
 
 struct Window::Parts {
     Parts(WindowOptions windowOptions, std::filesystem::path assetFolder)
-        : heap(), options(std::move(windowOptions)), assets(std::move(assetFolder)),
+        : options(std::move(windowOptions)), assets(std::move(assetFolder)),
           video(chooseVideo(options), "there is no display to open a window on"), window(openWindow(options)),
           decoderReady(startDecoding()) {}
 

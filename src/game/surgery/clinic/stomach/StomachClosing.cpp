@@ -5,8 +5,6 @@
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/ToolsManager.h"
 
-#include <ranges>
-
 namespace game::Kelvora {
 namespace {
 
@@ -104,8 +102,7 @@ void Stomach_Glue::StomachFadeIn() {
     lock(node());
     toolBack(0.2s);
     tween::fadeTo(stomach_full->node(), 1, {.time = 1s});
-    for (const auto& spot : glue_colliders->children() | std::views::take(kSpots))
-        tween::fadeTo(*spot, 0, {.time = 1s});
+    for (const auto& spot : glue_colliders->firstChildren(kSpots)) tween::fadeTo(*spot, 0, {.time = 1s});
     findComponent<SwitchScene>()->start(&SwitchScene::SwitchToCharScene, Seconds(1.1s));
 }
 

@@ -5,8 +5,6 @@
 #include "game/surgery/frame/Swabs.h"
 #include "game/surgery/frame/ToolsManager.h"
 
-#include <ranges>
-
 namespace game::Kelvora {
 
 void Stomach_Knife::onTriggerEnter(Collider& other) {
@@ -28,8 +26,7 @@ Routine Stomach_Knife::KnifeBack() {
     drag.tray_img->enable();
     drag.moving_tool->hide();
     tween::fadeTo(stomach_full->node(), 0, {.time = 1s});
-    for (const auto& line : knife_colliders->children() | std::views::take(total_collision))
-        tween::fadeTo(*line, 0, {.time = 1s});
+    for (const auto& line : knife_colliders->firstChildren(total_collision)) tween::fadeTo(*line, 0, {.time = 1s});
     toolsManager().ToolOut();
 }
 
