@@ -43,6 +43,7 @@ void Node::setShown(bool shown) {
     if (shown_ == shown) return;
     shown_ = shown;
     refreshActivity();
+    if (picturesOnlyWhileShown) world().scenes.picturesChanged();
 }
 
 void Node::destroy() {

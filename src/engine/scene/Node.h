@@ -24,6 +24,9 @@ public:
     std::string tag{kUntagged};
     /// A body also hears of the trigger contacts of its descendants.
     bool isBody = false;
+    /// While it is hidden, the pictures that only it and its descendants hold are not loaded: for a large view that
+    /// the scene swaps in behind a cover, so that the view out of sight takes no memory.
+    bool picturesOnlyWhileShown = false;
 
     const std::string& name() const { return name_; }
     std::string path() const;
