@@ -18,6 +18,9 @@ constexpr float kDragHandTilt = 24;
 
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
+    // Each view is swapped in behind a cover that hides the whole screen, so the one out of sight can give its
+    // pictures back and the other load while the screen is covered.
+    view.picturesOnlyWhileShown = true;
     view.setShown(shown);
     return view;
 }
