@@ -2,6 +2,7 @@
 
 #include "engine/draw/FrameAnimation.h"
 #include "engine/draw/Image.h"
+#include "engine/script/LoadsAhead.h"
 #include "fixtures/Fixtures.h"
 
 #include <algorithm>
@@ -25,12 +26,12 @@ protected:
             root.addChild("Room").add<Sprite>(Picture(kRoom));
             root.addChild("Button").add<Sprite>(Picture(kShared));
             closeUp = &root.addChild("CloseUp");
-            closeUp->picturesOnlyWhileShown = true;
+            closeUp->setPicturesOnlyWhileShown(true);
             closeUp->hide();
             closeUp->addChild("Picture").add<Sprite>(Picture(kCloseUp));
             Node& inner = closeUp->addChild("Inner");
             // Put away twice over, its holds still count once.
-            inner.picturesOnlyWhileShown = true;
+            inner.setPicturesOnlyWhileShown(true);
             inner.hide();
             Node& animated = inner.addChild("Animated");
             animated.add<Sprite>(Picture(kShared));
@@ -70,6 +71,21 @@ TEST_F(PicturesInUse, AViewPutAwayHoldsNoneOfItsOwnPicturesAndShowingItAsksAgain
 TEST_F(PicturesInUse, APictureAScriptHoldsStaysInUseThoughOnlyAHiddenViewShowsIt) {
     const Picture held(kCloseUp);
     EXPECT_TRUE(has(world().scenes.picturesInUse(), kCloseUp));
+}
+
+TEST_F(PicturesInUse, AViewThatFollowsAPopupIsLoadedAsThePopupShowsAndStaysPutAway) {
+    Node& popup = world().tree.root().addChild("Popup");
+    popup.hide();
+    popup.add<LoadsAhead>().view = *closeUp;
+    step();
+    EXPECT_FALSE(has(world().scenes.picturesInUse(), kCloseUp));
+
+    const int changes = world().scenes.pictureChanges();
+    popup.show();
+    step();
+    EXPECT_GT(world().scenes.pictureChanges(), changes);
+    EXPECT_TRUE(has(world().scenes.picturesInUse(), kCloseUp));
+    EXPECT_FALSE(closeUp->isShown());
 }
 
 } // namespace

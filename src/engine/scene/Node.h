@@ -24,9 +24,6 @@ public:
     std::string tag{kUntagged};
     /// A body also hears of the trigger contacts of its descendants.
     bool isBody = false;
-    /// While it is hidden, the pictures that only it and its descendants hold are not loaded: for a large view that
-    /// the scene swaps in behind a cover, so that the view out of sight takes no memory.
-    bool picturesOnlyWhileShown = false;
 
     const std::string& name() const { return name_; }
     std::string path() const;
@@ -46,6 +43,11 @@ public:
     void setShown(bool shown);
     void show() { setShown(true); }
     void hide() { setShown(false); }
+
+    /// While it is hidden, the pictures that only it and its descendants hold are not loaded: for a large view that
+    /// the scene swaps in behind a cover, so that the view out of sight takes no memory.
+    bool picturesOnlyWhileShown() const { return picturesOnlyWhileShown_; }
+    void setPicturesOnlyWhileShown(bool onlyWhileShown);
 
     /// Stops it and its descendants at once and frees them at the end of the frame.
     void destroy();
@@ -154,6 +156,7 @@ private:
     bool shown_ = true;
     bool active_ = true;
     bool destroyed_ = false;
+    bool picturesOnlyWhileShown_ = false;
 };
 
 } // namespace engine
