@@ -296,7 +296,9 @@ Json measurePlay(Vec2 screen, const std::vector<int>& only, int rounds) {
             Listener listener;
             app::Game game(listener.host(), {.size = screen, .seed = static_cast<std::uint32_t>(round + 1)});
             Player player(game, {}, nullptr);
-            // The splash, which the game loads as it starts, is a change of scene like any other for the window.
+            // As the game starts in its window: the first game's splash is decoded while the window opens, which the
+            // time to the first picture measures; after that the splash is a change of scene like any other.
+            window.startDrawing(listener.host().catalog.pictures.inUse());
             int loads = 0;
             int frame = 0;
             int settling = 0;

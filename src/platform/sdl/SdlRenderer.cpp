@@ -3,6 +3,7 @@
 #include "engine/draw/Visual.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -41,7 +42,11 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const SDL_Vertex& first = vertices.front();
-    // Whichever way the picture is mirrored, a step of one texel is one of a pixel.
+    // Whichever way the picture is mirrored, a step of one texel is one of a pixel. Its direction is read over the
+    // widest span, where rounding weighs least: over a thin band it can be off by enough to move the texels' grid
+    // by a hundredth of a pixel at the far side of the picture.
+    float widestX = 0;
+    float widestY = 0;
     float stepX = 0;
     float stepY = 0;
     for (const SDL_Vertex& vertex : vertices) {
@@ -49,18 +54,50 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
         const float acrossY = (vertex.tex_coord.y - first.tex_coord.y) * static_cast<float>(height);
         const float movedX = vertex.position.x - first.position.x;
         const float movedY = vertex.position.y - first.position.y;
-        if (stepX == 0 && std::abs(acrossX) > kPixelSlack) stepX = movedX / acrossX;
-        if (stepY == 0 && std::abs(acrossY) > kPixelSlack) stepY = movedY / acrossY;
+        if (std::abs(acrossX) > std::max(widestX, kPixelSlack)) widestX = std::abs(acrossX), stepX = movedX / acrossX;
+        if (std::abs(acrossY) > std::max(widestY, kPixelSlack)) widestY = std::abs(acrossY), stepY = movedY / acrossY;
         if (std::abs(std::abs(movedX) - std::abs(acrossX)) > kPixelSlack ||
             std::abs(std::abs(movedY) - std::abs(acrossY)) > kPixelSlack)
             return false;
     }
     const bool upright = std::abs(std::abs(stepX) - 1) < kPixelSlack && std::abs(std::abs(stepY) - 1) < kPixelSlack;
-    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * stepX) &&
-           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * stepY);
+    // Every corner lies as many pixels from the first as texels, so only the step's direction is left to apply.
+    const float towardsX = std::copysign(1.F, stepX);
+    const float towardsY = std::copysign(1.F, stepY);
+    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * towardsX) &&
+           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * towardsY);
 }
 
+/// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
+constexpr int kWarmUpSide = 3;
+
 } // namespace
+
+void SdlRenderer::warmUp() {
+    const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kWarmUpSide, kWarmUpSide, 32, SDL_PIXELFORMAT_RGBA32));
+    const Texture texture(pixels ? SDL_CreateTextureFromSurface(&renderer_, pixels.get()) : nullptr);
+    if (!texture) return;
+    constexpr auto kSide = static_cast<float>(kWarmUpSide);
+    const std::array<SDL_Vertex, 3> triangle{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                              {{kSide, 0}, {255, 255, 255, 255}, {1, 0}},
+                                              {{0, kSide}, {255, 255, 255, 255}, {0, 1}}}};
+    // Each way of filling is prepared apart for a frame that is clipped and one that is not.
+    const SDL_Rect clip{0, 0, kWarmUpSide, kWarmUpSide};
+    for (const SDL_Rect* clipped : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
+        SDL_RenderSetClipRect(&renderer_, clipped);
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
+            for (const SDL_ScaleMode sampling : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+                SDL_SetTextureBlendMode(texture.get(), blend);
+                SDL_SetTextureScaleMode(texture.get(), sampling);
+                SDL_RenderGeometry(&renderer_, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
+            }
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&renderer_, nullptr, triangle.data(), triangle.size(), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    // What it drew is cleared by the first frame, which is the first that is shown.
+    SDL_RenderFlush(&renderer_);
+}
 
 void SdlRenderer::begin(const View& view) {
     view_ = view;

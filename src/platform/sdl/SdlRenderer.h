@@ -15,6 +15,9 @@ public:
     void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
     /// Pictures of the first scene, decoded before the renderer was ready.
     void adopt(std::unique_ptr<DecodeBatch> early) { textures_.adopt(std::move(early)); }
+    /// Fills a few pixels in each of the ways that frames fill them, which a renderer without a graphics card
+    /// prepares on first use: done while the first pictures decode, it is not done in the first frame.
+    void warmUp();
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
     void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,

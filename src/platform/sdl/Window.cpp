@@ -146,6 +146,7 @@ struct Drawing {
         : early(decodeEarly(window, firstPictures)), surface(openRenderer(window, options)),
           renderer(*surface, assets / "type/Quicksand-Bold.ttf") {
         renderer.adopt(std::move(early));
+        renderer.warmUp();
     }
 
     std::unique_ptr<DecodeBatch> early;

@@ -38,6 +38,19 @@ TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
         SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
         EXPECT_EQ(sampled, placing.sampled) << placing.what;
     }
+    // A picture drawn in bands around what covers it: each thin band lies texel on pixel as the whole does, however far
+    // from the picture's edge, and though its edges lie between pixels as those of covers do.
+    const engine::Rect& whole = room.bounds;
+    for (float from = 0.5F; from < whole.size().y - 4; from += 97) {
+        const engine::Rect band{{whole.min.x, whole.min.y + from}, {whole.max.x, whole.min.y + from + 3}};
+        const engine::Rect uv{(band.min - whole.min) / whole.size(), (band.max - whole.min) / whole.size()};
+        renderer.drawTriangles(&room,
+                               engine::quadVertices(engine::makeAffine({0, 0}, 0, {1, 1}), band, engine::kWhite, uv),
+                               engine::Blend::Normal);
+        SDL_ScaleMode sampled{};
+        SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
+        EXPECT_EQ(sampled, SDL_ScaleModeNearest) << "a band " << from << " units up";
+    }
 }
 
 } // namespace
