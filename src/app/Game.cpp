@@ -34,8 +34,8 @@ void Game::step(engine::Seconds frameTime) {
 }
 
 void Game::draw(engine::Renderer& renderer) {
-    if (std::exchange(preparedLoad_, world_.scenes.loadCount()) != world_.scenes.loadCount())
-        renderer.prepare(world_.host.catalog.pictures.inUse());
+    if (std::exchange(preparedPictures_, world_.scenes.pictureChanges()) != world_.scenes.pictureChanges())
+        renderer.prepare(world_.scenes.picturesInUse());
     engine::drawTree(world_.tree, world_.view, renderer);
     world_.host.services.overlay.draw(renderer, world_.view);
 }

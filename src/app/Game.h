@@ -19,7 +19,7 @@ public:
 private:
     engine::World world_;
     std::string sceneAfterSplash_;
-    int preparedLoad_ = 0;
+    int preparedPictures_ = 0;
 };
 
 } // namespace app

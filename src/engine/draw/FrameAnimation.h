@@ -15,6 +15,11 @@ public:
     Seconds frameLength;
     bool loop;
 
+    void addPictures(std::vector<const PictureInfo*>& held) const override {
+        for (const Picture& frame : frames)
+            if (frame) held.push_back(frame.info());
+    }
+
 private:
     void onEnable() override { elapsed_ = 0; }
     void onAnimate() override;

@@ -36,6 +36,9 @@ public:
     bool hides(const Affine& toCanvas, const Rect& area) const override;
     void addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const override;
     std::optional<Rect> touchRect() const override;
+    void addPictures(std::vector<const PictureInfo*>& held) const override {
+        if (picture) held.push_back(picture.info());
+    }
 
 private:
     /// What is drawn of the picture, in fractions of its bounds from the bottom left: what its fill shows, less

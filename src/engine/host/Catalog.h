@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -71,10 +72,14 @@ public:
         return found;
     }
 
-    std::vector<const Info*> inUse() const {
+    /// Those that someone holds, beyond the holds that `setAside` counts for each: a picture held only by what is
+    /// put away is not needed.
+    std::vector<const Info*> inUse(const std::unordered_map<const Info*, long>& setAside = {}) const {
         std::vector<const Info*> used;
-        for (const auto& [name, entry] : entries_)
-            if (entry.use_count() > 1) used.push_back(entry.get());
+        for (const auto& [name, entry] : entries_) {
+            const auto aside = setAside.find(entry.get());
+            if (entry.use_count() - 1 > (aside == setAside.end() ? 0 : aside->second)) used.push_back(entry.get());
+        }
         return used;
     }
 

@@ -37,7 +37,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    /// Loads these pictures and frees all others.
+    /// Loads these pictures and frees all others: asked at each scene load and again whenever a scene puts a view
+    /// away or brings it back.
     virtual void prepare(std::span<const PictureInfo* const> pictures) = 0;
     /// Clears the screen to the colour of the bars.
     virtual void begin(const View& view) = 0;

@@ -4,10 +4,12 @@
 #include "engine/core/SceneError.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Node;
+struct PictureInfo;
 
 /// Something attached to a node: a picture, a trigger box, a sound source, a script.
 class Component : public Object {
@@ -17,6 +19,8 @@ public:
     enum class Role { Other, Visual, Canvas, Clip };
 
     virtual Role role() const { return Role::Other; }
+    /// Adds a hold for each picture that it keeps, so that the scene knows what a part of it put away holds.
+    virtual void addPictures(std::vector<const PictureInfo*>& /*held*/) const {}
 
     Node& node() const { return *node_; }
     const std::string& name() const;

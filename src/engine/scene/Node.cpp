@@ -43,6 +43,13 @@ void Node::setShown(bool shown) {
     if (shown_ == shown) return;
     shown_ = shown;
     refreshActivity();
+    if (picturesOnlyWhileShown_) world().scenes.picturesChanged();
+}
+
+void Node::setPicturesOnlyWhileShown(bool onlyWhileShown) {
+    if (picturesOnlyWhileShown_ == onlyWhileShown) return;
+    picturesOnlyWhileShown_ = onlyWhileShown;
+    if (!shown_) world().scenes.picturesChanged();
 }
 
 void Node::destroy() {

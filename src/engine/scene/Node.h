@@ -46,6 +46,11 @@ public:
     void show() { setShown(true); }
     void hide() { setShown(false); }
 
+    /// While it is hidden, the pictures that only it and its descendants hold are not loaded: for a large view that
+    /// the scene swaps in behind a cover, so that the view out of sight takes no memory.
+    bool picturesOnlyWhileShown() const { return picturesOnlyWhileShown_; }
+    void setPicturesOnlyWhileShown(bool onlyWhileShown);
+
     /// Stops it and its descendants at once and frees them at the end of the frame.
     void destroy();
     bool isDestroyed() const { return destroyed_; }
@@ -157,6 +162,7 @@ private:
     bool shown_ = true;
     bool active_ = true;
     bool destroyed_ = false;
+    bool picturesOnlyWhileShown_ = false;
 };
 
 } // namespace engine

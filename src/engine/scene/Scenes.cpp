@@ -22,6 +22,7 @@ void Scenes::load(int buildIndex) {
 
 void Scenes::preload(std::string_view prefix) {
     for (auto& picture : world().host.catalog.pictures.startingWith(prefix)) preloaded_.push_back(std::move(picture));
+    picturesChanged();
 }
 
 void Scenes::loadRequested() {
@@ -44,6 +45,29 @@ void Scenes::loadRequested() {
         }
     });
     w.host.mixer.prepare(w.host.catalog.clips.inUse());
+}
+
+namespace {
+
+/// Adds the holds of the pictures in the views that are put away under `node`, each once.
+void addSetAside(const Node& node, bool putAway, std::vector<const PictureInfo*>& held) {
+    putAway = putAway || (node.picturesOnlyWhileShown() && !node.isActive());
+    if (putAway)
+        for (const auto& component : node.components())
+            if (!component->isRemoved()) component->addPictures(held);
+    for (const auto& child : node.children())
+        if (!child->isDestroyed()) addSetAside(*child, putAway, held);
+}
+
+} // namespace
+
+std::vector<const PictureInfo*> Scenes::picturesInUse() const {
+    World& w = world();
+    std::vector<const PictureInfo*> held;
+    addSetAside(w.tree.root(), false, held);
+    std::unordered_map<const PictureInfo*, long> setAside;
+    for (const PictureInfo* picture : held) ++setAside[picture];
+    return w.host.catalog.pictures.inUse(setAside);
 }
 
 } // namespace engine

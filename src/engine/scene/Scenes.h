@@ -40,12 +40,20 @@ public:
 
     void loadRequested();
 
+    /// Counts the changes to the pictures that the scene needs: each scene load, and each change within a scene.
+    int pictureChanges() const { return loadCount_ + pictureChanges_; }
+    /// What holds pictures has changed in a way that the count of holds can't show, such as a view put away.
+    void picturesChanged() { ++pictureChanges_; }
+    /// The pictures that the scene needs now: all that are held, less those held only by hidden views.
+    std::vector<const PictureInfo*> picturesInUse() const;
+
 private:
     SceneList list_;
     const SceneEntry* requested_ = nullptr;
     std::string currentName_;
     std::vector<std::shared_ptr<const PictureInfo>> preloaded_;
     int loadCount_ = 0;
+    int pictureChanges_ = 0;
 };
 
 } // namespace engine

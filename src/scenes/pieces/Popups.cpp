@@ -1,5 +1,6 @@
 #include "scenes/pieces/Popups.h"
 
+#include "engine/script/LoadsAhead.h"
 #include "game/shell/decor/SmallAnimations.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Motion.h"
@@ -57,9 +58,17 @@ WellDonePanel addWellDonePanel(Node& parent, const std::string& picture) {
     return {animation, panel, next, addIdleEffect(root, "Confetti", {0, 0}, confetti())};
 }
 
+Node& addLoadingAfter(const WellDonePanel& ending, Node& canvas, Seconds fillTime) {
+    Node& loading = addLoadingPanel(canvas, fillTime);
+    // Its backdrop fills the screen, and it can show only once the level is done: it is loaded as the popup opens.
+    loading.setPicturesOnlyWhileShown(true);
+    ending.panel.add<LoadsAhead>().view = loading;
+    return loading;
+}
+
 WellDone& addLevelListEnding(const WellDonePanel& ending, Node& canvas) {
     auto& wellDone = ending.panel.add<WellDone>();
-    wellDone.LoadingGO = addLoadingPanel(canvas, 0.5s);
+    wellDone.LoadingGO = addLoadingAfter(ending, canvas, 0.5s);
     ending.next.onClick(wellDone, &WellDone::NextLevel);
     return wellDone;
 }

@@ -54,6 +54,8 @@ Kelvora::RatePopup& addRatePopup(Node& parent);
 
 /// Hidden. It covers the screen and takes every touch.
 Node& addLoadingPanel(Node& parent, Seconds fillTime = 3.8s);
+/// The same for a level's end, that shows only after its well-done popup and is loaded as that opens.
+Node& addLoadingAfter(const WellDonePanel& ending, Node& canvas, Seconds fillTime = 3.8s);
 /// The loading panel's pictures alone. Returns the empty pulse line, for a script to fill.
 Image& addLoadingPictures(Node& parent);
 

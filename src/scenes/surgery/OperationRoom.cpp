@@ -18,6 +18,9 @@ constexpr float kDragHandTilt = 24;
 
 Node& addView(Node& root, std::string name, bool shown) {
     Node& view = root.addChild(std::move(name));
+    // Each view is swapped in behind a cover that hides the whole screen, so the one out of sight can give its
+    // pictures back and the other load while the screen is covered.
+    view.setPicturesOnlyWhileShown(true);
     view.setShown(shown);
     return view;
 }
@@ -27,7 +30,7 @@ void addWellDone(OperationRoom& room, Node& canvas, const OperationLook& look) {
     if (Kelvora::OperationRoute::takeHubVisit()) {
         auto& done = panel.panel.add<Kelvora::OperationWellDone>();
         done.patient = look.patient;
-        done.LoadingGO = addLoadingPanel(canvas);
+        done.LoadingGO = addLoadingAfter(panel, canvas);
         panel.next.onClick(done, &Kelvora::OperationWellDone::DoneClick);
     } else {
         addLevelListEnding(panel, canvas);

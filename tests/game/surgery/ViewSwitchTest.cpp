@@ -1,0 +1,94 @@
+// A view of an operation gives its pictures back while it is out of sight, and the swap that changes them is never
+// seen.
+
+#include "fixtures/Fixtures.h"
+#include "game/surgery/frame/SwitchScene.h"
+
+#include <set>
+
+namespace support {
+namespace {
+
+using game::Kelvora::SwitchScene;
+
+/// Notes what the game asks to have loaded and what each frame draws.
+struct LoadWatch : Renderer {
+    std::set<const PictureInfo*> loaded;
+    std::set<const PictureInfo*> drawn;
+    int prepares = 0;
+
+    void prepare(std::span<const PictureInfo* const> pictures) override {
+        loaded = {pictures.begin(), pictures.end()};
+        ++prepares;
+    }
+    void begin(const View& /*view*/) override { drawn.clear(); }
+    void setClip(const Rect& /*canvasRect*/) override {}
+    void drawTriangles(const PictureInfo* picture, std::span<const Vertex> /*vertices*/, Blend /*blend*/) override {
+        if (picture) drawn.insert(picture);
+    }
+    void drawText(const std::string& /*text*/, const TextStyle& /*style*/, Colour /*colour*/,
+                  const Affine& /*toCanvas*/) override {}
+};
+
+struct Switch {
+    std::string scene;
+    std::string name;
+    Routine (SwitchScene::*to)(Seconds);
+    Routine (SwitchScene::*back)();
+};
+
+class ViewSwitch : public RealGame, public testing::WithParamInterface<Switch> {
+protected:
+    LoadWatch watch;
+    /// What the frames drew while each list was the renderer's.
+    std::vector<std::set<const PictureInfo*>> drawnUnder{1};
+
+    /// Draws each frame for that long, checking that it draws only what it asked to have loaded, and that the frame
+    /// in which the list changes draws nothing that either list leaves out: the screen is covered.
+    void drawFor(Seconds time) {
+        for (int frame = 0; frame < static_cast<int>(time.count() * 60); ++frame) {
+            step();
+            const std::set<const PictureInfo*> before = watch.loaded;
+            const int prepares = watch.prepares;
+            game->draw(watch);
+            if (watch.prepares != prepares) drawnUnder.emplace_back();
+            for (const PictureInfo* picture : watch.drawn) {
+                EXPECT_TRUE(watch.loaded.contains(picture)) << picture->name << " drawn before it was asked for";
+                if (prepares > 0 && watch.prepares != prepares) {
+                    EXPECT_TRUE(before.contains(picture)) << picture->name << " shows in the frame of the swap";
+                }
+                drawnUnder.back().insert(picture);
+            }
+        }
+    }
+};
+
+TEST_P(ViewSwitch, TheViewOutOfSightIsNotLoadedAndTheSwapHappensUnderCover) {
+    const Switch& change = GetParam();
+    open(change.scene);
+    drawFor(0.5s);
+    const std::set<const PictureInfo*> character = watch.loaded;
+    the<SwitchScene>().start(change.to, Seconds(0));
+    drawFor(3s);
+    const std::set<const PictureInfo*> zoom = watch.loaded;
+    ASSERT_GE(drawnUnder.size(), 3U) << "the list did not change at the swap";
+    the<SwitchScene>().start(change.back);
+    drawFor(3s);
+
+    // Each view's own pictures are loaded only while it is on show.
+    const auto only = [](const std::set<const PictureInfo*>& one, const std::set<const PictureInfo*>& other) {
+        return std::ranges::count_if(one, [&other](const PictureInfo* picture) { return !other.contains(picture); });
+    };
+    EXPECT_GT(only(character, zoom), 0) << "the character view kept all its pictures behind the close-up";
+    EXPECT_GT(only(zoom, character), 0);
+    EXPECT_EQ(watch.loaded, character) << "back in the character view, it holds what it held at the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ViewSwitch,
+    testing::Values(Switch{"Eye", "eye", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E},
+                    Switch{"Throat", "throat", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace support
