@@ -1,5 +1,6 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -15,6 +16,9 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// An outline is the text stamped this many times round a circle.
 constexpr int kOutlineStamps = 16;
 
+/// The columns of a row of pixels that are not wholly clear: from, to (one past).
+using InkedSpan = std::pair<int, int>;
+
 /// The text's own pixels, in `kFormat`, stamped round a circle of `reach` pixels, in white, as the stamps would lie
 /// over each other.
 Surface outlineOf(const SDL_Surface& text, int reach) {
@@ -22,7 +26,23 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
     if (!outline) return {};
     std::array<float, 256> clearOf{};
     for (std::size_t alpha = 0; alpha < clearOf.size(); ++alpha) clearOf[alpha] = 1 - static_cast<float>(alpha) / 255;
-    // How much of each pixel the stamps leave clear, multiplied over them all.
+    // How much of each of the text's pixels it leaves clear, read once rather than once for every stamp; and on each
+    // row the span that holds ink. Type leaves most of its box clear, and a clear pixel leaves what it is stamped on
+    // as it is, so only the spans are stamped: the products come out the same to the last bit.
+    std::vector<float> textClear(static_cast<std::size_t>(text.w) * text.h, 1);
+    std::vector<InkedSpan> inked(static_cast<std::size_t>(text.h), {0, 0});
+    for (int y = 0; y < text.h; ++y) {
+        const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
+        const auto isInk = [](Uint32 pixel) { return (pixel >> 24U) != 0; };
+        const auto* first = std::find_if(from, from + text.w, isInk);
+        if (first == from + text.w) continue;
+        const auto last = std::find_if(std::reverse_iterator(from + text.w), std::reverse_iterator(first), isInk);
+        InkedSpan& span = inked[static_cast<std::size_t>(y)];
+        span = {static_cast<int>(first - from), static_cast<int>(last.base() - from)};
+        float* to = textClear.data() + std::ptrdiff_t{y} * text.w;
+        for (int x = span.first; x < span.second; ++x) to[x] = clearOf[from[x] >> 24U];
+    }
+    // How much of each pixel the stamps leave clear, multiplied over them all, in the order of the stamps.
     std::vector<float> clear(static_cast<std::size_t>(outline->w) * outline->h, 1);
     for (int i = 0; i < kOutlineStamps; ++i) {
         const engine::Vec2 offset =
@@ -30,16 +50,18 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
         const int left = reach + static_cast<int>(std::lround(offset.x));
         const int top = reach + static_cast<int>(std::lround(-offset.y));
         for (int y = 0; y < text.h; ++y) {
-            const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
+            const auto [begin, end] = inked[static_cast<std::size_t>(y)];
+            const float* from = textClear.data() + std::ptrdiff_t{y} * text.w;
             float* to = clear.data() + std::ptrdiff_t{y + top} * outline->w + left;
-            for (int x = 0; x < text.w; ++x) to[x] *= clearOf[from[x] >> 24U];
+            for (int x = begin; x < end; ++x) to[x] *= from[x];
         }
     }
     for (int y = 0; y < outline->h; ++y) {
         auto* row = static_cast<Uint32*>(outline->pixels) + std::ptrdiff_t{y} * outline->pitch / 4;
         const float* from = clear.data() + std::ptrdiff_t{y} * outline->w;
         for (int x = 0; x < outline->w; ++x)
-            row[x] = (static_cast<Uint32>(std::lround((1 - from[x]) * 255)) << 24U) | 0xffffffU;
+            row[x] =
+                from[x] == 1 ? 0xffffffU : (static_cast<Uint32>(std::lround((1 - from[x]) * 255)) << 24U) | 0xffffffU;
     }
     return outline;
 }
