@@ -135,14 +135,18 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
     submit(texture, vertices, !solid);
 }
 
-void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
+TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) const {
     // The size at which it is set ignores popping and pulsing, which would set it anew in every frame.
     const float nominal = view_.pixelsPerUnit() * kTextOversampling / (style.inWorldUnits ? view_.worldPerUnit() : 1);
     const int pixelSize = std::max(1, rounded(style.size * nominal));
     const float pixelsPerUnit = static_cast<float>(pixelSize) / style.size;
-    const int outline = rounded(style.outline * pixelsPerUnit);
-    const TextCache::Block& block =
-        texts_.get(text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, outline);
+    return {text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, rounded(style.outline * pixelsPerUnit)};
+}
+
+void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
+    const TextKey key = keyOf(text, style);
+    const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
+    const TextCache::Block& block = texts_.get(key);
     if (!block.texture) return;
 
     const Rect rect = placeText(block.size / pixelsPerUnit, style);

@@ -1,102 +1,36 @@
 #include "platform/sdl/TextCache.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
-
 namespace platform {
 
-using engine::Align;
-
-namespace {
-
-/// That of the pictures, so that the renderer draws text in the same ways as them and prepares no more of those.
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
-/// An outline is the text stamped this many times round a circle.
-constexpr int kOutlineStamps = 16;
-
-/// The columns of a row of pixels that are not wholly clear: from, to (one past).
-using InkedSpan = std::pair<int, int>;
-
-/// The text's own pixels, in `kFormat`, stamped round a circle of `reach` pixels, in white, as the stamps would lie
-/// over each other.
-Surface outlineOf(const SDL_Surface& text, int reach) {
-    Surface outline(SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32, kFormat));
-    if (!outline) return {};
-    std::array<float, 256> clearOf{};
-    for (std::size_t alpha = 0; alpha < clearOf.size(); ++alpha) clearOf[alpha] = 1 - static_cast<float>(alpha) / 255;
-    // How much of each of the text's pixels it leaves clear, read once rather than once for every stamp; and on each
-    // row the span that holds ink. Type leaves most of its box clear, and a clear pixel leaves what it is stamped on
-    // as it is, so only the spans are stamped: the products come out the same to the last bit.
-    std::vector<float> textClear(static_cast<std::size_t>(text.w) * text.h, 1);
-    std::vector<InkedSpan> inked(static_cast<std::size_t>(text.h), {0, 0});
-    for (int y = 0; y < text.h; ++y) {
-        const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
-        const auto isInk = [](Uint32 pixel) { return (pixel >> 24U) != 0; };
-        const auto* first = std::find_if(from, from + text.w, isInk);
-        if (first == from + text.w) continue;
-        const auto last = std::find_if(std::reverse_iterator(from + text.w), std::reverse_iterator(first), isInk);
-        InkedSpan& span = inked[static_cast<std::size_t>(y)];
-        span = {static_cast<int>(first - from), static_cast<int>(last.base() - from)};
-        float* to = textClear.data() + std::ptrdiff_t{y} * text.w;
-        for (int x = span.first; x < span.second; ++x) to[x] = clearOf[from[x] >> 24U];
-    }
-    // How much of each pixel the stamps leave clear, multiplied over them all, in the order of the stamps.
-    std::vector<float> clear(static_cast<std::size_t>(outline->w) * outline->h, 1);
-    for (int i = 0; i < kOutlineStamps; ++i) {
-        const engine::Vec2 offset =
-            engine::rotated({static_cast<float>(reach), 0}, 360.F * static_cast<float>(i) / kOutlineStamps);
-        const int left = reach + static_cast<int>(std::lround(offset.x));
-        const int top = reach + static_cast<int>(std::lround(-offset.y));
-        for (int y = 0; y < text.h; ++y) {
-            const auto [begin, end] = inked[static_cast<std::size_t>(y)];
-            const float* from = textClear.data() + std::ptrdiff_t{y} * text.w;
-            float* to = clear.data() + std::ptrdiff_t{y + top} * outline->w + left;
-            for (int x = begin; x < end; ++x) to[x] *= from[x];
-        }
-    }
-    for (int y = 0; y < outline->h; ++y) {
-        auto* row = static_cast<Uint32*>(outline->pixels) + std::ptrdiff_t{y} * outline->pitch / 4;
-        const float* from = clear.data() + std::ptrdiff_t{y} * outline->w;
-        for (int x = 0; x < outline->w; ++x)
-            row[x] =
-                from[x] == 1 ? 0xffffffU : (static_cast<Uint32>(std::lround((1 - from[x]) * 255)) << 24U) | 0xffffffU;
-    }
-    return outline;
-}
-
-} // namespace
-
-TextCache::TextCache(SDL_Renderer& renderer, const std::string& fontFile) : renderer_(renderer) {
-    if (TTF_Init() == 0) font_.reset(TTF_OpenFont(fontFile.c_str(), 32));
+TextCache::TextCache(SDL_Renderer& renderer, const std::string& fontFile) : renderer_(renderer), setters_(fontFile) {
+    if (TTF_Init() == 0) font_ = openFace(fontFile);
     if (!font_) throwSdlError("the game's typeface is missing");
 }
 
 TextCache::~TextCache() {
+    setters_.reset();
     font_.reset();
     TTF_Quit();
 }
 
-const TextCache::Block& TextCache::get(const std::string& text, int size, int width, Align align, int outline) {
-    auto [entry, isNew] = blocks_.try_emplace({text, size, width, align, outline});
+void TextCache::expect(const TextKey& key) {
+    if (!blocks_.contains(key)) setters_->start(key);
+}
+
+const TextCache::Block& TextCache::get(const TextKey& key) {
+    auto [entry, isNew] = blocks_.try_emplace(key);
     Block& block = entry->second;
     block.drawn = true;
     if (!isNew) return block;
 
-    TTF_SetFontSize(font_.get(), size);
-    TTF_SetFontWrappedAlign(font_.get(), align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                         : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-    const Surface set(TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), {255, 255, 255, 255}, width));
-    const Surface pixels(set ? SDL_ConvertSurfaceFormat(set.get(), kFormat, 0) : nullptr);
-    if (!pixels) return block;
-    block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-    block.size = {pixels->w, pixels->h};
-    // Set once, it costs two pictures in each frame instead of one for every stamp.
-    if (const Surface stamped = outline > 0 ? outlineOf(*pixels, outline) : nullptr) {
-        block.outline.reset(SDL_CreateTextureFromSurface(&renderer_, stamped.get()));
-        block.outlineReach = outline;
+    std::optional<SetText> set = setters_->take(key, *font_);
+    if (!set) set = setText(*font_, key);
+    if (!set->pixels) return block;
+    block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, set->pixels.get()));
+    block.size = {set->pixels->w, set->pixels->h};
+    if (set->outline) {
+        block.outline.reset(SDL_CreateTextureFromSurface(&renderer_, set->outline.get()));
+        block.outlineReach = key.outline;
     }
     return block;
 }
@@ -104,6 +38,7 @@ const TextCache::Block& TextCache::get(const std::string& text, int size, int wi
 void TextCache::dropUndrawn() {
     std::erase_if(blocks_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& entry : blocks_) entry.second.drawn = false;
+    setters_->dropUntaken();
 }
 
 } // namespace platform

@@ -2,10 +2,10 @@
 
 #include "engine/host/Renderer.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/TextSetting.h"
 
 #include <SDL_ttf.h>
 #include <map>
-#include <tuple>
 
 namespace platform {
 
@@ -27,14 +27,17 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
 
-    /// Sizes are in pixels; a width of 0 doesn't wrap.
-    const Block& get(const std::string& text, int size, int width, engine::Align align, int outline);
+    /// Starts setting it on another thread if it is not set yet, for a `get` later in the frame.
+    void expect(const TextKey& key);
+    const Block& get(const TextKey& key);
     void dropUndrawn();
 
 private:
     SDL_Renderer& renderer_;
-    Owned<TTF_Font, TTF_CloseFont> font_;
-    std::map<std::tuple<std::string, int, int, engine::Align, int>, Block> blocks_;
+    Face font_;
+    /// Stopped before the typeface is closed.
+    std::optional<TextSetters> setters_;
+    std::map<TextKey, Block> blocks_;
 };
 
 } // namespace platform
