@@ -147,15 +147,23 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     const TextKey key = keyOf(text, style);
     const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
     const TextCache::Block& block = texts_.get(key);
-    if (!block.texture) return;
+    if (!block.text.texture) return;
 
     const Rect rect = placeText(block.size / pixelsPerUnit, style);
-    if (block.outline) {
+    // Each part lies in its box where it has ink: the clear rest of the box would cost as much to blend.
+    const auto draw = [&](const TextCache::Part& part, const Rect& box, Colour tint) {
+        const Vec2 topLeft{box.min.x + static_cast<float>(part.place.x) / pixelsPerUnit,
+                           box.max.y - static_cast<float>(part.place.y) / pixelsPerUnit};
+        const Vec2 size = Vec2(part.place.w, part.place.h) / pixelsPerUnit;
+        submit(part.texture.get(),
+               quadVertices(toCanvas, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, tint));
+    };
+    if (block.outline.texture) {
         const float reach = static_cast<float>(block.outlineReach) / pixelsPerUnit;
-        submit(block.outline.get(), quadVertices(toCanvas, {rect.min - reach, rect.max + reach},
-                                                 style.outlineColour * Colour(1, 1, 1, colour.a * colour.a)));
+        draw(block.outline, {rect.min - reach, rect.max + reach},
+             style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
     }
-    submit(block.texture.get(), quadVertices(toCanvas, rect, colour));
+    draw(block.text, rect, colour);
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended) {

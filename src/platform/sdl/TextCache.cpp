@@ -25,11 +25,14 @@ const TextCache::Block& TextCache::get(const TextKey& key) {
 
     std::optional<SetText> set = setters_->take(key, *font_);
     if (!set) set = setText(*font_, key);
-    if (!set->pixels) return block;
-    block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, set->pixels.get()));
-    block.size = {set->pixels->w, set->pixels->h};
-    if (set->outline) {
-        block.outline.reset(SDL_CreateTextureFromSurface(&renderer_, set->outline.get()));
+    if (!set->text.pixels) return block;
+    const auto upload = [this](const InkedPixels& pixels) {
+        return Part{Texture(SDL_CreateTextureFromSurface(&renderer_, pixels.pixels.get())), pixels.place};
+    };
+    block.text = upload(set->text);
+    block.size = set->size;
+    if (set->outline.pixels) {
+        block.outline = upload(set->outline);
         block.outlineReach = key.outline;
     }
     return block;

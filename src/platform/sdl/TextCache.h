@@ -12,12 +12,17 @@ namespace platform {
 /// Sets text in white, to be tinted as it is drawn, and keeps it for as long as it is drawn in every frame.
 class TextCache {
 public:
-    struct Block {
+    /// A texture of a set text, and where it lies in the box that it was set in, in pixels.
+    struct Part {
         Texture texture;
-        /// In pixels.
+        SDL_Rect place{};
+    };
+    struct Block {
+        Part text;
+        /// In pixels: the box that the type laid the text out in.
         engine::Vec2 size;
-        /// The text widened by the outline, which reaches this far beyond `size` on every side.
-        Texture outline;
+        /// The text widened by the outline, whose box reaches this far beyond `size` on every side.
+        Part outline;
         int outlineReach = 0;
         bool drawn = true;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,8 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// An outline is the text stamped this many times round a circle.
 constexpr int kOutlineStamps = 16;
 
+bool isInk(Uint32 pixel) { return (pixel >> 24U) != 0; }
+
 /// The columns of a row of pixels that are not wholly clear: from, to (one past).
 using InkedSpan = std::pair<int, int>;
 
@@ -43,7 +46,6 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
     std::vector<InkedSpan> inked(static_cast<std::size_t>(text.h), {0, 0});
     for (int y = 0; y < text.h; ++y) {
         const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
-        const auto isInk = [](Uint32 pixel) { return (pixel >> 24U) != 0; };
         const auto* first = std::find_if(from, from + text.w, isInk);
         if (first == from + text.w) continue;
         const auto last = std::find_if(std::reverse_iterator(from + text.w), std::reverse_iterator(first), isInk);
@@ -76,6 +78,44 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
     return outline;
 }
 
+/// Sampling reads a texel on each side of where it falls, and a little more where the text is drawn smaller than it
+/// is set: so many clear texels kept round the ink leave every pixel as it was with the whole box, to within the
+/// rounding of where the corners fall.
+constexpr int kClearKept = 2;
+
+/// Leaves out the rows and columns round the ink that are clear, which are most of a large letter's box and cost as
+/// much to blend as the ink.
+InkedPixels cutToInk(Surface pixels) {
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+    int left = whole.w;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < whole.h; ++y) {
+        const auto* row = static_cast<const Uint32*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch / 4;
+        const auto* first = std::find_if(row, row + whole.w, isInk);
+        if (first == row + whole.w) continue;
+        const auto last = std::find_if(std::reverse_iterator(row + whole.w), std::reverse_iterator(first), isInk);
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    if (top < 0) return {std::move(pixels), whole};
+    const int keptLeft = std::max(left - kClearKept, 0);
+    const int keptTop = std::max(top - kClearKept, 0);
+    const SDL_Rect place{keptLeft, keptTop, std::min(right + kClearKept, whole.w) - keptLeft,
+                         std::min(bottom + kClearKept, whole.h) - keptTop};
+    Surface cut(SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kFormat));
+    if (!cut) return {std::move(pixels), whole};
+    for (int y = 0; y < place.h; ++y)
+        std::memcpy(static_cast<char*>(cut->pixels) + std::ptrdiff_t{y} * cut->pitch,
+                    static_cast<const char*>(pixels->pixels) + std::ptrdiff_t{y + place.y} * pixels->pitch +
+                        std::ptrdiff_t{place.x} * 4,
+                    static_cast<std::size_t>(place.w) * 4);
+    return {std::move(cut), place};
+}
+
 } // namespace
 
 void FaceCloser::operator()(TTF_Font* face) const {
@@ -95,9 +135,11 @@ SetText setText(TTF_Font& font, const TextKey& key) {
                                                                : TTF_WRAPPED_ALIGN_CENTER);
     const Surface set(TTF_RenderUTF8_Blended_Wrapped(&font, key.text.c_str(), {255, 255, 255, 255}, key.width));
     Surface pixels(set ? SDL_ConvertSurfaceFormat(set.get(), kFormat, 0) : nullptr);
+    if (!pixels) return {};
     // Set once, it costs two pictures in each frame instead of one for every stamp.
-    Surface outline = pixels && key.outline > 0 ? outlineOf(*pixels, key.outline) : nullptr;
-    return {std::move(pixels), std::move(outline)};
+    Surface outline = key.outline > 0 ? outlineOf(*pixels, key.outline) : nullptr;
+    const engine::Vec2 size{pixels->w, pixels->h};
+    return {size, cutToInk(std::move(pixels)), outline ? cutToInk(std::move(outline)) : InkedPixels{}};
 }
 
 TextSetters::~TextSetters() {

@@ -25,10 +25,19 @@ struct TextKey {
     auto operator<=>(const TextKey&) const = default;
 };
 
+/// Pixels of a set text, cut to where they have ink, with the clear texels round it that sampling reads.
+struct InkedPixels {
+    Surface pixels;
+    /// Where they lie in the whole box that the type gave them, in pixels.
+    SDL_Rect place{};
+};
+
 /// A text set in white, with its outline if it has one; empty if the type can't set it.
 struct SetText {
-    Surface pixels;
-    Surface outline;
+    /// The whole box of the text, in pixels, as the type lays it out; the outline's reaches beyond it on every side.
+    engine::Vec2 size;
+    InkedPixels text;
+    InkedPixels outline;
 };
 
 /// Closes a face of the typeface, one at a time with those that are opened.
