@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -106,7 +107,9 @@ void SdlRenderer::begin(const View& view) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     clip_ = {0, 0, width, height};
-    textures_.uploadSome();
+    // The frame's share of uploads waits for its first picture, so that the type that it announces before drawing is
+    // set meanwhile.
+    uploadsDue_ = true;
     texts_.dropUndrawn();
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
@@ -124,6 +127,7 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
 }
 
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
+    if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
     // Not blending spares reading what lies beneath, which is a good part of a pixel's cost without a graphics card.
     const bool solid = texture && (blend == Blend::Cover || (blend == Blend::Normal && picture->opaque)) &&

@@ -48,6 +48,8 @@ private:
     FrameCount counted_;
     /// In pixels, for the count.
     SDL_Rect clip_{};
+    /// Until the frame's first picture.
+    bool uploadsDue_ = false;
 };
 
 } // namespace platform
