@@ -16,15 +16,6 @@ Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 constexpr float kDragHandPicture = 2;
 constexpr float kDragHandTilt = 24;
 
-Node& addView(Node& root, std::string name, bool shown) {
-    Node& view = root.addChild(std::move(name));
-    // Each view is swapped in behind a cover that hides the whole screen, so the one out of sight can give its
-    // pictures back and the other load while the screen is covered.
-    view.setPicturesOnlyWhileShown(true);
-    view.setShown(shown);
-    return view;
-}
-
 void addWellDone(OperationRoom& room, Node& canvas, const OperationLook& look) {
     const WellDonePanel panel = addWellDonePanel(canvas);
     if (Kelvora::OperationRoute::takeHubVisit()) {
@@ -49,10 +40,11 @@ Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style) 
 }
 
 OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
-    addSprite(root, {.art = "surgery/theatre/room", .name = "Room", .order = kRoomOrder});
-    Node& character = addView(root, "CharacterView", true);
-    Node& zoom = addView(root, "ZoomView", false);
-    Node& zoom2 = addView(root, "ZoomView2", false);
+    Node& character = addSwappedView(root, "CharacterView", true);
+    // Only the whole patient stands in the room: each close-up covers the screen with a picture of its own.
+    addSprite(character, {.art = "surgery/theatre/room", .name = "Room", .order = kRoomOrder});
+    Node& zoom = addSwappedView(root, "ZoomView", false);
+    Node& zoom2 = addSwappedView(root, "ZoomView2", false);
 
     Node& bar =
         addSprite(root, {.art = "surgery/theatre/tray_bar", .at = kTrayBarAt, .name = "Tray", .order = kTrayOrder})
