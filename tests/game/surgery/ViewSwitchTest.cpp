@@ -33,9 +33,13 @@ struct LoadWatch : Renderer {
 struct Switch {
     std::string scene;
     std::string name;
-    Routine (SwitchScene::*to)(Seconds);
-    Routine (SwitchScene::*back)();
+    /// Start the swap to the close-up, and back.
+    void (*to)();
+    void (*back)();
 };
+
+void spriteZoom() { the<SwitchScene>().start(&SwitchScene::SwitchToZoomScene, Seconds(0)); }
+void switchBack() { the<SwitchScene>().start(&SwitchScene::SwitchToChar_E); }
 
 class ViewSwitch : public RealGame, public testing::WithParamInterface<Switch> {
 protected:
@@ -68,11 +72,11 @@ TEST_P(ViewSwitch, TheViewOutOfSightIsNotLoadedAndTheSwapHappensUnderCover) {
     open(change.scene);
     drawFor(0.5s);
     const std::set<const PictureInfo*> character = watch.loaded;
-    the<SwitchScene>().start(change.to, Seconds(0));
+    change.to();
     drawFor(3s);
     const std::set<const PictureInfo*> zoom = watch.loaded;
     ASSERT_GE(drawnUnder.size(), 3U) << "the list did not change at the swap";
-    the<SwitchScene>().start(change.back);
+    change.back();
     drawFor(3s);
 
     // Each view's own pictures are loaded only while it is on show.
@@ -84,11 +88,11 @@ TEST_P(ViewSwitch, TheViewOutOfSightIsNotLoadedAndTheSwapHappensUnderCover) {
     EXPECT_EQ(watch.loaded, character) << "back in the character view, it holds what it held at the start";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, ViewSwitch,
-    testing::Values(Switch{"Eye", "eye", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E},
-                    Switch{"Throat", "throat", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Operations, ViewSwitch,
+                         testing::Values(Switch{"Eye", "eye", spriteZoom, switchBack},
+                                         Switch{"Throat", "throat", spriteZoom, switchBack},
+                                         Switch{"Face", "face", [] { the<SwitchScene>().SwitchtoZoom(); }, switchBack}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace support
