@@ -1,7 +1,6 @@
 #include "scenes/surgery/OperationRoom.h"
 
 #include "game/shell/routing/Fade.h"
-#include "game/surgery/frame/PatientIntro.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -228,6 +227,16 @@ SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Se
     return addSeated(parent, cast, patient(cast).art + "_body", at, scale, seat, Blinking::ByItself);
 }
 
+void letPuffsGoOnceChanged(Kelvora::CharacterGetNaked& change) {
+    change.undressed.add(change, [&change] {
+        // The last has faded out by now, and the others are hidden: hiding it too shows no change.
+        for (const Ref<Node>& puff : change.pixelated) {
+            puff->hide();
+            puff->setPicturesOnlyWhileShown(true);
+        }
+    });
+}
+
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,
                        bool thenCloseUp) {
     constexpr std::array kPuffSizes{0.5F, 0.8F, 1.1F, 1.3F, 1.4F};
@@ -246,6 +255,7 @@ void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const 
                                                   .shown = false});
         change.pixelated.emplace_back(puff.node());
     }
+    letPuffsGoOnceChanged(change);
     change.hand_hint = addSpriteTapHint(room, tapAt, "PatientTapHint");
     change.hand_hint->show();
     if (!thenCloseUp) {
