@@ -132,7 +132,7 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
         SDL_SetTextureBlendMode(texture, blend == Blend::Brighten ? SDL_BLENDMODE_ADD
                                          : solid                  ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
-    submit(texture, vertices, !solid);
+    submit(texture, vertices, !solid, picture && picture->flat);
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
@@ -154,7 +154,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     submit(block.texture.get(), quadVertices(toCanvas, rect, colour));
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended) {
+void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended, bool flat) {
     buffer_.clear();
     for (const Vertex& vertex : vertices) {
         const Vec2 pixel = view_.canvasToScreen(vertex.position);
@@ -163,7 +163,9 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices,
             {{pixel.x, pixel.y}, {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}, {vertex.uv.x, vertex.uv.y}});
     }
     if (texture)
-        SDL_SetTextureScaleMode(texture, isPixelExact(texture, buffer_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // Of a flat picture, the nearest texel is the colour that filtering would give.
+        SDL_SetTextureScaleMode(texture,
+                                flat || isPixelExact(texture, buffer_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
     count(buffer_, blended);
 }

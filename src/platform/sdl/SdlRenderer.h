@@ -32,7 +32,7 @@ public:
     const FrameCount& frameCount() const { return counted_; }
 
 private:
-    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true);
+    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
 
     SDL_Renderer& renderer_;

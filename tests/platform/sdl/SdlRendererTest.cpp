@@ -15,8 +15,8 @@ struct Placing {
     SDL_ScaleMode sampled;
 };
 
-// A picture that lies texel on pixel is sampled at its nearest texel, which is cheaper and shows the same; any other
-// is filtered.
+// A picture that lies texel on pixel, or is of one colour throughout, is sampled at its nearest texel, which is cheaper
+// and shows the same; any other is filtered.
 TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
     const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
     const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32));
@@ -38,6 +38,18 @@ TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
         SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
         EXPECT_EQ(sampled, placing.sampled) << placing.what;
     }
+    // A picture of one colour throughout shows that colour however it is stretched, so it is never filtered.
+    const engine::PictureInfo& curtain = *support::catalog().pictures.get("surgery/theatre/curtain");
+    ASSERT_TRUE(curtain.flat && !room.flat);
+    const std::array flat{&curtain};
+    renderer.prepare(flat);
+    renderer.drawTriangles(
+        &curtain, engine::quadVertices(engine::makeAffine({0.5F, 0}, 10, {3, 2}), curtain.bounds, engine::kWhite),
+        engine::Blend::Normal);
+    SDL_ScaleMode stretched{};
+    SDL_GetTextureScaleMode(renderer.textureOf(curtain), &stretched);
+    EXPECT_EQ(stretched, SDL_ScaleModeNearest) << "a flat picture, stretched";
+    renderer.prepare(pictures);
     // A picture drawn in bands around what covers it: each thin band lies texel on pixel as the whole does, however far
     // from the picture's edge, and though its edges lie between pixels as those of covers do.
     const engine::Rect& whole = room.bounds;
