@@ -1,5 +1,6 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// An outline is the text stamped this many times round a circle.
 constexpr int kOutlineStamps = 16;
+/// The size the typeface is first opened at.
+constexpr int kFirstSize = 32;
 
 /// The text's own pixels, in `kFormat`, stamped round a circle of `reach` pixels, in white, as the stamps would lie
 /// over each other.
@@ -46,14 +49,22 @@ Surface outlineOf(const SDL_Surface& text, int reach) {
 
 } // namespace
 
-TextCache::TextCache(SDL_Renderer& renderer, const std::string& fontFile) : renderer_(renderer) {
-    if (TTF_Init() == 0) font_.reset(TTF_OpenFont(fontFile.c_str(), 32));
-    if (!font_) throwSdlError("the game's typeface is missing");
+TextCache::TextCache(SDL_Renderer& renderer, const std::string& fontFile) : renderer_(renderer), fontFile_(fontFile) {
+    if (TTF_Init() != 0) throwSdlError("text can't be set");
+    // To learn at once that the typeface is there.
+    fontOf(kFirstSize);
 }
 
 TextCache::~TextCache() {
-    font_.reset();
+    fonts_.clear();
     TTF_Quit();
+}
+
+TTF_Font& TextCache::fontOf(int size) {
+    Font& font = fonts_[size];
+    if (!font) font.reset(TTF_OpenFont(fontFile_.c_str(), size));
+    if (!font) throwSdlError("the game's typeface is missing");
+    return *font;
 }
 
 const TextCache::Block& TextCache::get(const std::string& text, int size, int width, Align align, int outline) {
@@ -62,11 +73,11 @@ const TextCache::Block& TextCache::get(const std::string& text, int size, int wi
     block.drawn = true;
     if (!isNew) return block;
 
-    TTF_SetFontSize(font_.get(), size);
-    TTF_SetFontWrappedAlign(font_.get(), align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                         : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-    const Surface set(TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), {255, 255, 255, 255}, width));
+    TTF_Font& font = fontOf(size);
+    TTF_SetFontWrappedAlign(&font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    const Surface set(TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), {255, 255, 255, 255}, width));
     const Surface pixels(set ? SDL_ConvertSurfaceFormat(set.get(), kFormat, 0) : nullptr);
     if (!pixels) return block;
     block.texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
@@ -82,6 +93,11 @@ const TextCache::Block& TextCache::get(const std::string& text, int size, int wi
 void TextCache::dropUndrawn() {
     std::erase_if(blocks_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& entry : blocks_) entry.second.drawn = false;
+    // A size that no text on show is set in lets its glyphs go.
+    std::erase_if(fonts_, [this](const auto& font) {
+        return std::ranges::none_of(blocks_,
+                                    [&font](const auto& entry) { return std::get<1>(entry.first) == font.first; });
+    });
 }
 
 } // namespace platform

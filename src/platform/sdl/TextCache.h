@@ -32,8 +32,16 @@ public:
     void dropUndrawn();
 
 private:
+    using Font = Owned<TTF_Font, TTF_CloseFont>;
+
+    /// The typeface at that size, kept open while some text on show is set in it: setting an open font to another
+    /// size, or even to its own, throws away the glyphs it has drawn, and drawing them all again cost milliseconds
+    /// each time a text changed, as when a line is typed out word by word.
+    TTF_Font& fontOf(int size);
+
     SDL_Renderer& renderer_;
-    Owned<TTF_Font, TTF_CloseFont> font_;
+    std::string fontFile_;
+    std::map<int, Font> fonts_;
     std::map<std::tuple<std::string, int, int, engine::Align, int>, Block> blocks_;
 };
 
