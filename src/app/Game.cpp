@@ -34,8 +34,9 @@ void Game::step(engine::Seconds frameTime) {
 }
 
 void Game::draw(engine::Renderer& renderer) {
-    if (std::exchange(preparedPictures_, world_.scenes.pictureChanges()) != world_.scenes.pictureChanges())
-        renderer.prepare(world_.scenes.picturesInUse());
+    // Both counts only grow, so their sum moves whenever either does.
+    const int changes = world_.scenes.pictureChanges() + world_.host.services.overlay.pictureChanges();
+    if (std::exchange(preparedPictures_, changes) != changes) renderer.prepare(world_.scenes.picturesInUse());
     engine::drawTree(world_.tree, world_.view, renderer);
     world_.host.services.overlay.draw(renderer, world_.view);
 }

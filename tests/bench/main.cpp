@@ -207,11 +207,16 @@ struct Listener : support::Outside {
     }
 };
 
-/// Plays one entry, or all of them, from a fresh install. Returns false if its scenes are missing.
+/// Stands for the hub's patients among the entries of a one-part run.
+constexpr int kHubEntry = -1;
+
+/// Plays one entry, all of them, or the hub's patients, from a fresh install. Returns false if its scenes are missing.
 bool play(Player& player, int entry) {
     try {
         if (entry == 0) {
             playAll(player);
+        } else if (entry == kHubEntry) {
+            playHub(player);
         } else {
             preferences().setInt(game::MyConstants::UnlockedCharacters, entry);
             playEntry(player, entry, false);
@@ -530,7 +535,8 @@ void printTable() {
 
 } // namespace
 
-// `bench --part play [WxH [ROUNDS [ENTRY...]]]` plays only those, to look into one scene; the table plays them all.
+// `bench --part play [WxH [ROUNDS [ENTRY...]]]` plays only those (`hub` for the hub's patients), to look into one
+// scene; the table plays them all.
 // The floor and the start take a size too, and the logic `ads` or `offline`.
 int main(int argc, char** argv) {
     try {
@@ -540,7 +546,8 @@ int main(int argc, char** argv) {
             const Vec2 screen = argc > 3 && part != "logic" ? app::parseSize(argv[3]) : kScreen;
             const int rounds = argc > 4 ? std::stoi(argv[4]) : kRounds;
             std::vector<int> entries;
-            for (int i = 5; i < argc; ++i) entries.push_back(std::stoi(argv[i]));
+            for (int i = 5; i < argc; ++i)
+                entries.push_back(std::string_view(argv[i]) == "hub" ? kHubEntry : std::stoi(argv[i]));
             const Json result = part == "floor"   ? measureFloor(screen)
                                 : part == "start" ? measureStart(screen)
                                 : part == "play"  ? measurePlay(screen, entries, rounds)

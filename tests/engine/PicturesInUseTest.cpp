@@ -68,6 +68,42 @@ TEST_F(PicturesInUse, AViewPutAwayHoldsNoneOfItsOwnPicturesAndShowingItAsksAgain
     EXPECT_EQ(world().scenes.pictureChanges(), before);
 }
 
+/// Counts the frames in which it was live.
+struct FrameCounter : Script {
+    int frames = 0;
+    void onFrame() override { ++frames; }
+};
+
+TEST_F(PicturesInUse, AViewOutOfSightGoesOnButIsNeitherDrawnNorLoaded) {
+    Node& room = world().tree.root().descendant("Room");
+    room.setPicturesOnlyWhileShown(true);
+    auto& counter = room.add<FrameCounter>();
+    const auto drawsRoom = [] {
+        const auto entries = world().tree.drawList().entries();
+        return std::ranges::any_of(entries, [](const auto& entry) { return entry.node->name() == "Room"; });
+    };
+    step();
+    ASSERT_TRUE(drawsRoom());
+
+    const int changes = world().scenes.pictureChanges();
+    room.setOutOfSight(true);
+    step();
+    EXPECT_GT(world().scenes.pictureChanges(), changes);
+    EXPECT_FALSE(has(world().scenes.picturesInUse(), kRoom));
+    EXPECT_TRUE(has(world().scenes.picturesInUse(), kShared));
+    EXPECT_FALSE(drawsRoom());
+    // Still live: found, and its scripts run.
+    EXPECT_TRUE(room.isActive());
+    EXPECT_EQ(findComponent<FrameCounter>(), &counter);
+    const int frames = counter.frames;
+    step();
+    EXPECT_GT(counter.frames, frames);
+
+    room.setOutOfSight(false);
+    EXPECT_TRUE(has(world().scenes.picturesInUse(), kRoom));
+    EXPECT_TRUE(drawsRoom());
+}
+
 TEST_F(PicturesInUse, APictureAScriptHoldsStaysInUseThoughOnlyAHiddenViewShowsIt) {
     const Picture held(kCloseUp);
     EXPECT_TRUE(has(world().scenes.picturesInUse(), kCloseUp));

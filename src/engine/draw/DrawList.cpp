@@ -43,7 +43,7 @@ bool DrawList::add(const Node& node, int parent) {
     spans_.emplace_back(firstVisual, visuals_.size() - firstVisual);
     bool draws = visuals_.size() > firstVisual;
     for (const auto& child : node.children())
-        if (child->isActive()) draws = add(*child, index) || draws;
+        if (child->isActive() && !child->isOutOfSight()) draws = add(*child, index) || draws;
     if (!draws && parent >= 0) {
         // Nothing here shows, however it moves.
         entries_.resize(static_cast<std::size_t>(index));

@@ -10,8 +10,8 @@ class Canvas;
 class ClipRect;
 class Visual;
 
-/// The part of the tree that a frame draws, flattened in tree order: the active nodes that hold a live visual, and
-/// those above them. Finding them is most of the cost of a frame, and they change far less often than once a frame,
+/// The part of the tree that a frame draws, flattened in tree order: the active nodes in sight that hold a live visual,
+/// and those above them. Finding them is most of the cost of a frame, and they change far less often than once a frame,
 /// so the tree keeps this list until something that it holds comes or goes; the poses, which change all the time, are
 /// read anew by whoever walks it.
 class DrawList {

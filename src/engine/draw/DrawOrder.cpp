@@ -54,6 +54,8 @@ void drawTree(SceneTree& tree, const View& view, Renderer& renderer) {
     renderer.begin(view);
     const std::vector<PlacedVisual> placed = drawOrder(tree, view);
     const std::span<const PlacedVisual> shown = uncovered(placed, view.visible());
+    // New type is set while the pictures before it are drawn, on the renderer's threads if it has them.
+    for (const PlacedVisual& one : shown) one.visual->announce(renderer);
     // What each visual has over it, front to back: the covers of those drawn after it.
     std::vector<Rect> covers;
     std::vector<std::size_t> coversAbove(shown.size());

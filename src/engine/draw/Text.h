@@ -13,8 +13,14 @@ public:
     TextStyle style;
 
     void draw(Renderer& renderer, const Affine& toCanvas) const override {
-        if (!text.empty() && shownColour().a > 0) renderer.drawText(text, style, shownColour(), toCanvas);
+        if (shows()) renderer.drawText(text, style, shownColour(), toCanvas);
     }
+    void announce(Renderer& renderer) const override {
+        if (shows()) renderer.expectText(text, style);
+    }
+
+private:
+    bool shows() const { return !text.empty() && shownColour().a > 0; }
 };
 
 } // namespace engine

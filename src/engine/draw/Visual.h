@@ -29,6 +29,8 @@ public:
     virtual void drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> /*covers*/) const {
         draw(renderer, toCanvas);
     }
+    /// Tells the renderer ahead what it will ask of it in this frame, if that is slow to prepare.
+    virtual void announce(Renderer& /*renderer*/) const {}
     /// Adds the rectangles on the canvas that it fills with opaque pixels, those worth knowing.
     virtual void addCovers(const Affine& /*toCanvas*/, std::vector<Rect>& /*covers*/) const {}
     /// Nothing beneath it shows anywhere in `area`, in canvas units.

@@ -27,6 +27,9 @@ public:
     virtual bool coversApp() const { return false; }
     /// Where a tap gets back to the game without losing anything, once there is such a place.
     virtual std::optional<Vec2> wayOut(const View& /*view*/) const { return {}; }
+    /// Counts the changes to the pictures that it holds, each of which the game hands the renderer before it next
+    /// draws. Whatever it puts up after the game last asked waits for the next frame, so that it is drawn loaded.
+    virtual int pictureChanges() const { return 0; }
     virtual void draw(Renderer& /*renderer*/, const View& /*view*/) const {}
 };
 

@@ -47,6 +47,9 @@ public:
     /// by less than a pixel, so that its texels lie on whole pixels.
     virtual void drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) = 0;
     virtual void drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) = 0;
+    /// A text that this frame draws further on: a renderer for which type is slow to set may begin on it now, beside
+    /// the rest of the frame.
+    virtual void expectText(const std::string& /*text*/, const TextStyle& /*style*/) {}
 };
 
 } // namespace engine

@@ -52,6 +52,14 @@ void Node::setPicturesOnlyWhileShown(bool onlyWhileShown) {
     if (!shown_) world().scenes.picturesChanged();
 }
 
+void Node::setOutOfSight(bool outOfSight) {
+    if (outOfSight_ == outOfSight) return;
+    outOfSight_ = outOfSight;
+    // What the frame draws and touches is kept by the tree until it changes.
+    world().tree.invalidate();
+    if (picturesOnlyWhileShown_) world().scenes.picturesChanged();
+}
+
 void Node::destroy() {
     if (destroyed_) return;
     markDestroyed();

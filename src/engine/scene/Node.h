@@ -50,6 +50,11 @@ public:
     /// the scene swaps in behind a cover, so that the view out of sight takes no memory.
     bool picturesOnlyWhileShown() const { return picturesOnlyWhileShown_; }
     void setPicturesOnlyWhileShown(bool onlyWhileShown);
+    /// Stays active, its scripts, routines and boxes going on, but is neither drawn nor touched: for a view that
+    /// another covers whole for a while, and that must carry on as it was. Like a hidden one, a view marked to hold its
+    /// pictures only while shown gives them back meanwhile.
+    bool isOutOfSight() const { return outOfSight_; }
+    void setOutOfSight(bool outOfSight);
 
     /// Stops it and its descendants at once and frees them at the end of the frame.
     void destroy();
@@ -163,6 +168,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool picturesOnlyWhileShown_ = false;
+    bool outOfSight_ = false;
 };
 
 } // namespace engine

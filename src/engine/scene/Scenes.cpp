@@ -51,7 +51,7 @@ namespace {
 
 /// Adds the holds of the pictures in the views that are put away under `node`, each once.
 void addSetAside(const Node& node, bool putAway, std::vector<const PictureInfo*>& held) {
-    putAway = putAway || (node.picturesOnlyWhileShown() && !node.isActive());
+    putAway = putAway || (node.picturesOnlyWhileShown() && (!node.isActive() || node.isOutOfSight()));
     if (putAway)
         for (const auto& component : node.components())
             if (!component->isRemoved()) component->addPictures(held);

@@ -49,30 +49,60 @@ void write(Renderer& renderer, const std::string& text, Vec2 at, float size, flo
 } // namespace
 
 AdStage::AdStage(const Catalog& catalog, Seconds videoLength)
-    : videoLength_(videoLength), bannerFrame_(catalog.pictures.get("ads/frames/banner")),
-      bigBannerFrame_(catalog.pictures.get("ads/frames/big_banner")),
-      cardFrame_(catalog.pictures.get("ads/frames/card")), badge_(catalog.pictures.get("ads/frames/badge")),
-      closeBase_(catalog.pictures.get("ui/buttons/small_red")), closeIcon_(catalog.pictures.get("ui/buttons/close")),
-      skipIcon_(catalog.pictures.get("ui/buttons/next")), barTrack_(catalog.pictures.get("ui/hud/bar")),
-      barFill_(catalog.pictures.get("ui/hud/bar_fill")) {
-    for (const Tip& tip : kTips) tips_.push_back(catalog.pictures.get(tip.picture));
+    : videoLength_(videoLength), catalog_(catalog), bannerFrame_(catalog.pictures.get("ads/frames/banner").get()),
+      bigBannerFrame_(catalog.pictures.get("ads/frames/big_banner").get()),
+      cardFrame_(catalog.pictures.get("ads/frames/card").get()), badge_(catalog.pictures.get("ads/frames/badge").get()),
+      closeBase_(catalog.pictures.get("ui/buttons/small_red").get()),
+      closeIcon_(catalog.pictures.get("ui/buttons/close").get()),
+      skipIcon_(catalog.pictures.get("ui/buttons/next").get()), barTrack_(catalog.pictures.get("ui/hud/bar").get()),
+      barFill_(catalog.pictures.get("ui/hud/bar_fill").get()) {
+    // The catalog keeps its entries for as long as it lives, so these point at them without holding them.
+    for (const Tip& tip : kTips) tips_.push_back(catalog.pictures.get(tip.picture).get());
 }
 
 int AdStage::putBanner(BannerSlot slot, std::function<void()> tapped) {
     const std::scoped_lock lock(mutex_);
     const int number = nextBanner_++;
-    banners_[number] = {slot, nextTip_++ % static_cast<int>(kTips.size()), std::move(tapped)};
+    Banner& banner = banners_[number] = {slot, nextTip_++ % static_cast<int>(kTips.size()), std::move(tapped)};
+    banner.heldAt = holdWhatIsUp();
     return number;
 }
 
 void AdStage::removeBanner(int banner) {
     const std::scoped_lock lock(mutex_);
     banners_.erase(banner);
+    holdWhatIsUp();
 }
 
 void AdStage::putCard(CardKind kind, Colour brand, CardCalls calls) {
     const std::scoped_lock lock(mutex_);
     cards_.push_back({kind, brand, nextTip_++ % static_cast<int>(kTips.size()), std::move(calls)});
+    cards_.back().heldAt = holdWhatIsUp();
+}
+
+int AdStage::holdWhatIsUp() {
+    std::vector<Picture> wanted;
+    for (const auto& [number, banner] : banners_)
+        wanted.insert(wanted.end(), {banner.slot == BannerSlot::Bottom ? bigBannerFrame_ : bannerFrame_,
+                                     tips_.at(static_cast<std::size_t>(banner.tip)), badge_});
+    for (const Card& card : cards_)
+        wanted.insert(wanted.end(), {cardFrame_, tips_.at(static_cast<std::size_t>(card.tip)), badge_, closeBase_,
+                                     closeIcon_, skipIcon_, barTrack_, barFill_});
+    std::ranges::sort(wanted);
+    const auto repeated = std::ranges::unique(wanted);
+    wanted.erase(repeated.begin(), repeated.end());
+    if (!std::ranges::equal(wanted, held_, {}, {}, &Entry::get)) {
+        held_.clear();
+        for (const Picture picture : wanted) held_.push_back(catalog_.pictures.get(picture->name));
+        ++pictureChanges_;
+    }
+    return pictureChanges_;
+}
+
+int AdStage::pictureChanges() const {
+    const int changes = pictureChanges_;
+    seenChanges_ = changes;
+    return changes;
 }
 
 bool AdStage::hasBanner(BannerSlot slot) const {
@@ -169,6 +199,7 @@ bool AdStage::takePointer(const PointerEvent& event, const View& view) {
             watched = cards_.front().watched;
             closed = std::move(cards_.front().calls.closed);
             cards_.pop_front();
+            holdWhatIsUp();
         }
     }
     if (tapped) tapped();
@@ -203,15 +234,18 @@ std::optional<Vec2> AdStage::wayOut(const View& view) const {
     return buttonRect(view).centre();
 }
 
-void AdStage::drawPicture(Renderer& renderer, const Entry& picture, Vec2 at, float scale) const {
-    renderer.drawTriangles(picture.get(), quadVertices(placeAt(at, scale), picture->bounds, kWhite), Blend::Normal);
+void AdStage::drawPicture(Renderer& renderer, Picture picture, Vec2 at, float scale) const {
+    renderer.drawTriangles(picture, quadVertices(placeAt(at, scale), picture->bounds, kWhite), Blend::Normal);
 }
 
 void AdStage::draw(Renderer& renderer, const View& view) const {
     const std::scoped_lock lock(mutex_);
+    // What came up since the game last asked waits a frame for its pictures.
+    const int seen = seenChanges_;
     for (const BannerSlot slot : kSlots)
-        if (const Banner* banner = bannerIn(slot)) drawBanner(renderer, *banner, bannerRect(slot, view));
-    if (!cards_.empty()) drawCard(renderer, cards_.front(), view);
+        if (const Banner* banner = bannerIn(slot); banner && banner->heldAt <= seen)
+            drawBanner(renderer, *banner, bannerRect(slot, view));
+    if (!cards_.empty() && cards_.front().heldAt <= seen) drawCard(renderer, cards_.front(), view);
 }
 
 void AdStage::drawBanner(Renderer& renderer, const Banner& banner, const Rect& place) const {
@@ -257,8 +291,7 @@ void AdStage::drawCard(Renderer& renderer, const Card& card, const View& view) c
     drawPicture(renderer, barTrack_, kBarAt);
     const Rect fill = barFill_->bounds;
     const Rect part{fill.min, {fill.min.x + fill.size().x * played, fill.max.y}};
-    renderer.drawTriangles(barFill_.get(), quadVertices(placeAt(kBarAt), part, kWhite, {{0, 0}, {played, 1}}),
-                           Blend::Normal);
+    renderer.drawTriangles(barFill_, quadVertices(placeAt(kBarAt), part, kWhite, {{0, 0}, {played, 1}}), Blend::Normal);
     const int left = static_cast<int>(std::ceil((videoLength_ - card.played).count() - kTimeTolerance));
     write(renderer, card.watched ? std::string("Thank you for watching!") : fmt::format("A present in {}...", left),
           kBarAt + Vec2(0, -70), 38);

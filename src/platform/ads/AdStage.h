@@ -3,6 +3,7 @@
 #include "engine/host/Catalog.h"
 #include "engine/host/Overlay.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -51,13 +52,17 @@ public:
     std::vector<engine::Rect> banners(const engine::View& view) const override;
     bool coversApp() const override;
     std::optional<engine::Vec2> wayOut(const engine::View& view) const override;
+    int pictureChanges() const override;
     void draw(engine::Renderer& renderer, const engine::View& view) const override;
 
 private:
+    using Picture = const engine::PictureInfo*;
     struct Banner {
         BannerSlot slot;
         int tip;
         std::function<void()> tapped;
+        /// The count of picture changes that it came with: it is drawn once the game has seen that many.
+        int heldAt = 0;
     };
     struct Card {
         CardKind kind;
@@ -66,15 +71,20 @@ private:
         CardCalls calls;
         engine::Seconds played{0};
         bool watched = false;
+        int heldAt = 0;
     };
     using Entry = engine::AssetList<engine::PictureInfo>::Entry;
+
+    /// Holds the pictures of the ads that are up, and only those, so that none is loaded while no ad shows; counts
+    /// a change. Under the lock.
+    int holdWhatIsUp();
 
     engine::Rect bannerRect(BannerSlot slot, const engine::View& view) const;
     engine::Rect buttonRect(const engine::View& view) const;
     const Banner* bannerIn(BannerSlot slot) const;
     /// The number of the banner on top at that place, if there is one.
     std::optional<int> bannerAt(engine::Vec2 place, const engine::View& view) const;
-    void drawPicture(engine::Renderer& renderer, const Entry& picture, engine::Vec2 at, float scale = 1) const;
+    void drawPicture(engine::Renderer& renderer, Picture picture, engine::Vec2 at, float scale = 1) const;
     void drawBanner(engine::Renderer& renderer, const Banner& banner, const engine::Rect& place) const;
     void drawCard(engine::Renderer& renderer, const Card& card, const engine::View& view) const;
 
@@ -89,8 +99,14 @@ private:
     bool pressedButton_ = false;
     std::optional<int> pressedBanner_;
 
-    std::vector<Entry> tips_;
-    Entry bannerFrame_, bigBannerFrame_, cardFrame_, badge_, closeBase_, closeIcon_, skipIcon_, barTrack_, barFill_;
+    const engine::Catalog& catalog_;
+    std::vector<Picture> tips_;
+    Picture bannerFrame_, bigBannerFrame_, cardFrame_, badge_, closeBase_, closeIcon_, skipIcon_, barTrack_, barFill_;
+    /// What the ads that are up hold, sorted.
+    std::vector<Entry> held_;
+    std::atomic<int> pictureChanges_ = 0;
+    /// As many as the game has seen, and handed the renderer.
+    mutable std::atomic<int> seenChanges_ = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -117,7 +118,9 @@ void SdlRenderer::begin(const View& view) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     clip_ = {0, 0, width, height};
-    textures_.uploadSome();
+    // The frame's share of uploads waits for its first picture, so that the type that it announces before drawing is
+    // set meanwhile.
+    uploadsDue_ = true;
     texts_.dropUndrawn();
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
@@ -135,6 +138,7 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
 }
 
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
+    if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
     // Not blending spares reading what lies beneath, which is a good part of a pixel's cost without a graphics card.
     const bool solid = texture && (blend == Blend::Cover || (blend == Blend::Normal && picture->opaque)) &&
@@ -146,23 +150,35 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
     submit(texture, vertices, !solid, picture && picture->flat);
 }
 
-void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
+TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) const {
     // The size at which it is set ignores popping and pulsing, which would set it anew in every frame.
     const float nominal = view_.pixelsPerUnit() * kTextOversampling / (style.inWorldUnits ? view_.worldPerUnit() : 1);
     const int pixelSize = std::max(1, rounded(style.size * nominal));
     const float pixelsPerUnit = static_cast<float>(pixelSize) / style.size;
-    const int outline = rounded(style.outline * pixelsPerUnit);
-    const TextCache::Block& block =
-        texts_.get(text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, outline);
-    if (!block.texture) return;
+    return {text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, rounded(style.outline * pixelsPerUnit)};
+}
+
+void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
+    const TextKey key = keyOf(text, style);
+    const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
+    const TextCache::Block& block = texts_.get(key);
+    if (!block.text.texture) return;
 
     const Rect rect = placeText(block.size / pixelsPerUnit, style);
-    if (block.outline) {
+    // Each part lies in its box where it has ink: the clear rest of the box would cost as much to blend.
+    const auto draw = [&](const TextCache::Part& part, const Rect& box, Colour tint) {
+        const Vec2 topLeft{box.min.x + static_cast<float>(part.place.x) / pixelsPerUnit,
+                           box.max.y - static_cast<float>(part.place.y) / pixelsPerUnit};
+        const Vec2 size = Vec2(part.place.w, part.place.h) / pixelsPerUnit;
+        submit(part.texture.get(),
+               quadVertices(toCanvas, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, tint));
+    };
+    if (block.outline.texture) {
         const float reach = static_cast<float>(block.outlineReach) / pixelsPerUnit;
-        submit(block.outline.get(), quadVertices(toCanvas, {rect.min - reach, rect.max + reach},
-                                                 style.outlineColour * Colour(1, 1, 1, colour.a * colour.a)));
+        draw(block.outline, {rect.min - reach, rect.max + reach},
+             style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
     }
-    submit(block.texture.get(), quadVertices(toCanvas, rect, colour));
+    draw(block.text, rect, colour);
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended, bool flat) {

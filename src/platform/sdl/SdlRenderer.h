@@ -24,6 +24,9 @@ public:
                        engine::Blend blend) override;
     void drawText(const std::string& text, const engine::TextStyle& style, engine::Colour colour,
                   const engine::Affine& toCanvas) override;
+    void expectText(const std::string& text, const engine::TextStyle& style) override {
+        texts_.expect(keyOf(text, style));
+    }
 
     int lateLoads() const { return textures_.lateLoads(); }
     SDL_Texture* textureOf(const engine::PictureInfo& picture) { return textures_.get(picture); }
@@ -32,6 +35,8 @@ public:
     const FrameCount& frameCount() const { return counted_; }
 
 private:
+    /// How the text is set for the view of this frame.
+    TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
 
@@ -43,6 +48,8 @@ private:
     FrameCount counted_;
     /// In pixels, for the count.
     SDL_Rect clip_{};
+    /// Until the frame's first picture.
+    bool uploadsDue_ = false;
 };
 
 } // namespace platform

@@ -2,22 +2,27 @@
 
 #include "engine/host/Renderer.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/TextSetting.h"
 
 #include <SDL_ttf.h>
 #include <map>
-#include <tuple>
 
 namespace platform {
 
 /// Sets text in white, to be tinted as it is drawn, and keeps it for as long as it is drawn in every frame.
 class TextCache {
 public:
-    struct Block {
+    /// A texture of a set text, and where it lies in the box that it was set in, in pixels.
+    struct Part {
         Texture texture;
-        /// In pixels.
+        SDL_Rect place{};
+    };
+    struct Block {
+        Part text;
+        /// In pixels: the box that the type laid the text out in.
         engine::Vec2 size;
-        /// The text widened by the outline, which reaches this far beyond `size` on every side.
-        Texture outline;
+        /// The text widened by the outline, whose box reaches this far beyond `size` on every side.
+        Part outline;
         int outlineReach = 0;
         bool drawn = true;
     };
@@ -27,22 +32,17 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
 
-    /// Sizes are in pixels; a width of 0 doesn't wrap.
-    const Block& get(const std::string& text, int size, int width, engine::Align align, int outline);
+    /// Starts setting it on another thread if it is not set yet, for a `get` later in the frame.
+    void expect(const TextKey& key);
+    const Block& get(const TextKey& key);
     void dropUndrawn();
 
 private:
-    using Font = Owned<TTF_Font, TTF_CloseFont>;
-
-    /// The typeface at that size, kept open while some text on show is set in it: setting an open font to another
-    /// size, or even to its own, throws away the glyphs it has drawn, and drawing them all again cost milliseconds
-    /// each time a text changed, as when a line is typed out word by word.
-    TTF_Font& fontOf(int size);
-
     SDL_Renderer& renderer_;
-    std::string fontFile_;
-    std::map<int, Font> fonts_;
-    std::map<std::tuple<std::string, int, int, engine::Align, int>, Block> blocks_;
+    Face font_;
+    /// Stopped before the typeface is closed.
+    std::optional<TextSetters> setters_;
+    std::map<TextKey, Block> blocks_;
 };
 
 } // namespace platform

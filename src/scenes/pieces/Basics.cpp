@@ -29,6 +29,13 @@ Node& addHidden(Node& parent, std::string name, Vec2 at) {
     return node;
 }
 
+Node& addSwappedView(Node& parent, std::string name, bool shown, Vec2 at) {
+    Node& view = parent.addChild(std::move(name), at);
+    view.setPicturesOnlyWhileShown(true);
+    view.setShown(shown);
+    return view;
+}
+
 Image& addImage(Node& parent, const Art& art) { return addPicture<Image>(parent, art); }
 
 Sprite& addSprite(Node& parent, const Art& art) { return addPicture<Sprite>(parent, art); }

@@ -38,6 +38,9 @@ struct Art {
 };
 
 Node& addHidden(Node& parent, std::string name, Vec2 at = {0, 0});
+/// A view that is only ever swapped in or out behind a cover that hides the whole screen: while it is out of sight it
+/// gives back the pictures that only it holds, and they load again while the screen is covered.
+Node& addSwappedView(Node& parent, std::string name, bool shown, Vec2 at = {0, 0});
 Image& addImage(Node& parent, const Art& art);
 Sprite& addSprite(Node& parent, const Art& art);
 

@@ -1,7 +1,6 @@
 #include "scenes/surgery/OperationRoom.h"
 
 #include "game/shell/routing/Fade.h"
-#include "game/surgery/frame/PatientIntro.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
@@ -15,15 +14,6 @@ Vec2 toCanvas(Vec2 world) { return world * kCanvasPerWorldUnit; }
 /// The drag hint's script holds its hand at 0.4 on screen; the picture under it makes it as large as the other hints'.
 constexpr float kDragHandPicture = 2;
 constexpr float kDragHandTilt = 24;
-
-Node& addView(Node& root, std::string name, bool shown) {
-    Node& view = root.addChild(std::move(name));
-    // Each view is swapped in behind a cover that hides the whole screen, so the one out of sight can give its
-    // pictures back and the other load while the screen is covered.
-    view.setPicturesOnlyWhileShown(true);
-    view.setShown(shown);
-    return view;
-}
 
 void addWellDone(OperationRoom& room, Node& canvas, const OperationLook& look) {
     const WellDonePanel panel = addWellDonePanel(canvas);
@@ -49,10 +39,11 @@ Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style) 
 }
 
 OperationRoom addOperationRoom(Node& root, const OperationLook& look) {
-    addSprite(root, {.art = "surgery/theatre/room", .name = "Room", .order = kRoomOrder});
-    Node& character = addView(root, "CharacterView", true);
-    Node& zoom = addView(root, "ZoomView", false);
-    Node& zoom2 = addView(root, "ZoomView2", false);
+    Node& character = addSwappedView(root, "CharacterView", true);
+    // Only the whole patient stands in the room: each close-up covers the screen with a picture of its own.
+    addSprite(character, {.art = "surgery/theatre/room", .name = "Room", .order = kRoomOrder});
+    Node& zoom = addSwappedView(root, "ZoomView", false);
+    Node& zoom2 = addSwappedView(root, "ZoomView2", false);
 
     Node& bar =
         addSprite(root, {.art = "surgery/theatre/tray_bar", .at = kTrayBarAt, .name = "Tray", .order = kTrayOrder})
@@ -236,6 +227,16 @@ SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Se
     return addSeated(parent, cast, patient(cast).art + "_body", at, scale, seat, Blinking::ByItself);
 }
 
+void letPuffsGoOnceChanged(Kelvora::CharacterGetNaked& change) {
+    change.undressed.add(change, [&change] {
+        // The last has faded out by now, and the others are hidden: hiding it too shows no change.
+        for (const Ref<Node>& puff : change.pixelated) {
+            puff->hide();
+            puff->setPicturesOnlyWhileShown(true);
+        }
+    });
+}
+
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,
                        bool thenCloseUp) {
     constexpr std::array kPuffSizes{0.5F, 0.8F, 1.1F, 1.3F, 1.4F};
@@ -254,6 +255,7 @@ void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const 
                                                   .shown = false});
         change.pixelated.emplace_back(puff.node());
     }
+    letPuffsGoOnceChanged(change);
     change.hand_hint = addSpriteTapHint(room, tapAt, "PatientTapHint");
     change.hand_hint->show();
     if (!thenCloseUp) {

@@ -5,6 +5,7 @@
 #include "game/surgery/frame/Forceps.h"
 #include "game/surgery/frame/MoveTool.h"
 #include "game/surgery/frame/OperationEnd.h"
+#include "game/surgery/frame/PatientIntro.h"
 #include "game/surgery/frame/SwitchScene.h"
 #include "game/surgery/frame/TargetMark.h"
 #include "game/surgery/frame/ToolsManager.h"
@@ -191,6 +192,9 @@ SeatedPatient addDressedPatient(Node& parent, int cast, Vec2 at, float scale, Se
 /// `thenCloseUp`, the view first closes in on the first close-up, and the tray comes once it is there.
 void addChangeIntoGown(OperationRoom& room, const SeatedPatient& dressed, const SeatedPatient& gowned, Vec2 tapAt,
                        bool thenCloseUp = false);
+
+/// Once the gown is on, the puffs that hid the change have melted away for good: they give their picture back.
+void letPuffsGoOnceChanged(Kelvora::CharacterGetNaked& change);
 
 /// Plays when shown, among the sprites.
 Particles& addSpriteEffect(Node& parent, std::string name, ParticleStyle style);

@@ -130,6 +130,8 @@ SelectionPopupClicked& addStretcher(Node& root, SelectionAnimation& arrival) {
                          hubCase.arrives == Arrives::InGown ? "_resting_gowned" : "_resting");
         });
         rider.hide();
+        // Only the patient who is due arrives in this visit: the others are never seen on the stretcher.
+        rider.setPicturesOnlyWhileShown(&hubCase != &kCases.at(Kelvora::storedHubPatient()));
     }
     arrival.strecher = stretcher;
     return stretcher.add<SelectionPopupClicked>();

@@ -2,6 +2,7 @@
 // seen.
 
 #include "fixtures/Fixtures.h"
+#include "game/surgery/frame/KneeRibViews.h"
 #include "game/surgery/frame/SwitchScene.h"
 
 #include <set>
@@ -9,6 +10,8 @@
 namespace support {
 namespace {
 
+using game::Kelvora::KneeSurgery_Manager;
+using game::Kelvora::RibSugery_Manager;
 using game::Kelvora::SwitchScene;
 
 /// Notes what the game asks to have loaded and what each frame draws.
@@ -33,9 +36,13 @@ struct LoadWatch : Renderer {
 struct Switch {
     std::string scene;
     std::string name;
-    Routine (SwitchScene::*to)(Seconds);
-    Routine (SwitchScene::*back)();
+    /// Start the swap to the close-up, and back.
+    void (*to)();
+    void (*back)();
 };
+
+void spriteZoom() { the<SwitchScene>().start(&SwitchScene::SwitchToZoomScene, Seconds(0)); }
+void switchBack() { the<SwitchScene>().start(&SwitchScene::SwitchToChar_E); }
 
 class ViewSwitch : public RealGame, public testing::WithParamInterface<Switch> {
 protected:
@@ -68,11 +75,11 @@ TEST_P(ViewSwitch, TheViewOutOfSightIsNotLoadedAndTheSwapHappensUnderCover) {
     open(change.scene);
     drawFor(0.5s);
     const std::set<const PictureInfo*> character = watch.loaded;
-    the<SwitchScene>().start(change.to, Seconds(0));
+    change.to();
     drawFor(3s);
     const std::set<const PictureInfo*> zoom = watch.loaded;
     ASSERT_GE(drawnUnder.size(), 3U) << "the list did not change at the swap";
-    the<SwitchScene>().start(change.back);
+    change.back();
     drawFor(3s);
 
     // Each view's own pictures are loaded only while it is on show.
@@ -81,13 +88,24 @@ TEST_P(ViewSwitch, TheViewOutOfSightIsNotLoadedAndTheSwapHappensUnderCover) {
     };
     EXPECT_GT(only(character, zoom), 0) << "the character view kept all its pictures behind the close-up";
     EXPECT_GT(only(zoom, character), 0);
-    EXPECT_EQ(watch.loaded, character) << "back in the character view, it holds what it held at the start";
+    // Back in the character view, it holds again what it held at the start, but for what its scripts let go
+    // meanwhile: the rib cage's lids, which blink on under the close-up, have taken another picture.
+    const std::vector<const PictureInfo*> held = world().host.catalog.pictures.inUse();
+    for (const PictureInfo* picture : character)
+        if (std::ranges::find(held, picture) != held.end()) {
+            EXPECT_TRUE(watch.loaded.contains(picture)) << picture->name << " was not loaded again";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, ViewSwitch,
-    testing::Values(Switch{"Eye", "eye", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E},
-                    Switch{"Throat", "throat", &SwitchScene::SwitchToZoomScene, &SwitchScene::SwitchToChar_E}),
+    testing::Values(Switch{"Eye", "eye", spriteZoom, switchBack}, Switch{"Throat", "throat", spriteZoom, switchBack},
+                    Switch{"Face", "face", [] { the<SwitchScene>().SwitchtoZoom(); }, switchBack},
+                    Switch{"Knee", "knee",
+                           [] { the<KneeSurgery_Manager>().ZoomKnee(world().tree.root().descendant("Knee")); },
+                           [] { the<KneeSurgery_Manager>().SwitchToCharScene(); }},
+                    Switch{"Ribcage", "rib", [] { the<RibSugery_Manager>().ZoomRib(); },
+                           [] { the<RibSugery_Manager>().SwitchToCharScene(); }}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -48,6 +48,8 @@ void SelectionAnimation::onStart() {
         startTimer = true;
         LoadSideBarItems(storedHubPatient());
     }
+    // The scene loads only the patient who was due on the stretcher; if the choice fell anew, the one chosen loads now.
+    strecher->part(patientOnStretcher(storedHubPatient())).setPicturesOnlyWhileShown(false);
     // The timer's plate is only there while there is a countdown to show.
     timerText->node().parent()->setShown(startTimer);
     amb_light = ambulance->part(kBeacon).find<Visual>();

@@ -17,6 +17,8 @@ Routine CloseUpView::zoomIn() {
     co_await wait(kFadeCovers);
     zoom_bg->show();
     zoom_knee->show();
+    // The close-up covers the whole patient, who goes on unseen and lets the pictures go meanwhile.
+    myChar->setOutOfSight(true);
     co_await wait(0.5s);
     tween::scaleTo(*zoom_knee, timing_.closeUpScale, {.time = 1s, .ease = Ease::Linear});
     co_await wait(1.1s);
@@ -29,6 +31,7 @@ Routine CloseUpView::zoomOut() {
     zoom_bg->hide();
     zoom_knee->hide();
     myChar->show();
+    myChar->setOutOfSight(false);
 }
 
 void KneeSurgery_Manager::onStart() { _toolsManager = findComponent<ToolsManager_knee>(); }

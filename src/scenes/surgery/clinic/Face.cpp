@@ -296,9 +296,8 @@ void buildFace(Node& root) {
     tray.nextGameplayPref = Kelvora::MyConstants::HEAD_PLAYED;
     auto& views = root.addChild("Views").add<SwitchScene>();
 
-    Node& character = canvas.addChild("CharacterView");
-    Node& zoom = canvas.addChild("ZoomView");
-    zoom.hide();
+    Node& character = addSwappedView(canvas, "CharacterView", true);
+    Node& zoom = addSwappedView(canvas, "ZoomView", false);
     addImage(zoom, {.art = art("zoom_bg"), .name = "ZoomBackground"}).acceptsTouches = true;
     Node& wound = zoom.addChild("Wound", kWound);
     wound.setScale(kWoundScale);

@@ -60,11 +60,14 @@ TouchEvents& makeTouchable(Node& picture, Vec2 area) {
 
 CanvasRoom addCanvasRoom(Node& root, Vec2 closeUpAt, Vec2 handTrayAt) {
     Node& canvas = Canvas::create(root);
-    Node& patient = canvas.addChild("Patient");
+    // The whole patient and the close-up are swapped behind the full-screen fade, so each gives its pictures back
+    // while the other is on show: the close-up is hidden, the patient, who goes on under it, is out of sight.
+    Node& patient = addSwappedView(canvas, "Patient", true);
     // It takes the taps that would otherwise reach the whole patient under it.
     Image& zoomBackground = addImage(canvas, {.art = "surgery/knee/zoom_bg", .name = "ZoomBackground", .shown = false});
     zoomBackground.acceptsTouches = true;
-    Node& closeUp = addHidden(canvas, "CloseUp", closeUpAt);
+    zoomBackground.node().setPicturesOnlyWhileShown(true);
+    Node& closeUp = addSwappedView(canvas, "CloseUp", false, closeUpAt);
     Node& handTray = canvas.addChild("HandTrayLayer", handTrayAt);
     Node& trays = canvas.addChild("TrayLayer");
     Node& hints = canvas.addChild("Hints");

@@ -16,6 +16,7 @@
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Hud.h"
 #include "scenes/pieces/Motion.h"
+#include "scenes/surgery/OperationRoom.h"
 #include "scenes/surgery/kneerib/CanvasTray.h"
 #include "scenes/surgery/kneerib/KneeRibScenes.h"
 
@@ -88,6 +89,7 @@ Face addPatient(Node& view, ToolsManager_2& tray) {
                 view,
                 {.art = "surgery/theatre/poof", .at = kChest, .name = "Puff", .scale = size * 0.6F, .shown = false})
                 .node());
+    letPuffsGoOnceChanged(change);
     change.hand_hint = addTapHint(view, kChest, "PatientTapHint");
     change.hand_hint->show();
     makeTouchable(dressed, {400, 600}).tapped.add(change, &CharacterGetNaked::PointerClick);

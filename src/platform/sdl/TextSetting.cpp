@@ -1,0 +1,201 @@
+#include "platform/sdl/TextSetting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+using engine::Align;
+
+namespace {
+
+/// The type library's faces are opened and closed one at a time, whichever thread does it; once open, each is
+/// used by one thread at a time.
+std::mutex& facesOpening() {
+    static std::mutex opening;
+    return opening;
+}
+
+/// As many as a phone has cores to spare, with the game's own thread and the decoding of pictures beside them.
+constexpr unsigned kMostSetters = 4;
+
+/// That of the pictures, so that the renderer draws text in the same ways as them and prepares no more of those.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+/// An outline is the text stamped this many times round a circle.
+constexpr int kOutlineStamps = 16;
+
+bool isInk(Uint32 pixel) { return (pixel >> 24U) != 0; }
+
+/// The columns of a row of pixels that are not wholly clear: from, to (one past).
+using InkedSpan = std::pair<int, int>;
+
+/// The text's own pixels, in `kFormat`, stamped round a circle of `reach` pixels, in white, as the stamps would lie
+/// over each other.
+Surface outlineOf(const SDL_Surface& text, int reach) {
+    Surface outline(SDL_CreateRGBSurfaceWithFormat(0, text.w + 2 * reach, text.h + 2 * reach, 32, kFormat));
+    if (!outline) return {};
+    std::array<float, 256> clearOf{};
+    for (std::size_t alpha = 0; alpha < clearOf.size(); ++alpha) clearOf[alpha] = 1 - static_cast<float>(alpha) / 255;
+    // How much of each of the text's pixels it leaves clear, read once rather than once for every stamp; and on each
+    // row the span that holds ink. Type leaves most of its box clear, and a clear pixel leaves what it is stamped on
+    // as it is, so only the spans are stamped: the products come out the same to the last bit.
+    std::vector<float> textClear(static_cast<std::size_t>(text.w) * text.h, 1);
+    std::vector<InkedSpan> inked(static_cast<std::size_t>(text.h), {0, 0});
+    for (int y = 0; y < text.h; ++y) {
+        const auto* from = static_cast<const Uint32*>(text.pixels) + std::ptrdiff_t{y} * text.pitch / 4;
+        const auto* first = std::find_if(from, from + text.w, isInk);
+        if (first == from + text.w) continue;
+        const auto last = std::find_if(std::reverse_iterator(from + text.w), std::reverse_iterator(first), isInk);
+        InkedSpan& span = inked[static_cast<std::size_t>(y)];
+        span = {static_cast<int>(first - from), static_cast<int>(last.base() - from)};
+        float* to = textClear.data() + std::ptrdiff_t{y} * text.w;
+        for (int x = span.first; x < span.second; ++x) to[x] = clearOf[from[x] >> 24U];
+    }
+    // How much of each pixel the stamps leave clear, multiplied over them all, in the order of the stamps.
+    std::vector<float> clear(static_cast<std::size_t>(outline->w) * outline->h, 1);
+    for (int i = 0; i < kOutlineStamps; ++i) {
+        const engine::Vec2 offset =
+            engine::rotated({static_cast<float>(reach), 0}, 360.F * static_cast<float>(i) / kOutlineStamps);
+        const int left = reach + static_cast<int>(std::lround(offset.x));
+        const int top = reach + static_cast<int>(std::lround(-offset.y));
+        for (int y = 0; y < text.h; ++y) {
+            const auto [begin, end] = inked[static_cast<std::size_t>(y)];
+            const float* from = textClear.data() + std::ptrdiff_t{y} * text.w;
+            float* to = clear.data() + std::ptrdiff_t{y + top} * outline->w + left;
+            for (int x = begin; x < end; ++x) to[x] *= from[x];
+        }
+    }
+    for (int y = 0; y < outline->h; ++y) {
+        auto* row = static_cast<Uint32*>(outline->pixels) + std::ptrdiff_t{y} * outline->pitch / 4;
+        const float* from = clear.data() + std::ptrdiff_t{y} * outline->w;
+        for (int x = 0; x < outline->w; ++x)
+            row[x] =
+                from[x] == 1 ? 0xffffffU : (static_cast<Uint32>(std::lround((1 - from[x]) * 255)) << 24U) | 0xffffffU;
+    }
+    return outline;
+}
+
+/// Sampling reads a texel on each side of where it falls, and a little more where the text is drawn smaller than it
+/// is set: so many clear texels kept round the ink leave every pixel as it was with the whole box, to within the
+/// rounding of where the corners fall.
+constexpr int kClearKept = 2;
+
+/// Leaves out the rows and columns round the ink that are clear, which are most of a large letter's box and cost as
+/// much to blend as the ink.
+InkedPixels cutToInk(Surface pixels) {
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+    int left = whole.w;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < whole.h; ++y) {
+        const auto* row = static_cast<const Uint32*>(pixels->pixels) + std::ptrdiff_t{y} * pixels->pitch / 4;
+        const auto* first = std::find_if(row, row + whole.w, isInk);
+        if (first == row + whole.w) continue;
+        const auto last = std::find_if(std::reverse_iterator(row + whole.w), std::reverse_iterator(first), isInk);
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    if (top < 0) return {std::move(pixels), whole};
+    const int keptLeft = std::max(left - kClearKept, 0);
+    const int keptTop = std::max(top - kClearKept, 0);
+    const SDL_Rect place{keptLeft, keptTop, std::min(right + kClearKept, whole.w) - keptLeft,
+                         std::min(bottom + kClearKept, whole.h) - keptTop};
+    Surface cut(SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kFormat));
+    if (!cut) return {std::move(pixels), whole};
+    for (int y = 0; y < place.h; ++y)
+        std::memcpy(static_cast<char*>(cut->pixels) + std::ptrdiff_t{y} * cut->pitch,
+                    static_cast<const char*>(pixels->pixels) + std::ptrdiff_t{y + place.y} * pixels->pitch +
+                        std::ptrdiff_t{place.x} * 4,
+                    static_cast<std::size_t>(place.w) * 4);
+    return {std::move(cut), place};
+}
+
+} // namespace
+
+void FaceCloser::operator()(TTF_Font* face) const {
+    const std::scoped_lock opening(facesOpening());
+    TTF_CloseFont(face);
+}
+
+Face openFace(const std::string& fontFile) {
+    const std::scoped_lock opening(facesOpening());
+    return Face(TTF_OpenFont(fontFile.c_str(), 32));
+}
+
+SetText setText(TTF_Font& font, const TextKey& key) {
+    TTF_SetFontSize(&font, key.size);
+    TTF_SetFontWrappedAlign(&font, key.align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : key.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+    const Surface set(TTF_RenderUTF8_Blended_Wrapped(&font, key.text.c_str(), {255, 255, 255, 255}, key.width));
+    Surface pixels(set ? SDL_ConvertSurfaceFormat(set.get(), kFormat, 0) : nullptr);
+    if (!pixels) return {};
+    // Set once, it costs two pictures in each frame instead of one for every stamp.
+    Surface outline = key.outline > 0 ? outlineOf(*pixels, key.outline) : nullptr;
+    const engine::Vec2 size{pixels->w, pixels->h};
+    return {size, cutToInk(std::move(pixels)), outline ? cutToInk(std::move(outline)) : InkedPixels{}};
+}
+
+TextSetters::~TextSetters() {
+    for (std::jthread& worker : workers_) worker.request_stop();
+    workers_.clear();
+}
+
+void TextSetters::start(const TextKey& key) {
+    const std::scoped_lock lock(mutex_);
+    if (!jobs_.try_emplace(key).second) return;
+    ++unclaimed_;
+    // The threads start with the first text, so that a renderer that is never asked ahead has none.
+    if (workers_.empty())
+        for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1U, kMostSetters); ++i)
+            workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    jobAdded_.notify_one();
+}
+
+void TextSetters::work(const std::stop_token& stop) {
+    // Without a face of its own, it leaves its texts to whoever takes them.
+    if (const Face font = openFace(fontFile_)) {
+        std::unique_lock lock(mutex_);
+        while (jobAdded_.wait(lock, stop, [this] { return unclaimed_ > 0; })) {
+            const auto job = std::ranges::find_if(jobs_, [](const auto& entry) { return !entry.second.claimed; });
+            job->second.claimed = true;
+            --unclaimed_;
+            lock.unlock();
+            SetText set = setText(*font, job->first);
+            lock.lock();
+            job->second.set = std::move(set);
+            job->second.done = true;
+            finished_.notify_all();
+        }
+    }
+}
+
+std::optional<SetText> TextSetters::take(const TextKey& key, TTF_Font& font) {
+    std::unique_lock lock(mutex_);
+    const auto job = jobs_.find(key);
+    if (job == jobs_.end()) return std::nullopt;
+    // Rather than wait for a thread to come to it.
+    if (!job->second.claimed) {
+        jobs_.erase(job);
+        --unclaimed_;
+        lock.unlock();
+        return setText(font, key);
+    }
+    finished_.wait(lock, [&job] { return job->second.done; });
+    SetText set = std::move(job->second.set);
+    jobs_.erase(job);
+    return set;
+}
+
+void TextSetters::dropUntaken() {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(jobs_, [](const auto& entry) { return entry.second.done; });
+}
+
+} // namespace platform
