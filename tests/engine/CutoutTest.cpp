@@ -133,8 +133,9 @@ TEST_F(UnderCoverTest, LeavesOutWhatAnOpaquePictureCoversAndFillsTheOpaqueMiddle
     EXPECT_NEAR(blended + solid, inked, 1) << "drawn alone, all of its ink but the gaps is filled once";
     EXPECT_GE(solid, area(chair.solid.front()) - 1);
 
-    // Only what the room leaves of it, right of the room's edge, which is taken to lie half a unit further left.
-    const Rect shows{{-0.5F, -4000}, {4000, 4000}};
+    // Only what the room leaves of it, right of the room's edge, which is taken to lie a unit and a half further left:
+    // the renderer may move each of them by up to two thirds of a pixel onto whole pixels.
+    const Rect shows{{-1.5F, -4000}, {4000, 4000}};
     const auto [blendedUnder, solidUnder] = drawnWith([](Node& /*chair*/, Image& /*room*/) {}).filled.at(kChair);
     EXPECT_NEAR(blendedUnder + solidUnder, shownArea(chair, shows), 2);
 

@@ -206,6 +206,7 @@ struct Bake {
     std::vector<Box> solid;
     /// Where it is wholly clear within its ink, as far in from any other pixel.
     std::vector<Box> clear;
+    bool flat;
 };
 
 /// The smallest box around both.
@@ -256,13 +257,13 @@ Bake bakeFor(const Job& job, const Sheet& sheet, const Symbol& symbol, double sc
     fs::create_directories((job.output / file).parent_path());
     // A flat picture, such as a curtain of one colour over the view, needs no more than a few texels: a full screen
     // of them would hold megabytes in memory for nothing. Its boxes stay those of its full size.
-    const Pixels saved = isFlat(pixels)
-                             ? Pixels(gdk_pixbuf_new_subpixbuf(pixels.get(), 0, 0, std::min(width, kFlatSide),
-                                                               std::min(height, kFlatSide)))
-                             : Pixels(GDK_PIXBUF(g_object_ref(pixels.get())));
+    const bool flat = isFlat(pixels);
+    const Pixels saved = flat ? Pixels(gdk_pixbuf_new_subpixbuf(pixels.get(), 0, 0, std::min(width, kFlatSide),
+                                                                std::min(height, kFlatSide)))
+                              : Pixels(GDK_PIXBUF(g_object_ref(pixels.get())));
     GError* error = nullptr;
     check(gdk_pixbuf_save(saved.get(), (job.output / file).c_str(), "png", &error, "compression", "3", nullptr), error);
-    return {file, opaque, ink, solid, clear};
+    return {file, opaque, ink, solid, clear, flat};
 }
 
 /// Narrows `kept` to where it and `areas` meet; the first time, takes them. The boxes of each bake don't overlap, so
@@ -288,7 +289,8 @@ nlohmann::json largestFirst(std::vector<Box> areas) {
 
 nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symbol) {
     const Box& box = symbol.box;
-    nlohmann::json entry{{"name", symbol.name}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", true}};
+    nlohmann::json entry{
+        {"name", symbol.name}, {"box", {box.x, box.y, box.width, box.height}}, {"opaque", true}, {"flat", true}};
     nlohmann::json sparser = nlohmann::json::array();
     std::optional<Box> ink;
     std::optional<std::vector<Box>> solid;
@@ -298,6 +300,7 @@ nlohmann::json bakeSymbol(const Job& job, const Sheet& sheet, const Symbol& symb
         const Bake bake = bakeFor(job, sheet, symbol, scale, sharpest);
         // Drawn unblended only if no bake of it lets anything show through.
         entry["opaque"] = entry["opaque"].get<bool>() && bake.opaque;
+        entry["flat"] = entry["flat"].get<bool>() && bake.flat;
         ink = ink ? unite(*ink, bake.ink) : bake.ink;
         // Solid or clear only where it is so in every bake.
         keepCommon(solid, bake.solid);

@@ -13,9 +13,10 @@ namespace {
 constexpr float kLeastCutArea = 64 * 64;
 /// Of the covers over a picture, those that hide the most of it are cut out, up to this many.
 constexpr std::size_t kMostCovers = 4;
-/// A cover is taken as this much smaller on every side than it is, in canvas units, so that rounding never leaves a
-/// pixel at its edge unfilled: it is opaque well beyond its box.
-constexpr float kCoverSlack = 0.5F;
+/// A cover is taken as this much smaller on every side than it is, in canvas units, so that neither rounding nor the
+/// renderer's moving of it and of what it covers onto whole pixels (up to about two thirds of a pixel each way) ever
+/// leaves a pixel at its edge unfilled: it is opaque well beyond its box.
+constexpr float kCoverSlack = 1.5F;
 
 const Rect kWhole{{0, 0}, {1, 1}};
 

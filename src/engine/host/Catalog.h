@@ -35,6 +35,8 @@ struct PictureInfo {
     std::vector<Rect> solid;
     /// Parts of the bounds that are wholly clear, between the parts of its ink: nothing there needs drawing.
     std::vector<Rect> clear;
+    /// Of one colour throughout, baked as a few texels: however it is stretched, each pixel shows that colour.
+    bool flat = false;
 
     /// The lightest bake that is sharp on a screen of so many pixels to the canvas unit.
     const std::string& fileFor(float screenScale) const;

@@ -43,7 +43,8 @@ public:
     /// Clears the screen to the colour of the bars.
     virtual void begin(const View& view) = 0;
     virtual void setClip(const Rect& canvasRect) = 0;
-    /// Without a picture the triangles are plain colour.
+    /// Without a picture the triangles are plain colour. A picture drawn upright at one texel to a pixel may be moved
+    /// by less than a pixel, so that its texels lie on whole pixels.
     virtual void drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) = 0;
     virtual void drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) = 0;
     /// A text that this frame draws further on: a renderer for which type is slow to set may begin on it now, beside

@@ -46,7 +46,7 @@ engine::Catalog loadCatalog(const std::filesystem::path& folder) {
         };
         catalog.pictures.add({entry.at("name"), fileOf(entry), bounds, entry.at("opaque"), sparser,
                               entry.contains("ink") ? std::optional(rectOf(entry.at("ink"))) : std::nullopt,
-                              boxes("solid"), boxes("clear")});
+                              boxes("solid"), boxes("clear"), entry.value("flat", false)});
     }
     for (const auto& entry : list.at("clips"))
         catalog.clips.add({entry.at("name"), fileOf(entry), entry.at("seconds"), entry.at("tune")});

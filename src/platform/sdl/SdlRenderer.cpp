@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -34,11 +35,16 @@ Rect placeText(Vec2 size, const TextStyle& style) {
 constexpr float kPixelSlack = 1e-3F;
 
 bool isWhole(float value) { return std::abs(value - std::round(value)) < kPixelSlack; }
+/// A picture whose texels lie this far past a whole pixel, as a fraction of one, or further, is moved on to the next
+/// pixel, and any nearer back to the last: not halfway, where centred pictures of an odd size lie, so that the bands
+/// of one picture, whose texels' places differ by rounding only, all go the same way.
+constexpr float kSnapFrom = 0.6289F;
 
-/// Each texel falls on one pixel: the picture is drawn upright at its own size, its texels on whole pixels. Filtering
-/// then changes nothing, and sampling the nearest texel is much the cheaper without a graphics card.
-bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
-    if (vertices.size() < 3) return false;
+/// Where the picture is drawn upright at its own size, one texel to a pixel, the shift that puts its texels on whole
+/// pixels: at most a little over half a pixel, which does not show, where filtering it between pixels would blur it,
+/// and sampling the nearest texel is much the cheaper without a graphics card.
+std::optional<SDL_FPoint> shiftOntoPixels(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) return std::nullopt;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -59,14 +65,19 @@ bool isPixelExact(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
         if (std::abs(acrossY) > std::max(widestY, kPixelSlack)) widestY = std::abs(acrossY), stepY = movedY / acrossY;
         if (std::abs(std::abs(movedX) - std::abs(acrossX)) > kPixelSlack ||
             std::abs(std::abs(movedY) - std::abs(acrossY)) > kPixelSlack)
-            return false;
+            return std::nullopt;
     }
-    const bool upright = std::abs(std::abs(stepX) - 1) < kPixelSlack && std::abs(std::abs(stepY) - 1) < kPixelSlack;
-    // Every corner lies as many pixels from the first as texels, so only the step's direction is left to apply.
-    const float towardsX = std::copysign(1.F, stepX);
-    const float towardsY = std::copysign(1.F, stepY);
-    return upright && isWhole(first.position.x - first.tex_coord.x * static_cast<float>(width) * towardsX) &&
-           isWhole(first.position.y - first.tex_coord.y * static_cast<float>(height) * towardsY);
+    if (std::abs(std::abs(stepX) - 1) >= kPixelSlack || std::abs(std::abs(stepY) - 1) >= kPixelSlack)
+        return std::nullopt;
+    // Every corner lies as many pixels from the first as texels, so only the step's direction is left to apply to find
+    // where the texels' grid begins.
+    const float gridX = first.position.x - first.tex_coord.x * static_cast<float>(width) * std::copysign(1.F, stepX);
+    const float gridY = first.position.y - first.tex_coord.y * static_cast<float>(height) * std::copysign(1.F, stepY);
+    const auto shift = [](float at) {
+        const float whole = std::floor(at + 1 - kSnapFrom);
+        return isWhole(at) ? 0 : whole - at;
+    };
+    return SDL_FPoint{shift(gridX), shift(gridY)};
 }
 
 /// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
@@ -144,7 +155,7 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
         SDL_SetTextureBlendMode(texture, blend == Blend::Brighten ? SDL_BLENDMODE_ADD
                                          : solid                  ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
-    submit(texture, vertices, !solid);
+    submit(texture, vertices, !solid, picture && picture->flat);
 }
 
 TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) const {
@@ -178,7 +189,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     draw(block.text, rect, colour);
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended) {
+void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended, bool flat) {
     buffer_.clear();
     for (const Vertex& vertex : vertices) {
         const Vec2 pixel = view_.canvasToScreen(vertex.position);
@@ -186,8 +197,16 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices,
         buffer_.push_back(
             {{pixel.x, pixel.y}, {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}, {vertex.uv.x, vertex.uv.y}});
     }
-    if (texture)
-        SDL_SetTextureScaleMode(texture, isPixelExact(texture, buffer_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (texture) {
+        const std::optional<SDL_FPoint> shift = shiftOntoPixels(texture, buffer_);
+        // A corner that the move puts on a whole pixel is put there exactly, else rounding could pick the texel beside.
+        const auto moved = [](float at, float by) { return isWhole(at + by) ? std::round(at + by) : at + by; };
+        if (shift)
+            for (SDL_Vertex& vertex : buffer_)
+                vertex.position = {moved(vertex.position.x, shift->x), moved(vertex.position.y, shift->y)};
+        // Of a flat picture, the nearest texel is the colour that filtering would give.
+        SDL_SetTextureScaleMode(texture, shift || flat ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
     count(buffer_, blended);
 }

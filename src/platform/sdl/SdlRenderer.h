@@ -37,7 +37,7 @@ public:
 private:
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
-    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true);
+    void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
 
     SDL_Renderer& renderer_;

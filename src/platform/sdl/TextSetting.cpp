@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,15 @@ namespace {
 std::mutex& facesOpening() {
     static std::mutex opening;
     return opening;
+}
+
+/// The size a face opens at.
+constexpr int kOpeningSize = 32;
+
+/// The size that each open face is set to, under `facesOpening`: each face is used by one thread at a time.
+std::map<const TTF_Font*, int>& sizesOfFaces() {
+    static std::map<const TTF_Font*, int> sizes;
+    return sizes;
 }
 
 /// As many as a phone has cores to spare, with the game's own thread and the decoding of pictures beside them.
@@ -120,16 +130,26 @@ InkedPixels cutToInk(Surface pixels) {
 
 void FaceCloser::operator()(TTF_Font* face) const {
     const std::scoped_lock opening(facesOpening());
+    sizesOfFaces().erase(face);
     TTF_CloseFont(face);
 }
 
 Face openFace(const std::string& fontFile) {
     const std::scoped_lock opening(facesOpening());
-    return Face(TTF_OpenFont(fontFile.c_str(), 32));
+    Face face(TTF_OpenFont(fontFile.c_str(), kOpeningSize));
+    if (face) sizesOfFaces()[face.get()] = kOpeningSize;
+    return face;
 }
 
 SetText setText(TTF_Font& font, const TextKey& key) {
-    TTF_SetFontSize(&font, key.size);
+    // Setting a face to a size, even the one it has, throws away every glyph it has drawn, and drawing them all again
+    // cost about 2 ms each time a text changed, as when a line is typed out word by word.
+    bool resized = false;
+    {
+        const std::scoped_lock opening(facesOpening());
+        resized = std::exchange(sizesOfFaces()[&font], key.size) != key.size;
+    }
+    if (resized) TTF_SetFontSize(&font, key.size);
     TTF_SetFontWrappedAlign(&font, key.align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : key.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
