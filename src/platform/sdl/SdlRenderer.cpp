@@ -82,6 +82,10 @@ std::optional<SDL_FPoint> shiftOntoPixels(SDL_Texture* texture, std::span<const 
 
 /// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
 constexpr int kWarmUpSide = 3;
+/// Of the square that it fills, in pixels. Such a renderer fills the screen in blocks, and a block that a picture
+/// covers whole has ways of filling of its own, which a few pixels at a corner would not prepare: this covers a few
+/// whole blocks, and blocks cut at its edges.
+constexpr int kWarmUpReach = 130;
 
 } // namespace
 
@@ -89,22 +93,26 @@ void SdlRenderer::warmUp() {
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kWarmUpSide, kWarmUpSide, 32, SDL_PIXELFORMAT_RGBA32));
     const Texture texture(pixels ? SDL_CreateTextureFromSurface(&renderer_, pixels.get()) : nullptr);
     if (!texture) return;
-    constexpr auto kSide = static_cast<float>(kWarmUpSide);
-    const std::array<SDL_Vertex, 3> triangle{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                              {{kSide, 0}, {255, 255, 255, 255}, {1, 0}},
-                                              {{0, kSide}, {255, 255, 255, 255}, {0, 1}}}};
+    constexpr auto kSide = static_cast<float>(kWarmUpReach);
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    const std::array<SDL_Vertex, 6> square{{{{0, 0}, kWhite, {0, 0}},
+                                            {{kSide, 0}, kWhite, {1, 0}},
+                                            {{kSide, kSide}, kWhite, {1, 1}},
+                                            {{0, 0}, kWhite, {0, 0}},
+                                            {{kSide, kSide}, kWhite, {1, 1}},
+                                            {{0, kSide}, kWhite, {0, 1}}}};
     // Each way of filling is prepared apart for a frame that is clipped and one that is not.
-    const SDL_Rect clip{0, 0, kWarmUpSide, kWarmUpSide};
+    const SDL_Rect clip{0, 0, kWarmUpReach, kWarmUpReach};
     for (const SDL_Rect* clipped : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
         SDL_RenderSetClipRect(&renderer_, clipped);
         for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
             for (const SDL_ScaleMode sampling : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
                 SDL_SetTextureBlendMode(texture.get(), blend);
                 SDL_SetTextureScaleMode(texture.get(), sampling);
-                SDL_RenderGeometry(&renderer_, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
+                SDL_RenderGeometry(&renderer_, texture.get(), square.data(), square.size(), nullptr, 0);
             }
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(&renderer_, nullptr, triangle.data(), triangle.size(), nullptr, 0);
+        SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     // What it drew is cleared by the first frame, which is the first that is shown.

@@ -4,12 +4,12 @@
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_ttf.h>
-#include <compare>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -22,7 +22,10 @@ struct TextKey {
     engine::Align align = engine::Align::Centre;
     int outline = 0;
 
-    auto operator<=>(const TextKey&) const = default;
+    bool operator<(const TextKey& other) const {
+        return std::tie(text, size, width, align, outline) <
+               std::tie(other.text, other.size, other.width, other.align, other.outline);
+    }
 };
 
 /// Pixels of a set text, cut to where they have ink, with the clear texels round it that sampling reads.
