@@ -110,8 +110,6 @@ void addPromotion(Node& root) {
     promotion.mainThread = canvas.add<MainThreadQueue>();
     promotion.url = addresses().feed;
     const Popup panel = addPopup(canvas, {.name = "PromotionPanel", .title = "More fun!"});
-    // Hidden all along, its pictures, the promoted one among them once it comes, need not be loaded meanwhile.
-    panel.root.setPicturesOnlyWhileShown(true);
     promotion.PromotionObj = panel.root;
     Image& picture = addImage(panel.panel, {.art = "ads/promo/waiting", .at = {0, 40}, .name = "PromotionPicture"});
     picture.size = Vec2{440, 330};
