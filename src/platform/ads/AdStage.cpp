@@ -89,8 +89,8 @@ int AdStage::holdWhatIsUp() {
         wanted.insert(wanted.end(), {cardFrame_, tips_.at(static_cast<std::size_t>(card.tip)), badge_, closeBase_,
                                      closeIcon_, skipIcon_, barTrack_, barFill_});
     std::ranges::sort(wanted);
-    const auto repeated = std::ranges::unique(wanted);
-    wanted.erase(repeated.begin(), repeated.end());
+    // The classic form: the checker's compiler can't read the ranges one's result here.
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (!std::ranges::equal(wanted, held_, {}, {}, &Entry::get)) {
         held_.clear();
         for (const Picture picture : wanted) held_.push_back(catalog_.pictures.get(picture->name));
