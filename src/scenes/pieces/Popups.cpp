@@ -26,6 +26,7 @@ Node& addPanel(Node& parent, Vec2 at, const PopupLook& look) {
 Image& addBackdrop(Node& parent, float alpha) {
     Image& backdrop = addWash(parent, "Backdrop", {kInk.r, kInk.g, kInk.b, alpha});
     backdrop.acceptsTouches = true;
+    backdrop.endsBackdrop = true;
     return backdrop;
 }
 
