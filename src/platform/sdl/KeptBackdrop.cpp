@@ -1,6 +1,8 @@
 #include "platform/sdl/KeptBackdrop.h"
 
 #include <glm/common.hpp>
+
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -15,6 +17,8 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// The copy is worth its while only if no more than this share of the screen has to be drawn over it.
 constexpr float kMostRedrawn = 0.25F;
+/// Rows of the screen read back at a time.
+constexpr int kBandRows = 64;
 
 Rect united(const Rect& one, const Rect& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
 
@@ -82,11 +86,16 @@ void KeptBackdrop::finish() {
         copy_.reset(SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height));
         if (copy_) SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
     }
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!copy_) return drop();
+    // Read in bands, so that no second screenful is held even for a moment: it would count in the highest memory.
     const int pitch = width * static_cast<int>(sizeof(Uint32));
-    if (!copy_ || SDL_RenderReadPixels(&renderer_, nullptr, kFormat, pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(copy_.get(), nullptr, pixels.data(), pitch) != 0)
-        drop();
+    std::vector<Uint32> band(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::min(kBandRows, height)));
+    for (int top = 0; top < height; top += kBandRows) {
+        const SDL_Rect rows{0, top, width, std::min(kBandRows, height - top)};
+        if (SDL_RenderReadPixels(&renderer_, &rows, kFormat, band.data(), pitch) != 0 ||
+            SDL_UpdateTexture(copy_.get(), &rows, band.data(), pitch) != 0)
+            return drop();
+    }
 }
 
 void KeptBackdrop::drop() {
