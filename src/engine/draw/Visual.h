@@ -17,6 +17,9 @@ public:
     /// Apart from the colour's alpha; the two multiply.
     float opacity = 1;
     int order = 0;
+    /// It dims or hides all that it is drawn over, which seldom moves while it is up: what is drawn up to it, and it,
+    /// may be shown from a copy while it would be drawn the same (the wash under a popup).
+    bool endsBackdrop = false;
 
     Role role() const final { return Role::Visual; }
 

@@ -168,6 +168,7 @@ TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) cons
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
     const TextKey key = keyOf(text, style);
+    backdrop_.holdsText(key);
     const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
     const TextCache::Block& block = texts_.get(key);
     if (!block.text.texture) return;
@@ -187,6 +188,48 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
              style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
     }
     draw(block.text, rect, colour);
+}
+
+BackdropUse SdlRenderer::useBackdrop(std::span<const BackdropLayer> layers) {
+    const BackdropUse use = backdrop_.use(layers, view_);
+    if (use.kind == BackdropUse::Shown) showBackdrop(use.redraw);
+    return use;
+}
+
+void SdlRenderer::backdropDrawn() { backdrop_.finish(); }
+
+void SdlRenderer::showBackdrop(const std::optional<Rect>& redraw) {
+    if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
+    for (const TextKey& key : backdrop_.texts()) texts_.keep(key);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    clip_ = {0, 0, width, height};
+    // What is drawn again is drawn whole over the bars' colour, as the frame began, so the copy is left out there.
+    SDL_Rect hole{0, 0, 0, 0};
+    if (redraw) {
+        setClip(*redraw);
+        hole = clip_;
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        clip_ = {0, 0, width, height};
+    }
+    const std::array<SDL_Rect, 4> bands{{{0, 0, width, hole.y},
+                                         {0, hole.y + hole.h, width, height - hole.y - hole.h},
+                                         {0, hole.y, hole.x, hole.h},
+                                         {hole.x + hole.w, hole.y, width - hole.x - hole.w, hole.h}}};
+    const Vec2 screen(width, height);
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        const Vec2 topLeft(band.x, band.y);
+        const Vec2 bottomRight(band.x + band.w, band.y + band.h);
+        // The part of the copy under the band, from its bottom left.
+        const Rect uv{{topLeft.x / screen.x, 1 - bottomRight.y / screen.y},
+                      {bottomRight.x / screen.x, 1 - topLeft.y / screen.y}};
+        const Rect place{view_.screenToCanvas({topLeft.x, bottomRight.y}),
+                         view_.screenToCanvas({bottomRight.x, topLeft.y})};
+        submit(backdrop_.copy(), quadVertices(Affine(1), place, kWhite, uv), false);
+    }
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended, bool flat) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/Renderer.h"
 #include "platform/FrameCount.h"
+#include "platform/sdl/KeptBackdrop.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -10,7 +11,7 @@ namespace platform {
 class SdlRenderer final : public engine::Renderer {
 public:
     SdlRenderer(SDL_Renderer& renderer, const std::string& fontFile)
-        : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile) {}
+        : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile), backdrop_(renderer) {}
 
     void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
     /// Pictures of the first scene, decoded before the renderer was ready.
@@ -27,6 +28,9 @@ public:
     void expectText(const std::string& text, const engine::TextStyle& style) override {
         texts_.expect(keyOf(text, style));
     }
+    engine::BackdropUse useBackdrop(std::span<const engine::BackdropLayer> layers) override;
+    void backdropDrawn() override;
+    void dropBackdrop() override { backdrop_.drop(); }
 
     int lateLoads() const { return textures_.lateLoads(); }
     SDL_Texture* textureOf(const engine::PictureInfo& picture) { return textures_.get(picture); }
@@ -39,10 +43,13 @@ private:
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
+    /// Over the whole screen but where it will be drawn again, opaque.
+    void showBackdrop(const std::optional<engine::Rect>& redraw);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
     TextCache texts_;
+    KeptBackdrop backdrop_;
     engine::View view_;
     std::vector<SDL_Vertex> buffer_;
     FrameCount counted_;

@@ -75,16 +75,14 @@ void TextureCache::fitTo(float screenScale) {
 }
 
 void TextureCache::load(std::span<const PictureInfo* const> pictures) {
-    // What was not loaded yet is dropped with the bakes that are no longer wanted.
+    // What was not loaded yet is dropped with the bakes that are no longer wanted. A picture that is being decoded
+    // is left to finish on its thread, rather than hold up the first frame of what comes next.
     waiting_.clear();
-    batch_.reset();
+    if (batch_) batch_->abandon(), abandoned_.push_back(std::move(batch_));
 
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
-    // What the last scene's pictures and their decoding left free in the heap goes back to the system, before the
-    // new ones take their room.
-    malloc_trim(0);
     std::vector<std::string> files =
         filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
     for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
@@ -93,9 +91,13 @@ void TextureCache::load(std::span<const PictureInfo* const> pictures) {
         batch_ = std::move(early);
     else if (!files.empty())
         batch_ = std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
+    // What the last scene's pictures and their decoding left free in the heap goes back to the system, while the new
+    // ones decode: the first frame of a scene waits for its largest picture, not for this.
+    malloc_trim(0);
 }
 
 void TextureCache::uploadSome() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<DecodeBatch>& batch) { return batch->idle(); });
     fitTo(screenScaleOf(renderer_));
     int uploaded = 0;
     for (std::size_t index = 0; batch_ && index < batch_->files().size() && uploaded < kUploadPixelsPerFrame; ++index)

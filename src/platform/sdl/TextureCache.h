@@ -52,6 +52,8 @@ private:
     std::unordered_map<std::string, Texture> textures_;
     std::unique_ptr<DecodeBatch> batch_;
     std::unique_ptr<DecodeBatch> early_;
+    /// Batches of scenes that were left, still decoding the files at hand, which go once they are done.
+    std::vector<std::unique_ptr<DecodeBatch>> abandoned_;
     /// The batch's files that are not loaded yet, by their place in it.
     std::unordered_map<std::string, std::size_t> waiting_;
     int lateLoads_ = 0;
