@@ -1,6 +1,7 @@
 #include "engine/draw/DrawOrder.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Veil.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ void drawTree(SceneTree& tree, const View& view, Renderer& renderer) {
         for (std::size_t added = coversAbove[i]; added < covers.size(); ++added)
             covers[added] = covers[added].intersection(shown[i].clip);
     }
+    if (drawVeiled(shown, covers, coversAbove, view, renderer)) return;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         renderer.setClip(shown[i].clip);
         shown[i].visual->drawUnder(renderer, shown[i].toCanvas, std::span(covers).first(coversAbove[i]));

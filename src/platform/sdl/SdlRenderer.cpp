@@ -145,6 +145,30 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
     clip_ = clip;
 }
 
+void SdlRenderer::fillView(const Rect& visible, Colour colour) {
+    // Clearing costs next to nothing beside filling, but it takes the bars too, which are put back.
+    SDL_SetRenderDrawColor(&renderer_, byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const Vec2 topLeft = view_.canvasToScreen({visible.min.x, visible.max.y});
+    const Vec2 bottomRight = view_.canvasToScreen({visible.max.x, visible.min.y});
+    const int left = std::clamp(rounded(topLeft.x), 0, width);
+    const int top = std::clamp(rounded(topLeft.y), 0, height);
+    const int right = std::clamp(rounded(bottomRight.x), left, width);
+    const int bottom = std::clamp(rounded(bottomRight.y), top, height);
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, top},
+                                        {0, bottom, width, height - bottom},
+                                        {0, top, left, bottom - top},
+                                        {right, top, width - right, bottom - top}}};
+    SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(&renderer_, &bar);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
     if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
@@ -164,6 +188,15 @@ TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) cons
     const int pixelSize = std::max(1, rounded(style.size * nominal));
     const float pixelsPerUnit = static_cast<float>(pixelSize) / style.size;
     return {text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, rounded(style.outline * pixelsPerUnit)};
+}
+
+std::optional<Rect> SdlRenderer::textBox(const std::string& text, const TextStyle& style) {
+    const TextKey key = keyOf(text, style);
+    const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
+    const TextCache::Block& block = texts_.get(key);
+    const Rect rect = placeText(block.size / pixelsPerUnit, style);
+    const float reach = block.outline.texture ? static_cast<float>(block.outlineReach) / pixelsPerUnit : 0;
+    return Rect{rect.min - reach, rect.max + reach};
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {

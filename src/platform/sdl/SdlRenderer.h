@@ -20,10 +20,12 @@ public:
     void warmUp();
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
+    void fillView(const engine::Rect& visible, engine::Colour colour) override;
     void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,
                        engine::Blend blend) override;
     void drawText(const std::string& text, const engine::TextStyle& style, engine::Colour colour,
                   const engine::Affine& toCanvas) override;
+    std::optional<engine::Rect> textBox(const std::string& text, const engine::TextStyle& style) override;
     void expectText(const std::string& text, const engine::TextStyle& style) override {
         texts_.expect(keyOf(text, style));
     }
