@@ -171,6 +171,10 @@ void SdlRenderer::fillView(const Rect& visible, Colour colour) {
 
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
     if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
+    // A picture of one colour is filled in that colour: sampling even a few texels costs half as much again without
+    // a graphics card, and more where it is blended.
+    if (const std::optional<SDL_Color> plain = picture ? textures_.plainColour(*picture) : std::nullopt)
+        return drawPlain(*plain, vertices, blend);
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
     // Not blending spares reading what lies beneath, which is a good part of a pixel's cost without a graphics card.
     const bool solid = texture && (blend == Blend::Cover || (blend == Blend::Normal && picture->opaque)) &&
@@ -180,6 +184,20 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
                                          : solid                  ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
     submit(texture, vertices, !solid, picture && picture->flat);
+}
+
+void SdlRenderer::drawPlain(SDL_Color colour, std::span<const Vertex> vertices, Blend blend) {
+    const Colour tint{static_cast<float>(colour.r) / 255, static_cast<float>(colour.g) / 255,
+                      static_cast<float>(colour.b) / 255, static_cast<float>(colour.a) / 255};
+    tinted_.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : tinted_) vertex.colour *= tint;
+    const bool solid =
+        blend != Blend::Brighten && std::ranges::all_of(tinted_, [](const Vertex& v) { return v.colour.a >= 1; });
+    SDL_SetRenderDrawBlendMode(&renderer_, blend == Blend::Brighten ? SDL_BLENDMODE_ADD
+                                           : solid                  ? SDL_BLENDMODE_NONE
+                                                                    : SDL_BLENDMODE_BLEND);
+    submit(nullptr, tinted_, !solid);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
 TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) const {

@@ -39,6 +39,8 @@ public:
 private:
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
+    /// Triangles of a picture of one colour.
+    void drawPlain(SDL_Color colour, std::span<const engine::Vertex> vertices, engine::Blend blend);
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
 
@@ -47,6 +49,7 @@ private:
     TextCache texts_;
     engine::View view_;
     std::vector<SDL_Vertex> buffer_;
+    std::vector<engine::Vertex> tinted_;
     FrameCount counted_;
     /// In pixels, for the count.
     SDL_Rect clip_{};

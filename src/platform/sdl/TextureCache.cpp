@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 #include <unordered_set>
@@ -82,6 +83,7 @@ void TextureCache::load(std::span<const PictureInfo* const> pictures) {
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
+    std::erase_if(firstTexels_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
     // What the last scene's pictures and their decoding left free in the heap goes back to the system, before the
     // new ones take their room.
     malloc_trim(0);
@@ -115,6 +117,13 @@ SDL_Texture* TextureCache::get(const PictureInfo& picture) {
     return textures_[file].get();
 }
 
+std::optional<SDL_Color> TextureCache::plainColour(const PictureInfo& picture) {
+    if (!picture.flat) return std::nullopt;
+    get(picture);
+    const auto texel = firstTexels_.find(picture.fileFor(screenScale_));
+    return texel == firstTexels_.end() ? std::nullopt : std::optional(texel->second);
+}
+
 int TextureCache::uploadWaiting(std::size_t index) {
     const std::string file = batch_->files()[index];
     const Surface pixels = batch_->take(index);
@@ -142,6 +151,16 @@ void TextureCache::upload(const std::string& file, const Surface& pixels) {
     Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
     if (!texture) throwSdlError("the picture " + file + " can't be shown");
     textures_[file] = std::move(texture);
+    // A flat picture is baked as a few texels.
+    constexpr int kFewTexels = 64;
+    if (pixels->w * pixels->h <= kFewTexels && SDL_LockSurface(pixels.get()) == 0) {
+        Uint32 first = 0;
+        std::memcpy(&first, pixels->pixels, std::min<std::size_t>(sizeof first, pixels->format->BytesPerPixel));
+        SDL_UnlockSurface(pixels.get());
+        SDL_Color colour{};
+        SDL_GetRGBA(first, pixels->format, &colour.r, &colour.g, &colour.b, &colour.a);
+        firstTexels_[file] = colour;
+    }
 }
 
 } // namespace platform
