@@ -3,6 +3,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Particles.h"
 #include "engine/draw/Text.h"
 #include "fixtures/Fixtures.h"
 
@@ -75,7 +76,7 @@ struct Veiled {
 
 class VeilTest : public BareWorld, public testing::WithParamInterface<Veiled> {
 protected:
-    Screen drawn(bool veiled) {
+    void SetUp() override {
         const Veiled& frame = GetParam();
         load([&](Node& root) {
             Node& canvas = Canvas::create(root);
@@ -84,15 +85,22 @@ protected:
             auto& glass = canvas.addChild("Glass", {-150.4F, 300.2F}).add<Image>();
             glass.size = Vec2{101.3F, 77.7F};
             glass.colour = {0.2F, 0.5F, 0.9F, 0.6F};
+            canvas.addChild("Sparks", {200.6F, 100.1F})
+                .add<Particles>(
+                    ParticleStyle{.pictures = {Picture("ui/popup/happy_star")}, .burst = 6, .area = {80, 60}});
             if (frame.withText) canvas.addChild("Words", {0, 500}).add<Text>("Hello");
             Node& cover = Canvas::create(root, "Fade", 10);
             auto& veil = cover.add<Image>();
             veil.size = kWidestView;
             veil.colour = kVeil;
             veil.opacity = kVeilOpacity;
-            cover.setShown(veiled);
         });
         step();
+        step();
+    }
+
+    Screen drawn(bool veiled) {
+        world().tree.sceneRoot().descendant("Fade").setShown(veiled);
         Screen screen;
         drawTree(world().tree, world().view, screen);
         return screen;
