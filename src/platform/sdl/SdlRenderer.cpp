@@ -111,8 +111,11 @@ void SdlRenderer::warmUp() {
                 SDL_SetTextureScaleMode(texture.get(), sampling);
                 SDL_RenderGeometry(&renderer_, texture.get(), square.data(), square.size(), nullptr, 0);
             }
-        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
+        // Plain colour is filled blended, and opaque for pictures of one colour and around a fade.
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetRenderDrawBlendMode(&renderer_, blend);
+            SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
+        }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     // What it drew is cleared by the first frame, which is the first that is shown.
