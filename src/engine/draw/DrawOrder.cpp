@@ -2,6 +2,7 @@
 
 #include "engine/draw/Backdrop.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Veil.h"
 
 #include <algorithm>
 
@@ -77,6 +78,11 @@ public:
     void draw(Renderer& renderer, const std::optional<Rect>& within = std::nullopt) const {
         for (std::size_t i = 0; i < shown_.size(); ++i) draw(i, renderer, within);
     }
+    /// Draws the run the cheaper way if it lies under a veil (see `engine::drawVeiled`); false, having drawn
+    /// nothing, if it does not.
+    bool drawVeiled(const View& view, Renderer& renderer) const {
+        return engine::drawVeiled(shown_, covers_, coversAbove_, view, renderer);
+    }
 
 private:
     std::span<const PlacedVisual> shown_;
@@ -127,7 +133,10 @@ void drawTree(SceneTree& tree, const View& view, Renderer& renderer) {
     const std::span<const PlacedVisual> shown = uncovered(placed, view.visible());
     // New type is set while the pictures before it are drawn, on the renderer's threads if it has them.
     for (const PlacedVisual& one : shown) one.visual->announce(renderer);
-    Run(shown.subspan(drawBackdrop(shown, view, renderer))).draw(renderer);
+    const std::size_t done = drawBackdrop(shown, view, renderer);
+    const Run rest(shown.subspan(done));
+    if (done == 0 && rest.drawVeiled(view, renderer)) return;
+    rest.draw(renderer);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/View.h"
 #include "engine/host/Catalog.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -66,10 +67,22 @@ public:
     /// Clears the screen to the colour of the bars.
     virtual void begin(const View& view) = 0;
     virtual void setClip(const Rect& canvasRect) = 0;
+    /// Fills the view with one opaque colour, as cheaply as the screen allows, and leaves the bars as they are.
+    virtual void fillView(const Rect& visible, Colour colour) {
+        drawTriangles(nullptr,
+                      std::array{Vertex{visible.min, {}, colour}, Vertex{{visible.max.x, visible.min.y}, {}, colour},
+                                 Vertex{visible.max, {}, colour}, Vertex{visible.min, {}, colour},
+                                 Vertex{visible.max, {}, colour}, Vertex{{visible.min.x, visible.max.y}, {}, colour}},
+                      Blend::Cover);
+    }
     /// Without a picture the triangles are plain colour. A picture drawn upright at one texel to a pixel may be moved
     /// by less than a pixel, so that its texels lie on whole pixels.
     virtual void drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) = 0;
     virtual void drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) = 0;
+    /// Where `drawText` would draw it, in the node's units, if the renderer can tell.
+    virtual std::optional<Rect> textBox(const std::string& /*text*/, const TextStyle& /*style*/) {
+        return std::nullopt;
+    }
     /// A text that this frame draws further on: a renderer for which type is slow to set may begin on it now, beside
     /// the rest of the frame.
     virtual void expectText(const std::string& /*text*/, const TextStyle& /*style*/) {}

@@ -21,10 +21,12 @@ public:
     void warmUp();
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
+    void fillView(const engine::Rect& visible, engine::Colour colour) override;
     void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,
                        engine::Blend blend) override;
     void drawText(const std::string& text, const engine::TextStyle& style, engine::Colour colour,
                   const engine::Affine& toCanvas) override;
+    std::optional<engine::Rect> textBox(const std::string& text, const engine::TextStyle& style) override;
     void expectText(const std::string& text, const engine::TextStyle& style) override {
         texts_.expect(keyOf(text, style));
     }
@@ -41,6 +43,8 @@ public:
 private:
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
+    /// Triangles of a picture of one colour.
+    void drawPlain(SDL_Color colour, std::span<const engine::Vertex> vertices, engine::Blend blend);
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
     /// Over the whole screen but where it will be drawn again, opaque.
@@ -52,6 +56,7 @@ private:
     KeptBackdrop backdrop_;
     engine::View view_;
     std::vector<SDL_Vertex> buffer_;
+    std::vector<engine::Vertex> tinted_;
     FrameCount counted_;
     /// In pixels, for the count.
     SDL_Rect clip_{};

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 #include <unordered_set>
@@ -83,6 +84,7 @@ void TextureCache::load(std::span<const PictureInfo* const> pictures) {
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
+    std::erase_if(firstTexels_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
     std::vector<std::string> files =
         filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
     for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
@@ -117,6 +119,13 @@ SDL_Texture* TextureCache::get(const PictureInfo& picture) {
     return textures_[file].get();
 }
 
+std::optional<SDL_Color> TextureCache::plainColour(const PictureInfo& picture) {
+    if (!picture.flat) return std::nullopt;
+    get(picture);
+    const auto texel = firstTexels_.find(picture.fileFor(screenScale_));
+    return texel == firstTexels_.end() ? std::nullopt : std::optional(texel->second);
+}
+
 int TextureCache::uploadWaiting(std::size_t index) {
     const std::string file = batch_->files()[index];
     const Surface pixels = batch_->take(index);
@@ -144,6 +153,16 @@ void TextureCache::upload(const std::string& file, const Surface& pixels) {
     Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
     if (!texture) throwSdlError("the picture " + file + " can't be shown");
     textures_[file] = std::move(texture);
+    // A flat picture is baked as a few texels.
+    constexpr int kFewTexels = 64;
+    if (pixels->w * pixels->h <= kFewTexels && SDL_LockSurface(pixels.get()) == 0) {
+        Uint32 first = 0;
+        std::memcpy(&first, pixels->pixels, std::min<std::size_t>(sizeof first, pixels->format->BytesPerPixel));
+        SDL_UnlockSurface(pixels.get());
+        SDL_Color colour{};
+        SDL_GetRGBA(first, pixels->format, &colour.r, &colour.g, &colour.b, &colour.a);
+        firstTexels_[file] = colour;
+    }
 }
 
 } // namespace platform
