@@ -39,6 +39,20 @@ Rect fractionUnder(const Affine& toCanvas, const Rect& whole, const Rect& part, 
 /// Neither turned nor slanted, so that a box in it is a box on the canvas, and points on one line stay on one.
 bool isUpright(const Affine& toCanvas) { return toCanvas[0][1] == 0 && toCanvas[1][0] == 0; }
 
+/// Calls `tile` for each part of `area`, in the node's units, that one repeat of a picture with these bounds covers,
+/// with the part of the picture that it shows there, in fractions from the bottom left.
+void forEachTile(const Rect& area, const Rect& bounds, const std::function<void(const Rect&, const Rect&)>& tile) {
+    const Vec2 size = bounds.size();
+    const Vec2 first = glm::floor((area.min - bounds.min) / size);
+    for (float row = first.y; bounds.min.y + row * size.y < area.max.y; ++row)
+        for (float column = first.x; bounds.min.x + column * size.x < area.max.x; ++column) {
+            const Vec2 origin = bounds.min + Vec2(column, row) * size;
+            const Rect part = area.intersection({origin, origin + size});
+            if (part.size().x > 0 && part.size().y > 0)
+                tile(part, {(part.min - origin) / size, (part.max - origin) / size});
+        }
+}
+
 /// Triangles of one picture, gathered to be drawn in one go.
 class Batch {
 public:
@@ -91,8 +105,11 @@ Rect Image::drawnPart() const {
     case FillFrom::Top: part.min.y = 1 - fill_; break;
     }
     const PictureInfo* info = picture.info();
-    return info && info->ink ? part.intersection(fractionOf(*info, *info->ink)) : part;
+    // A repeated picture's ink is that of one tile.
+    return info && info->ink && !repeats ? part.intersection(fractionOf(*info, *info->ink)) : part;
 }
+
+bool Image::isOpaque() const { return (!picture || picture.info()->opaque) && (!inlay || inlay.info()->opaque); }
 
 void Image::draw(Renderer& renderer, const Affine& toCanvas) const { drawUnder(renderer, toCanvas, {}); }
 
@@ -102,23 +119,33 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
     const PictureInfo* info = picture.info();
     const Rect part = drawnPart();
     const Rect whole = bounds();
+    const auto placed = [&whole](const Rect& fraction) {
+        return Rect{whole.min + whole.size() * fraction.min, whole.min + whole.size() * fraction.max};
+    };
     const float canvasPerFraction = area(whole) * std::abs(glm::determinant(toCanvas));
-    if (!isUpright(toCanvas) || canvasPerFraction <= 0) {
-        const Rect filled{whole.min + whole.size() * part.min, whole.min + whole.size() * part.max};
-        renderer.drawTriangles(info, quadVertices(toCanvas, filled, colour, part), Blend::Normal);
+    const bool upright = isUpright(toCanvas) && canvasPerFraction > 0;
+    const bool tiled = repeats && info;
+    if (!upright && !tiled && !inlay) {
+        renderer.drawTriangles(info, quadVertices(toCanvas, placed(part), colour, part), Blend::Normal);
         return;
     }
 
     // Without a graphics card every pixel filled costs, and a blended one more: what a picture drawn later covers
     // is left out, and where this one is opaque it is filled without blending.
     std::vector<Rect> covered;
-    for (const Rect& cover : covers)
+    for (const Rect& cover : upright ? covers : std::span<const Rect>{})
         if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
             area(under) * canvasPerFraction >= kLeastCutArea)
             covered.push_back(under);
     std::ranges::sort(covered, std::greater{}, area);
     covered.resize(std::min(covered.size(), kMostCovers));
-    // Of the picture's own boxes, what its drawn part shows, as far as it is worth cutting.
+    // The inlay takes the place of what lies under it, however faded both are.
+    const Rect inlaid = inlay ? inlay.info()->bounds : Rect{};
+    if (inlay)
+        covered.push_back(
+            part.intersection({(inlaid.min - whole.min) / whole.size(), (inlaid.max - whole.min) / whole.size()}));
+    // Of the picture's own boxes, what its drawn part shows, as far as it is worth cutting; those of a repeated
+    // picture are of one tile.
     const auto addShown = [&](std::span<const Rect> boxes, std::vector<Rect>& into) {
         for (const Rect& box : boxes)
             if (const Rect kept = part.intersection(fractionOf(*info, box));
@@ -126,16 +153,26 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
                 into.push_back(kept);
     };
     // Nor are the gaps between its own parts.
-    if (info) addShown(info->clear, covered);
+    if (info && !tiled) addShown(info->clear, covered);
     std::vector<Rect> solid;
-    if (info && !info->opaque && colour.a >= 1) addShown(info->solid, solid);
+    if (info && !tiled && !info->opaque && colour.a >= 1) addShown(info->solid, solid);
 
-    Batch blended(renderer, info, Blend::Normal);
-    Batch opaque(renderer, info, Blend::Cover);
-    cutOut(part, covered, solid, [&](const Rect& piece, Piece kind) {
-        const Rect placed{whole.min + whole.size() * piece.min, whole.min + whole.size() * piece.max};
-        (kind == Piece::Solid ? opaque : blended).add(quadVertices(toCanvas, placed, colour, piece));
-    });
+    {
+        Batch blended(renderer, info, Blend::Normal);
+        Batch opaque(renderer, info, Blend::Cover);
+        cutOut(part, covered, solid, [&](const Rect& piece, Piece kind) {
+            if (!tiled)
+                return (kind == Piece::Solid ? opaque : blended)
+                    .add(quadVertices(toCanvas, placed(piece), colour, piece));
+            // One tile at a time, so that each can lie texel on pixel and be sampled at its nearest texel.
+            forEachTile(placed(piece), info->bounds, [&](const Rect& tile, const Rect& uv) {
+                renderer.drawTriangles(info, quadVertices(toCanvas, tile, colour, uv), Blend::Normal);
+            });
+        });
+    }
+    if (const Rect shown = inlaid.intersection(placed(part)); inlay && area(shown) > 0)
+        renderer.drawTriangles(inlay.info(), quadVertices(toCanvas, shown, colour, fractionOf(*inlay.info(), shown)),
+                               Blend::Normal);
 }
 
 void Image::drawSplit(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers,
@@ -196,14 +233,15 @@ void Image::addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const {
             transformBounds(toCanvas, {whole.min + whole.size() * kept.min, whole.min + whole.size() * kept.max});
         if (area(onCanvas) >= kLeastCutArea) covers.push_back({onCanvas.min + kCoverSlack, onCanvas.max - kCoverSlack});
     };
-    if (!info || info->opaque) return add(kWhole);
+    if (isOpaque()) return add(kWhole);
+    if (repeats || inlay) return;
     for (const Rect& box : info->solid) add(fractionOf(*info, box));
 }
 
 bool Image::hides(const Affine& toCanvas, const Rect& area) const {
     // Less than a pixel on any screen, for the rounding of a picture that ends exactly at the edge of the view.
     constexpr float kEdgeSlack = 0.01F;
-    if (shownColour().a < 1 || fill_ < 1 || (picture && !picture.info()->opaque)) return false;
+    if (shownColour().a < 1 || fill_ < 1 || !isOpaque()) return false;
     const Rect inner{area.min + kEdgeSlack, area.max - kEdgeSlack};
     const Rect own = bounds();
     return std::ranges::all_of(

@@ -20,6 +20,12 @@ public:
     /// Stretches it to this size, centred on the node.
     std::optional<Vec2> size;
     FillFrom fillFrom = FillFrom::Left;
+    /// The picture repeats at its own size over `size` instead of stretching, its tiles lying on a grid through the
+    /// node's origin: a wall of one pattern costs the texels of one tile.
+    bool repeats = false;
+    /// Drawn at its own size and place, in place of what lies under its rectangle and in the same colour, so that an
+    /// emblem over a repeated pattern fades with it as one picture would.
+    Picture inlay;
 
     /// On a canvas: it takes the presses that land on it, however transparent it is.
     bool acceptsTouches = false;
@@ -45,12 +51,15 @@ public:
                    std::span<const Rect> boxes, std::optional<float> opacityElsewhere) const;
     void addPictures(std::vector<const PictureInfo*>& held) const override {
         if (picture) held.push_back(picture.info());
+        if (inlay) held.push_back(inlay.info());
     }
 
 private:
     /// What is drawn of the picture, in fractions of its bounds from the bottom left: what its fill shows, less
     /// a clear rim.
     Rect drawnPart() const;
+    /// Whatever lies under it shows nowhere in its rectangle.
+    bool isOpaque() const;
 
     float fill_ = 1;
 };

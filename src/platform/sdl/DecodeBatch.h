@@ -47,7 +47,7 @@ private:
     /// Told when pixels are taken.
     std::condition_variable_any room_;
     std::size_t aheadBytes_;
-    /// Decoded, or being decoded, and not taken yet; as far as it is known.
+    /// Decoded, or being decoded, and not taken yet: what a picture being decoded will hold is told by its file.
     std::size_t waitingBytes_ = 0;
     /// Where the workers look for the next file that nobody has claimed.
     std::size_t next_ = 0;

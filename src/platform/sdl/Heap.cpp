@@ -13,6 +13,12 @@ constexpr int kHeaps = 1;
 
 } // namespace
 
+// As the program starts, before any thread: a thread that allocates before the heap is settled gets a heap of its own,
+// which stays whatever is set afterwards and which later threads, those that decode among them, are handed too. A game
+// made before the window, as the speed table makes them when it first plays every level without one, starts the
+// threads of its services first.
+const SettledHeap kSettledAtStart;
+
 void settleHeap() {
     // Each scene frees the pictures of the last and decodes its own, some of them megabytes each. Left to itself the
     // allocator raises the size that it maps on its own to that of the largest block freed so far, after which

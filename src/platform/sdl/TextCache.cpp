@@ -1,6 +1,19 @@
 #include "platform/sdl/TextCache.h"
 
+#include <malloc.h>
+
 namespace platform {
+
+namespace {
+
+/// Texts dropped in a frame that hold this much give their room back to the system at once.
+constexpr std::size_t kTrimBytes = 256 * 1024;
+
+std::size_t bytesOf(const TextCache::Part& part) {
+    return static_cast<std::size_t>(part.place.w) * static_cast<std::size_t>(part.place.h) * 4;
+}
+
+} // namespace
 
 TextCache::TextCache(SDL_Renderer& renderer, const std::string& fontFile) : renderer_(renderer), setters_(fontFile) {
     if (TTF_Init() == 0) font_ = openFace(fontFile);
@@ -43,7 +56,17 @@ void TextCache::keep(const TextKey& key) {
 }
 
 void TextCache::dropUndrawn() {
-    std::erase_if(blocks_, [](const auto& entry) { return !entry.second.drawn; });
+    std::size_t dropped = 0;
+    std::erase_if(blocks_, [&dropped](const auto& entry) {
+        if (entry.second.drawn) return false;
+        dropped += bytesOf(entry.second.text) + bytesOf(entry.second.outline);
+        return true;
+    });
+    // A text that changes as it is typed out, word by word, is set anew each time, and each new one takes the heap's
+    // room where it finds it: the pages that the last scene's pictures left and that were given back come into use
+    // again, one text after another, and stay, so that the resident size grows through the scene by several
+    // megabytes while the heap in use stays flat.
+    if (dropped >= kTrimBytes) malloc_trim(0);
     for (auto& entry : blocks_) entry.second.drawn = false;
     setters_->dropUntaken();
 }

@@ -163,8 +163,16 @@ SwitchNextScene& addSceneSwitcher(Node& root) {
     return root.addChild("SceneSwitcher").add<SwitchNextScene>();
 }
 
-// Its picture stands in for the view while the fade hides a change of view, so that no frame is ever blank.
-void addSurgeryFade(Node& root) { addCover(root, "SurgeryFade", "surgery/theatre/fade_cover").add<Kelvora::Fade>(); }
+// Its picture stands in for the view while the fade hides a change of view, so that no frame is ever blank: a
+// wallpaper of one repeated tile, which holds far fewer pixels than the view, and the badge in its middle.
+void addSurgeryFade(Node& root) {
+    Node& canvas = addCover(root, "SurgeryFade", "surgery/theatre/fade_tile");
+    auto& cover = canvas.get<Image>();
+    cover.size = kWidestView;
+    cover.repeats = true;
+    cover.inlay = "surgery/theatre/fade_badge";
+    canvas.add<Kelvora::Fade>();
+}
 
 Node& addWardBar(Node& parent, Vec2 at, Node& owner) {
     Node& bar = parent.addChild("ProgressBar", at);

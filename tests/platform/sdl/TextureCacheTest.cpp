@@ -2,6 +2,7 @@
 
 #include "support/Launch.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <thread>
@@ -136,6 +137,21 @@ TEST(TextureCacheTest, ABatchThatIsLeftLetsGoOfItsPicturesAndFinishesOnItsOwn) {
     EXPECT_TRUE(batch.idle()) << "its threads never finished";
     // What was on its way as it was left is not kept either.
     EXPECT_EQ(batch.decodedBytes(), 0U);
+}
+
+// The threads start together: each must know of the room that the others' pictures will take before it starts on one,
+// else a scene's largest pictures are all decoded at once, whatever the batch may hold ahead.
+TEST(TextureCacheTest, DecodesNoMoreAtOnceThanItMayHoldAhead) {
+    const std::string& file = support::catalog().pictures.get("rooms/ward/examination")->fileFor(1);
+    const std::size_t count = 2 * std::max(1U, std::thread::hardware_concurrency()) + 2;
+    const Surface one(IMG_Load(file.c_str()));
+    ASSERT_NE(one, nullptr);
+    const auto bytes = static_cast<std::size_t>(one->pitch) * static_cast<std::size_t>(one->h);
+    const std::size_t ahead = 2 * bytes + bytes / 2;
+    DecodeBatch batch(std::vector<std::string>(count, file), ahead);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(batch.decodedBytes(), ahead + bytes) << "nothing was taken yet";
+    for (std::size_t i = 0; i < count; ++i) EXPECT_NE(batch.take(i), nullptr) << i;
 }
 
 } // namespace
