@@ -28,6 +28,14 @@ Rect fractionOf(const PictureInfo& info, const Rect& box) {
 
 float area(const Rect& rect) { return rect.size().x * rect.size().y; }
 
+/// What lies under `rect`, on the canvas, of the part of a picture over `whole`, in fractions of `whole`.
+Rect fractionUnder(const Affine& toCanvas, const Rect& whole, const Rect& part, const Rect& rect) {
+    const Vec2 one = untransformPoint(toCanvas, rect.min);
+    const Vec2 other = untransformPoint(toCanvas, rect.max);
+    return part.intersection(
+        {(glm::min(one, other) - whole.min) / whole.size(), (glm::max(one, other) - whole.min) / whole.size()});
+}
+
 /// Neither turned nor slanted, so that a box in it is a box on the canvas, and points on one line stay on one.
 bool isUpright(const Affine& toCanvas) { return toCanvas[0][1] == 0 && toCanvas[1][0] == 0; }
 
@@ -104,13 +112,10 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
     // Without a graphics card every pixel filled costs, and a blended one more: what a picture drawn later covers
     // is left out, and where this one is opaque it is filled without blending.
     std::vector<Rect> covered;
-    for (const Rect& cover : covers) {
-        const Vec2 one = untransformPoint(toCanvas, cover.min);
-        const Vec2 other = untransformPoint(toCanvas, cover.max);
-        const Rect under = part.intersection(
-            {(glm::min(one, other) - whole.min) / whole.size(), (glm::max(one, other) - whole.min) / whole.size()});
-        if (area(under) * canvasPerFraction >= kLeastCutArea) covered.push_back(under);
-    }
+    for (const Rect& cover : covers)
+        if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
+            area(under) * canvasPerFraction >= kLeastCutArea)
+            covered.push_back(under);
     std::ranges::sort(covered, std::greater{}, area);
     covered.resize(std::min(covered.size(), kMostCovers));
     // Of the picture's own boxes, what its drawn part shows, as far as it is worth cutting.
@@ -131,6 +136,53 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
         const Rect placed{whole.min + whole.size() * piece.min, whole.min + whole.size() * piece.max};
         (kind == Piece::Solid ? opaque : blended).add(quadVertices(toCanvas, placed, colour, piece));
     });
+}
+
+void Image::drawSplit(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers,
+                      std::span<const Rect> boxes, std::optional<float> opacityElsewhere) const {
+    const Colour colour = shownColour();
+    if (colour.a <= 0 || !isUpright(toCanvas)) return;
+    const PictureInfo* info = picture.info();
+    const Rect part = drawnPart();
+    const Rect whole = bounds();
+    const float canvasPerFraction = area(whole) * std::abs(glm::determinant(toCanvas));
+    std::vector<Rect> covered;
+    for (const Rect& cover : covers)
+        if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
+            area(under) * canvasPerFraction >= kLeastCutArea)
+            covered.push_back(under);
+    // Every box counts, however small: what lies in it must be drawn as it is.
+    std::vector<Rect> within;
+    for (const Rect& box : boxes)
+        if (const Rect under = fractionUnder(toCanvas, whole, part, box); area(under) > 0) within.push_back(under);
+
+    Batch inside(renderer, info, Blend::Normal);
+    Batch elsewhere(renderer, info, Blend::Normal);
+    const Colour faded{colour.r, colour.g, colour.b, colour.a * opacityElsewhere.value_or(0)};
+    cutOut(part, covered, within, [&](const Rect& piece, Piece kind) {
+        if (kind == Piece::Blended && !opacityElsewhere) return;
+        const Rect placed{whole.min + whole.size() * piece.min, whole.min + whole.size() * piece.max};
+        if (kind == Piece::Solid)
+            inside.add(quadVertices(toCanvas, placed, colour, piece));
+        else
+            elsewhere.add(quadVertices(toCanvas, placed, faded, piece));
+    });
+}
+
+std::optional<Rect> Image::drawnBox(Renderer& /*renderer*/, const Affine& toCanvas) const {
+    if (shownColour().a <= 0) return Rect{};
+    const Rect part = drawnPart();
+    const Rect whole = bounds();
+    return transformBounds(toCanvas, {whole.min + whole.size() * part.min, whole.min + whole.size() * part.max});
+}
+
+std::optional<Colour> Image::veilOver(const Affine& toCanvas, const Rect& area) const {
+    const Colour colour = shownColour();
+    if (picture || colour.a <= 0 || colour.a >= 1 || fill_ < 1 || !isUpright(toCanvas)) return std::nullopt;
+    if (!transformBounds(toCanvas, bounds()).contains(area.min) ||
+        !transformBounds(toCanvas, bounds()).contains(area.max))
+        return std::nullopt;
+    return colour;
 }
 
 void Image::addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const {

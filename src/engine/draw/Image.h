@@ -36,6 +36,13 @@ public:
     bool hides(const Affine& toCanvas, const Rect& area) const override;
     void addCovers(const Affine& toCanvas, std::vector<Rect>& covers) const override;
     std::optional<Rect> touchRect() const override;
+    std::optional<Rect> drawnBox(Renderer& renderer, const Affine& toCanvas) const override;
+    /// Its colour, if it is a translucent rectangle of plain colour, upright, over the whole of `area`.
+    std::optional<Colour> veilOver(const Affine& toCanvas, const Rect& area) const;
+    /// Draws it under `covers` in two parts: as it is within `boxes`, rectangles on the canvas, and elsewhere at
+    /// `opacityElsewhere` of its opacity, or not at all without it.
+    void drawSplit(Renderer& renderer, const Affine& toCanvas, std::span<const Rect> covers,
+                   std::span<const Rect> boxes, std::optional<float> opacityElsewhere) const;
     void addPictures(std::vector<const PictureInfo*>& held) const override {
         if (picture) held.push_back(picture.info());
     }

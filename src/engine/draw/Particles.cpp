@@ -74,16 +74,30 @@ void Particles::advance(float seconds) {
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
+Affine Particles::poseOf(const Particle& particle) const {
+    const float spent = particle.age / particle.life;
+    const float size = particle.size * blend(1.F, style.growth, spent) * std::min(1.F, spent / kPopShare);
+    return makeAffine(particle.position * unit, particle.spin * particle.age, Vec2(size * unit));
+}
+
 void Particles::draw(Renderer& renderer, const Affine& toCanvas) const {
     for (const Particle& particle : particles_) {
         const float spent = particle.age / particle.life;
-        const float size = particle.size * blend(1.F, style.growth, spent) * std::min(1.F, spent / kPopShare);
         Colour tint = particle.colour * shownColour();
         tint.a *= std::min(1.F, (1 - spent) / kFadeShare);
-        const Affine pose = makeAffine(particle.position * unit, particle.spin * particle.age, Vec2(size * unit));
         const PictureInfo* picture = particle.picture.info();
-        renderer.drawTriangles(picture, quadVertices(toCanvas * pose, picture->bounds, tint), Blend::Normal);
+        renderer.drawTriangles(picture, quadVertices(toCanvas * poseOf(particle), picture->bounds, tint),
+                               Blend::Normal);
     }
+}
+
+std::optional<Rect> Particles::drawnBox(Renderer& /*renderer*/, const Affine& toCanvas) const {
+    std::optional<Rect> box;
+    for (const Particle& particle : particles_) {
+        const Rect one = transformBounds(toCanvas * poseOf(particle), particle.picture.info()->bounds);
+        box = box ? Rect{glm::min(box->min, one.min), glm::max(box->max, one.max)} : one;
+    }
+    return box.value_or(Rect{});
 }
 
 } // namespace engine

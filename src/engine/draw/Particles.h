@@ -50,6 +50,7 @@ public:
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
 
     void draw(Renderer& renderer, const Affine& toCanvas) const override;
+    std::optional<Rect> drawnBox(Renderer& renderer, const Affine& toCanvas) const override;
 
 private:
     class Driver;
@@ -65,6 +66,8 @@ private:
         float age = 0;
     };
 
+    /// Where the particle lies in the node's units, grown or shrunk as its age has it.
+    Affine poseOf(const Particle& particle) const;
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

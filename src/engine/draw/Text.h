@@ -15,6 +15,11 @@ public:
     void draw(Renderer& renderer, const Affine& toCanvas) const override {
         if (shows()) renderer.drawText(text, style, shownColour(), toCanvas);
     }
+    std::optional<Rect> drawnBox(Renderer& renderer, const Affine& toCanvas) const override {
+        if (!shows()) return Rect{};
+        const std::optional<Rect> box = renderer.textBox(text, style);
+        return box ? std::optional(transformBounds(toCanvas, *box)) : std::nullopt;
+    }
     void announce(Renderer& renderer) const override {
         if (shows()) renderer.expectText(text, style);
     }

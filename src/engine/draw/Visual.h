@@ -17,6 +17,9 @@ public:
     /// Apart from the colour's alpha; the two multiply.
     float opacity = 1;
     int order = 0;
+    /// It dims or hides all that it is drawn over, which seldom moves while it is up: what is drawn up to it, and it,
+    /// may be shown from a copy while it would be drawn the same (the wash under a popup).
+    bool endsBackdrop = false;
 
     Role role() const final { return Role::Visual; }
 
@@ -35,6 +38,10 @@ public:
     virtual void addCovers(const Affine& /*toCanvas*/, std::vector<Rect>& /*covers*/) const {}
     /// Nothing beneath it shows anywhere in `area`, in canvas units.
     virtual bool hides(const Affine& /*toCanvas*/, const Rect& /*area*/) const { return false; }
+    /// The upright box on the canvas that holds all it draws, if it can tell.
+    virtual std::optional<Rect> drawnBox(Renderer& /*renderer*/, const Affine& /*toCanvas*/) const {
+        return std::nullopt;
+    }
     /// Where it takes presses on a canvas, in its node's units, if it takes them at all.
     virtual std::optional<Rect> touchRect() const { return std::nullopt; }
 

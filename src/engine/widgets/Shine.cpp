@@ -37,4 +37,9 @@ void Shine::draw(Renderer& renderer, const Affine& toCanvas) const {
     renderer.drawTriangles(image.picture.info(), vertices, Blend::Brighten);
 }
 
+std::optional<Rect> Shine::drawnBox(Renderer& /*renderer*/, const Affine& toCanvas) const {
+    if (location <= 0 || location >= 1) return Rect{};
+    return transformBounds(toCanvas, node().get<Image>().bounds());
+}
+
 } // namespace engine

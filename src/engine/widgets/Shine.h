@@ -13,6 +13,7 @@ public:
     float halfWidth = 0.16F;
 
     void draw(Renderer& renderer, const Affine& toCanvas) const override;
+    std::optional<Rect> drawnBox(Renderer& renderer, const Affine& toCanvas) const override;
 };
 
 } // namespace engine

@@ -20,6 +20,12 @@ public:
     /// Waits only for the files that are being decoded at that moment.
     ~DecodeBatch();
 
+    /// Decodes no further and lets go of what it has decoded, without waiting for the files that are being decoded
+    /// at that moment: a scene that is left may still have its largest pictures on the way.
+    void abandon();
+    /// No thread of it is at work any more, so that it goes without a wait.
+    bool idle() const;
+
     const std::vector<std::string>& files() const { return files_; }
     bool isDecoded(std::size_t index) const;
     /// Waits until that file is decoded, and takes its pixels; empty if it can't be read.
@@ -45,6 +51,8 @@ private:
     std::size_t waitingBytes_ = 0;
     /// Where the workers look for the next file that nobody has claimed.
     std::size_t next_ = 0;
+    std::size_t working_ = 0;
+    bool abandoned_ = false;
     /// Last, so that they are stopped before what they use goes.
     std::vector<std::jthread> workers_;
 };

@@ -111,8 +111,11 @@ void SdlRenderer::warmUp() {
                 SDL_SetTextureScaleMode(texture.get(), sampling);
                 SDL_RenderGeometry(&renderer_, texture.get(), square.data(), square.size(), nullptr, 0);
             }
-        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
+        // Plain colour is filled blended, and opaque for pictures of one colour and around a fade.
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetRenderDrawBlendMode(&renderer_, blend);
+            SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
+        }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     // What it drew is cleared by the first frame, which is the first that is shown.
@@ -145,8 +148,36 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
     clip_ = clip;
 }
 
+void SdlRenderer::fillView(const Rect& visible, Colour colour) {
+    // Clearing costs next to nothing beside filling, but it takes the bars too, which are put back.
+    SDL_SetRenderDrawColor(&renderer_, byteOf(colour.r), byteOf(colour.g), byteOf(colour.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const Vec2 topLeft = view_.canvasToScreen({visible.min.x, visible.max.y});
+    const Vec2 bottomRight = view_.canvasToScreen({visible.max.x, visible.min.y});
+    const int left = std::clamp(rounded(topLeft.x), 0, width);
+    const int top = std::clamp(rounded(topLeft.y), 0, height);
+    const int right = std::clamp(rounded(bottomRight.x), left, width);
+    const int bottom = std::clamp(rounded(bottomRight.y), top, height);
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, top},
+                                        {0, bottom, width, height - bottom},
+                                        {0, top, left, bottom - top},
+                                        {right, top, width - right, bottom - top}}};
+    SDL_SetRenderDrawColor(&renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(&renderer_, &bar);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
     if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
+    // A picture of one colour is filled in that colour: sampling even a few texels costs half as much again without
+    // a graphics card, and more where it is blended.
+    if (const std::optional<SDL_Color> plain = picture ? textures_.plainColour(*picture) : std::nullopt)
+        return drawPlain(*plain, vertices, blend);
     SDL_Texture* texture = picture ? textures_.get(*picture) : nullptr;
     // Not blending spares reading what lies beneath, which is a good part of a pixel's cost without a graphics card.
     const bool solid = texture && (blend == Blend::Cover || (blend == Blend::Normal && picture->opaque)) &&
@@ -158,6 +189,20 @@ void SdlRenderer::drawTriangles(const PictureInfo* picture, std::span<const Vert
     submit(texture, vertices, !solid, picture && picture->flat);
 }
 
+void SdlRenderer::drawPlain(SDL_Color colour, std::span<const Vertex> vertices, Blend blend) {
+    const Colour tint{static_cast<float>(colour.r) / 255, static_cast<float>(colour.g) / 255,
+                      static_cast<float>(colour.b) / 255, static_cast<float>(colour.a) / 255};
+    tinted_.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : tinted_) vertex.colour *= tint;
+    const bool solid =
+        blend != Blend::Brighten && std::ranges::all_of(tinted_, [](const Vertex& v) { return v.colour.a >= 1; });
+    SDL_SetRenderDrawBlendMode(&renderer_, blend == Blend::Brighten ? SDL_BLENDMODE_ADD
+                                           : solid                  ? SDL_BLENDMODE_NONE
+                                                                    : SDL_BLENDMODE_BLEND);
+    submit(nullptr, tinted_, !solid);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
 TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) const {
     // The size at which it is set ignores popping and pulsing, which would set it anew in every frame.
     const float nominal = view_.pixelsPerUnit() * kTextOversampling / (style.inWorldUnits ? view_.worldPerUnit() : 1);
@@ -166,8 +211,18 @@ TextKey SdlRenderer::keyOf(const std::string& text, const TextStyle& style) cons
     return {text, pixelSize, rounded(style.width * pixelsPerUnit), style.align, rounded(style.outline * pixelsPerUnit)};
 }
 
+std::optional<Rect> SdlRenderer::textBox(const std::string& text, const TextStyle& style) {
+    const TextKey key = keyOf(text, style);
+    const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
+    const TextCache::Block& block = texts_.get(key);
+    const Rect rect = placeText(block.size / pixelsPerUnit, style);
+    const float reach = block.outline.texture ? static_cast<float>(block.outlineReach) / pixelsPerUnit : 0;
+    return Rect{rect.min - reach, rect.max + reach};
+}
+
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colour colour, const Affine& toCanvas) {
     const TextKey key = keyOf(text, style);
+    backdrop_.holdsText(key);
     const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
     const TextCache::Block& block = texts_.get(key);
     if (!block.text.texture) return;
@@ -187,6 +242,48 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
              style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
     }
     draw(block.text, rect, colour);
+}
+
+BackdropUse SdlRenderer::useBackdrop(std::span<const BackdropLayer> layers) {
+    const BackdropUse use = backdrop_.use(layers, view_);
+    if (use.kind == BackdropUse::Shown) showBackdrop(use.redraw);
+    return use;
+}
+
+void SdlRenderer::backdropDrawn() { backdrop_.finish(); }
+
+void SdlRenderer::showBackdrop(const std::optional<Rect>& redraw) {
+    if (std::exchange(uploadsDue_, false)) textures_.uploadSome();
+    for (const TextKey& key : backdrop_.texts()) texts_.keep(key);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    clip_ = {0, 0, width, height};
+    // What is drawn again is drawn whole over the bars' colour, as the frame began, so the copy is left out there.
+    SDL_Rect hole{0, 0, 0, 0};
+    if (redraw) {
+        setClip(*redraw);
+        hole = clip_;
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        clip_ = {0, 0, width, height};
+    }
+    const std::array<SDL_Rect, 4> bands{{{0, 0, width, hole.y},
+                                         {0, hole.y + hole.h, width, height - hole.y - hole.h},
+                                         {0, hole.y, hole.x, hole.h},
+                                         {hole.x + hole.w, hole.y, width - hole.x - hole.w, hole.h}}};
+    const Vec2 screen(width, height);
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        const Vec2 topLeft(band.x, band.y);
+        const Vec2 bottomRight(band.x + band.w, band.y + band.h);
+        // The part of the copy under the band, from its bottom left.
+        const Rect uv{{topLeft.x / screen.x, 1 - bottomRight.y / screen.y},
+                      {bottomRight.x / screen.x, 1 - topLeft.y / screen.y}};
+        const Rect place{view_.screenToCanvas({topLeft.x, bottomRight.y}),
+                         view_.screenToCanvas({bottomRight.x, topLeft.y})};
+        submit(backdrop_.copy(), quadVertices(Affine(1), place, kWhite, uv), false);
+    }
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices, bool blended, bool flat) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/Renderer.h"
 #include "platform/FrameCount.h"
+#include "platform/sdl/KeptBackdrop.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -10,7 +11,7 @@ namespace platform {
 class SdlRenderer final : public engine::Renderer {
 public:
     SdlRenderer(SDL_Renderer& renderer, const std::string& fontFile)
-        : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile) {}
+        : renderer_(renderer), textures_(renderer), texts_(renderer, fontFile), backdrop_(renderer) {}
 
     void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
     /// Pictures of the first scene, decoded before the renderer was ready.
@@ -20,13 +21,18 @@ public:
     void warmUp();
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
+    void fillView(const engine::Rect& visible, engine::Colour colour) override;
     void drawTriangles(const engine::PictureInfo* picture, std::span<const engine::Vertex> vertices,
                        engine::Blend blend) override;
     void drawText(const std::string& text, const engine::TextStyle& style, engine::Colour colour,
                   const engine::Affine& toCanvas) override;
+    std::optional<engine::Rect> textBox(const std::string& text, const engine::TextStyle& style) override;
     void expectText(const std::string& text, const engine::TextStyle& style) override {
         texts_.expect(keyOf(text, style));
     }
+    engine::BackdropUse useBackdrop(std::span<const engine::BackdropLayer> layers) override;
+    void backdropDrawn() override;
+    void dropBackdrop() override { backdrop_.drop(); }
 
     int lateLoads() const { return textures_.lateLoads(); }
     SDL_Texture* textureOf(const engine::PictureInfo& picture) { return textures_.get(picture); }
@@ -37,14 +43,20 @@ public:
 private:
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
+    /// Triangles of a picture of one colour.
+    void drawPlain(SDL_Color colour, std::span<const engine::Vertex> vertices, engine::Blend blend);
     void submit(SDL_Texture* texture, std::span<const engine::Vertex> vertices, bool blended = true, bool flat = false);
     void count(std::span<const SDL_Vertex> vertices, bool blended);
+    /// Over the whole screen but where it will be drawn again, opaque.
+    void showBackdrop(const std::optional<engine::Rect>& redraw);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
     TextCache texts_;
+    KeptBackdrop backdrop_;
     engine::View view_;
     std::vector<SDL_Vertex> buffer_;
+    std::vector<engine::Vertex> tinted_;
     FrameCount counted_;
     /// In pixels, for the count.
     SDL_Rect clip_{};

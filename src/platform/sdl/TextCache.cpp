@@ -38,6 +38,10 @@ const TextCache::Block& TextCache::get(const TextKey& key) {
     return block;
 }
 
+void TextCache::keep(const TextKey& key) {
+    if (const auto kept = blocks_.find(key); kept != blocks_.end()) kept->second.drawn = true;
+}
+
 void TextCache::dropUndrawn() {
     std::erase_if(blocks_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& entry : blocks_) entry.second.drawn = false;

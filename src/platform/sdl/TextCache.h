@@ -35,6 +35,8 @@ public:
     /// Starts setting it on another thread if it is not set yet, for a `get` later in the frame.
     void expect(const TextKey& key);
     const Block& get(const TextKey& key);
+    /// It is still on show, though not drawn in this frame.
+    void keep(const TextKey& key);
     void dropUndrawn();
 
 private:

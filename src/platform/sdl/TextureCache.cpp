@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 #include <unordered_set>
@@ -75,16 +76,15 @@ void TextureCache::fitTo(float screenScale) {
 }
 
 void TextureCache::load(std::span<const PictureInfo* const> pictures) {
-    // What was not loaded yet is dropped with the bakes that are no longer wanted.
+    // What was not loaded yet is dropped with the bakes that are no longer wanted. A picture that is being decoded
+    // is left to finish on its thread, rather than hold up the first frame of what comes next.
     waiting_.clear();
-    batch_.reset();
+    if (batch_) batch_->abandon(), abandoned_.push_back(std::move(batch_));
 
     std::unordered_set<std::string_view> wanted;
     for (const PictureInfo* picture : pictures) wanted.insert(picture->fileFor(screenScale_));
     std::erase_if(textures_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
-    // What the last scene's pictures and their decoding left free in the heap goes back to the system, before the
-    // new ones take their room.
-    malloc_trim(0);
+    std::erase_if(firstTexels_, [&wanted](const auto& entry) { return !wanted.contains(entry.first); });
     std::vector<std::string> files =
         filesFor(pictures, screenScale_, [this](const std::string& file) { return textures_.contains(file); });
     for (std::size_t i = 0; i < files.size(); ++i) waiting_[files[i]] = i;
@@ -93,9 +93,13 @@ void TextureCache::load(std::span<const PictureInfo* const> pictures) {
         batch_ = std::move(early);
     else if (!files.empty())
         batch_ = std::make_unique<DecodeBatch>(std::move(files), kDecodeAheadBytes);
+    // What the last scene's pictures and their decoding left free in the heap goes back to the system, while the new
+    // ones decode: the first frame of a scene waits for its largest picture, not for this.
+    malloc_trim(0);
 }
 
 void TextureCache::uploadSome() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<DecodeBatch>& batch) { return batch->idle(); });
     fitTo(screenScaleOf(renderer_));
     int uploaded = 0;
     for (std::size_t index = 0; batch_ && index < batch_->files().size() && uploaded < kUploadPixelsPerFrame; ++index)
@@ -113,6 +117,13 @@ SDL_Texture* TextureCache::get(const PictureInfo& picture) {
         upload(file, Surface(IMG_Load(file.c_str())));
     }
     return textures_[file].get();
+}
+
+std::optional<SDL_Color> TextureCache::plainColour(const PictureInfo& picture) {
+    if (!picture.flat) return std::nullopt;
+    get(picture);
+    const auto texel = firstTexels_.find(picture.fileFor(screenScale_));
+    return texel == firstTexels_.end() ? std::nullopt : std::optional(texel->second);
 }
 
 int TextureCache::uploadWaiting(std::size_t index) {
@@ -142,6 +153,16 @@ void TextureCache::upload(const std::string& file, const Surface& pixels) {
     Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
     if (!texture) throwSdlError("the picture " + file + " can't be shown");
     textures_[file] = std::move(texture);
+    // A flat picture is baked as a few texels.
+    constexpr int kFewTexels = 64;
+    if (pixels->w * pixels->h <= kFewTexels && SDL_LockSurface(pixels.get()) == 0) {
+        Uint32 first = 0;
+        std::memcpy(&first, pixels->pixels, std::min<std::size_t>(sizeof first, pixels->format->BytesPerPixel));
+        SDL_UnlockSurface(pixels.get());
+        SDL_Color colour{};
+        SDL_GetRGBA(first, pixels->format, &colour.r, &colour.g, &colour.b, &colour.a);
+        firstTexels_[file] = colour;
+    }
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/FrameCount.h"
 #include "platform/sdl/DecodeBatch.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -33,6 +34,9 @@ public:
     /// Loads the picture now if no scene asked for it in time.
     SDL_Texture* get(const engine::PictureInfo& picture);
 
+    /// The one colour of a flat picture, loading it now if need be; nothing for any other picture.
+    std::optional<SDL_Color> plainColour(const engine::PictureInfo& picture);
+
     int lateLoads() const { return lateLoads_; }
     PictureMemory memory() const;
     /// Pictures of the scene that are not loaded yet.
@@ -50,8 +54,12 @@ private:
     /// The pictures of the scene, as last asked for.
     std::vector<const engine::PictureInfo*> scene_;
     std::unordered_map<std::string, Texture> textures_;
+    /// Of the pictures of a few texels, by file: the colour of their first, which is that of all of a flat one.
+    std::unordered_map<std::string, SDL_Color> firstTexels_;
     std::unique_ptr<DecodeBatch> batch_;
     std::unique_ptr<DecodeBatch> early_;
+    /// Batches of scenes that were left, still decoding the files at hand, which go once they are done.
+    std::vector<std::unique_ptr<DecodeBatch>> abandoned_;
     /// The batch's files that are not loaded yet, by their place in it.
     std::unordered_map<std::string, std::size_t> waiting_;
     int lateLoads_ = 0;

@@ -23,9 +23,10 @@ Node& addPanel(Node& parent, Vec2 at, const PopupLook& look) {
     return panel;
 }
 
-Image& addBackdrop(Node& parent, float alpha) {
+Image& addBackdrop(Node& parent, float alpha, bool keepsWhatLiesUnder) {
     Image& backdrop = addWash(parent, "Backdrop", {kInk.r, kInk.g, kInk.b, alpha});
     backdrop.acceptsTouches = true;
+    backdrop.endsBackdrop = keepsWhatLiesUnder;
     return backdrop;
 }
 
@@ -33,7 +34,7 @@ Image& addBackdrop(Node& parent, float alpha) {
 
 Popup addPopup(Node& parent, const PopupLook& look) {
     Node& root = addHidden(parent, look.name);
-    addBackdrop(root, kDimming);
+    addBackdrop(root, kDimming, look.keepsWhatLiesUnder);
     return {root, addPanel(root, kPanelAt, look)};
 }
 
@@ -46,7 +47,7 @@ StepPopup addStepPopup(Node& parent, const PopupLook& look) {
 WellDonePanel addWellDonePanel(Node& parent, const std::string& picture) {
     Node& root = parent.addChild("WellDone");
     auto& animation = root.add<PanelAnimation>();
-    animation.Overlay = addBackdrop(root, 0);
+    animation.Overlay = addBackdrop(root, 0, false);
     animation.Overlay->node().hide();
 
     Node& panel = addHidden(root, "WellDonePanel", kPanelAt);

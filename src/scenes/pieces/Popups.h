@@ -18,6 +18,10 @@ struct PopupLook {
     std::string title;
     /// Optional.
     std::string picture{};
+    /// What lies under the dim is shown from a drawn copy while the popup holds still: cheaper to draw, but a
+    /// screenful of texture more. Worth it for a popup that waits on a grown-up; over a level, whose pictures are all
+    /// loaded, it would raise the level's highest memory.
+    bool keepsWhatLiesUnder = false;
 };
 
 struct Popup {

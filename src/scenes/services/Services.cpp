@@ -68,7 +68,8 @@ Node& addConsentDialog(Node& root) {
     Node& canvas = Canvas::create(root, "ConsentCanvas", kServicesLayer);
     auto& consent = canvas.add<ConsentScript>();
     consent.PrivacyPolicy = addresses().privacyPage;
-    const Popup dialog = addPopup(canvas, {.name = "ConsentDialog", .title = "Hello, grown-ups!"});
+    const Popup dialog =
+        addPopup(canvas, {.name = "ConsentDialog", .title = "Hello, grown-ups!", .keepsWhatLiesUnder = true});
     consent.dialog = dialog.root;
     addImage(dialog.panel, {.art = "ui/popup/waving_teddy", .at = {0, 140}, .scale = 0.6F});
     addText(dialog.panel, {.text = "May our ads be picked for you? You can say no and play just the same.",
@@ -109,7 +110,7 @@ void addPromotion(Node& root) {
     auto& promotion = canvas.add<CrossPromotion>();
     promotion.mainThread = canvas.add<MainThreadQueue>();
     promotion.url = addresses().feed;
-    const Popup panel = addPopup(canvas, {.name = "PromotionPanel", .title = "More fun!"});
+    const Popup panel = addPopup(canvas, {.name = "PromotionPanel", .title = "More fun!", .keepsWhatLiesUnder = true});
     promotion.PromotionObj = panel.root;
     Image& picture = addImage(panel.panel, {.art = "ads/promo/waiting", .at = {0, 40}, .name = "PromotionPicture"});
     picture.size = Vec2{440, 330};

@@ -5,6 +5,7 @@
 #include "platform/files/AssetFolder.h"
 #include "support/Launch.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,61 @@ TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
         SDL_ScaleMode sampled{};
         SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
         EXPECT_EQ(sampled, SDL_ScaleModeNearest) << "a band " << from << " units up";
+    }
+}
+
+// A picture of one colour throughout is filled in that colour, without sampling its texels: it shows as it would
+// drawn from its texture, stretched, turned, opaque or faded.
+TEST(SdlRendererTest, FillsAFlatPictureInItsColour) {
+    const engine::PictureInfo& curtain = *support::catalog().pictures.get("surgery/theatre/curtain");
+    ASSERT_TRUE(curtain.flat);
+    const auto drawn = [&curtain](bool fromTexels, const engine::Affine& toCanvas, engine::Colour colour) {
+        const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGBA32));
+        const Owned<SDL_Renderer, SDL_DestroyRenderer> sdl(SDL_CreateSoftwareRenderer(screen.get()));
+        SdlRenderer renderer(*sdl, (assetFolder() / "type/Quicksand-Bold.ttf").string());
+        const std::array pictures{&curtain};
+        renderer.prepare(pictures);
+        const engine::View view{.screenSize = {72, 128}};
+        renderer.begin(view);
+        const auto quad = engine::quadVertices(toCanvas, curtain.bounds, colour);
+        if (fromTexels) {
+            std::vector<SDL_Vertex> vertices;
+            for (const engine::Vertex& vertex : quad) {
+                const engine::Vec2 pixel = view.canvasToScreen(vertex.position);
+                const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+                vertices.push_back({{pixel.x, pixel.y},
+                                    {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)},
+                                    {vertex.uv.x, vertex.uv.y}});
+            }
+            SDL_Texture* texture = renderer.textureOf(curtain);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            SDL_RenderGeometry(sdl.get(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        } else {
+            renderer.drawTriangles(&curtain, quad, engine::Blend::Normal);
+        }
+        SDL_RenderFlush(sdl.get());
+        const auto* bytes = static_cast<const unsigned char*>(screen->pixels);
+        return std::vector<unsigned char>(bytes, bytes + static_cast<std::ptrdiff_t>(screen->pitch * screen->h));
+    };
+    struct Drawn {
+        const char* what;
+        engine::Affine toCanvas;
+        engine::Colour colour;
+    };
+    for (const Drawn& one :
+         {Drawn{"over the view", engine::makeAffine({0, 0}, 0, {1, 1}), engine::kWhite},
+          {"small, turned", engine::makeAffine({100, -50}, 30, {0.05F, 0.05F}), engine::kWhite},
+          {"faded and tinted", engine::makeAffine({0, 0}, 0, {0.5F, 0.5F}), {0.5F, 1, 0.8F, 0.5F}}}) {
+        const std::vector<unsigned char> shown = drawn(false, one.toCanvas, one.colour);
+        const std::vector<unsigned char> sampled = drawn(true, one.toCanvas, one.colour);
+        ASSERT_EQ(shown.size(), sampled.size());
+        // The colour is tinted and rounded once, where this renderer rounds each texel down as it tints it and again as
+        // it blends it: they may part by a level at each.
+        int most = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) most = std::max(most, std::abs(shown[i] - sampled[i]));
+        EXPECT_LE(most, 2) << one.what;
+        EXPECT_FALSE(shown == drawn(false, engine::makeAffine({0, 0}, 0, {0, 0}), one.colour)) << one.what << " shows";
     }
 }
 

@@ -123,5 +123,20 @@ TEST(TextureCacheTest, DecodesOnlySoFarAheadOfWhatIsTaken) {
     EXPECT_EQ(batch.decodedBytes(), 0U);
 }
 
+// Leaving a scene while its largest pictures were still decoding held up the first frame of the next one.
+TEST(TextureCacheTest, ABatchThatIsLeftLetsGoOfItsPicturesAndFinishesOnItsOwn) {
+    const engine::PictureInfo& room = *support::catalog().pictures.get("rooms/ward/examination");
+    const std::size_t count = 2 * std::max(1U, std::thread::hardware_concurrency()) + 2;
+    DecodeBatch batch(std::vector<std::string>(count, room.fileFor(1)), std::size_t{1} << 30);
+    ASSERT_NE(batch.take(0), nullptr);
+    batch.abandon();
+    EXPECT_EQ(batch.decodedBytes(), 0U);
+    for (int waited = 0; !batch.idle() && waited < 500; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(batch.idle()) << "its threads never finished";
+    // What was on its way as it was left is not kept either.
+    EXPECT_EQ(batch.decodedBytes(), 0U);
+}
+
 } // namespace
 } // namespace platform
