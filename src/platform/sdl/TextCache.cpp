@@ -6,8 +6,9 @@ namespace platform {
 
 namespace {
 
-/// Texts dropped in a frame that hold this much give their room back to the system at once.
-constexpr std::size_t kTrimBytes = 256 * 1024;
+/// Once the texts dropped since the heap was last trimmed held this much, their room goes back to the system. Each
+/// trim costs about as long as drawing a tenth of a frame, so they are gathered rather than done for every text.
+constexpr std::size_t kTrimBytes = 2 * 1024 * 1024;
 
 std::size_t bytesOf(const TextCache::Part& part) {
     return static_cast<std::size_t>(part.place.w) * static_cast<std::size_t>(part.place.h) * 4;
@@ -56,17 +57,16 @@ void TextCache::keep(const TextKey& key) {
 }
 
 void TextCache::dropUndrawn() {
-    std::size_t dropped = 0;
-    std::erase_if(blocks_, [&dropped](const auto& entry) {
+    std::erase_if(blocks_, [this](const auto& entry) {
         if (entry.second.drawn) return false;
-        dropped += bytesOf(entry.second.text) + bytesOf(entry.second.outline);
+        droppedBytes_ += bytesOf(entry.second.text) + bytesOf(entry.second.outline);
         return true;
     });
     // A text that changes as it is typed out, word by word, is set anew each time, and each new one takes the heap's
     // room where it finds it: the pages that the last scene's pictures left and that were given back come into use
     // again, one text after another, and stay, so that the resident size grows through the scene by several
     // megabytes while the heap in use stays flat.
-    if (dropped >= kTrimBytes) malloc_trim(0);
+    if (droppedBytes_ >= kTrimBytes) malloc_trim(0), droppedBytes_ = 0;
     for (auto& entry : blocks_) entry.second.drawn = false;
     setters_->dropUntaken();
 }

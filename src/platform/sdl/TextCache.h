@@ -45,6 +45,8 @@ private:
     /// Stopped before the typeface is closed.
     std::optional<TextSetters> setters_;
     std::map<TextKey, Block> blocks_;
+    /// What the texts dropped since the heap was last trimmed held.
+    std::size_t droppedBytes_ = 0;
 };
 
 } // namespace platform
