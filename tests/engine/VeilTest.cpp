@@ -22,12 +22,15 @@ struct Screen : Renderer {
 
     int width() const { return static_cast<int>(view.screenSize.x); }
     int height() const { return static_cast<int>(view.screenSize.y); }
-    Colour at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width() + x)]; }
+    std::size_t index(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width())) + static_cast<std::size_t>(x);
+    }
+    Colour at(int x, int y) const { return pixels[index(x, y)]; }
 
     void prepare(std::span<const PictureInfo* const> /*pictures*/) override {}
     void begin(const View& shown) override {
         view = shown;
-        pixels.assign(static_cast<std::size_t>(width() * height()), Colour(0, 0, 0, 1));
+        pixels.assign(index(0, height()), Colour(0, 0, 0, 1));
         veiledArea = 0;
     }
     void setClip(const Rect& canvasRect) override { clip = canvasRect; }
@@ -53,7 +56,7 @@ struct Screen : Renderer {
             for (int y = std::max(0, static_cast<int>(std::ceil(low.y - 0.5F))); y < height() && y + 0.5F < high.y; ++y)
                 for (int x = std::max(0, static_cast<int>(std::ceil(low.x - 0.5F))); x < width() && x + 0.5F < high.x;
                      ++x) {
-                    Colour& pixel = pixels[static_cast<std::size_t>(y * width() + x)];
+                    Colour& pixel = pixels[index(x, y)];
                     pixel = Colour(Vec3(source) * source.a + Vec3(pixel) * (1 - source.a), 1);
                 }
         }

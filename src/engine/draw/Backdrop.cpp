@@ -1,5 +1,7 @@
 #include "engine/draw/Backdrop.h"
 
+#include <bit>
+#include <cstdint>
 #include <glm/common.hpp>
 
 namespace engine {
@@ -12,7 +14,9 @@ void Fingerprint::begin(const View& view) {
 void Fingerprint::setClip(const Rect& canvasRect) { add(canvasRect); }
 
 void Fingerprint::drawTriangles(const PictureInfo* picture, std::span<const Vertex> vertices, Blend blend) {
-    add(picture);
+    // The picture by its address: the catalog keeps each one in one place for the whole game.
+    const std::uintptr_t address = picture ? std::bit_cast<std::uintptr_t>(picture) : 0;
+    add(address);
     add(blend);
     add(vertices.data(), vertices.size_bytes());
     for (const Vertex& vertex : vertices) {

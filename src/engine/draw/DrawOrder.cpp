@@ -67,8 +67,6 @@ public:
         }
     }
 
-    std::size_t size() const { return shown_.size(); }
-
     void draw(std::size_t i, Renderer& renderer, const std::optional<Rect>& within = std::nullopt) const {
         const Rect clip = within ? shown_[i].clip.intersection(*within) : shown_[i].clip;
         if (within && (clip.size().x <= 0 || clip.size().y <= 0)) return;

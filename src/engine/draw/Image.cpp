@@ -36,6 +36,18 @@ Rect fractionUnder(const Affine& toCanvas, const Rect& whole, const Rect& part, 
         {(glm::min(one, other) - whole.min) / whole.size(), (glm::max(one, other) - whole.min) / whole.size()});
 }
 
+/// Of the picture's drawn part, in fractions of `whole`, what each cover hides, as far as it is worth cutting.
+std::vector<Rect> coveredParts(const Affine& toCanvas, const Rect& whole, const Rect& part,
+                               std::span<const Rect> covers) {
+    const float canvasPerFraction = area(whole) * std::abs(glm::determinant(toCanvas));
+    std::vector<Rect> covered;
+    for (const Rect& cover : covers)
+        if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
+            area(under) * canvasPerFraction >= kLeastCutArea)
+            covered.push_back(under);
+    return covered;
+}
+
 /// Neither turned nor slanted, so that a box in it is a box on the canvas, and points on one line stay on one.
 bool isUpright(const Affine& toCanvas) { return toCanvas[0][1] == 0 && toCanvas[1][0] == 0; }
 
@@ -132,11 +144,7 @@ void Image::drawUnder(Renderer& renderer, const Affine& toCanvas, std::span<cons
 
     // Without a graphics card every pixel filled costs, and a blended one more: what a picture drawn later covers
     // is left out, and where this one is opaque it is filled without blending.
-    std::vector<Rect> covered;
-    for (const Rect& cover : upright ? covers : std::span<const Rect>{})
-        if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
-            area(under) * canvasPerFraction >= kLeastCutArea)
-            covered.push_back(under);
+    std::vector<Rect> covered = coveredParts(toCanvas, whole, part, upright ? covers : std::span<const Rect>{});
     std::ranges::sort(covered, std::greater{}, area);
     covered.resize(std::min(covered.size(), kMostCovers));
     // The inlay takes the place of what lies under it, however faded both are.
@@ -182,12 +190,7 @@ void Image::drawSplit(Renderer& renderer, const Affine& toCanvas, std::span<cons
     const PictureInfo* info = picture.info();
     const Rect part = drawnPart();
     const Rect whole = bounds();
-    const float canvasPerFraction = area(whole) * std::abs(glm::determinant(toCanvas));
-    std::vector<Rect> covered;
-    for (const Rect& cover : covers)
-        if (const Rect under = fractionUnder(toCanvas, whole, part, cover);
-            area(under) * canvasPerFraction >= kLeastCutArea)
-            covered.push_back(under);
+    const std::vector<Rect> covered = coveredParts(toCanvas, whole, part, covers);
     // Every box counts, however small: what lies in it must be drawn as it is.
     std::vector<Rect> within;
     for (const Rect& box : boxes)

@@ -42,16 +42,18 @@ bool liesOnPixels(const Rect& box, const View& view) {
     return whole(view.canvasToScreen(box.min)) && whole(view.canvasToScreen(box.max));
 }
 
-bool holds(const Rect& one, const Rect& other) {
-    return one.min.x <= other.min.x && one.min.y <= other.min.y && one.max.x >= other.max.x && one.max.y >= other.max.y;
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
 }
 
 /// A box that another holds is dropped, and beyond a few, the two that waste the least when joined are joined: a box
 /// larger than what it holds only draws a little more in the dearer way.
 void joinBoxes(std::vector<Rect>& boxes) {
     std::erase_if(boxes, [&boxes](const Rect& box) {
-        return std::ranges::any_of(
-            boxes, [&box](const Rect& other) { return &other != &box && holds(other, box) && !holds(box, other); });
+        return std::ranges::any_of(boxes, [&box](const Rect& other) {
+            return &other != &box && holds(other, box) && (other.min != box.min || other.max != box.max);
+        });
     });
     while (boxes.size() > kMostBoxes) {
         std::pair<std::size_t, std::size_t> best{0, 1};

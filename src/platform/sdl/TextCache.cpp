@@ -8,7 +8,7 @@ namespace {
 
 /// Once the texts dropped since the heap was last trimmed held this much, their room goes back to the system. Each
 /// trim costs about as long as drawing a tenth of a frame, so they are gathered rather than done for every text.
-constexpr std::size_t kTrimBytes = 2 * 1024 * 1024;
+constexpr std::size_t kTrimBytes = std::size_t{2} << 20;
 
 std::size_t bytesOf(const TextCache::Part& part) {
     return static_cast<std::size_t>(part.place.w) * static_cast<std::size_t>(part.place.h) * 4;

@@ -18,7 +18,7 @@ constexpr float kHeight = 640;
 /// A window that shows nothing, drawn by the graphics driver as the game's is.
 class Screen {
 public:
-    explicit Screen(std::string name)
+    explicit Screen(const std::string& name)
         : window_({.size = Vec2(kWidth, kHeight), .offscreen = true}, platform::assetFolder()),
           shot_(std::filesystem::temp_directory_path() / ("kept-backdrop-" + name + ".png")) {}
     Screen(const Screen&) = delete;
