@@ -7,6 +7,9 @@ namespace platform {
 /// more. Areas are in screen pixels, within the clip.
 struct FrameCount {
     int quads = 0;
+    /// How often the picture, its blending or its sampling changed from one draw to the next: each change ends a batch
+    /// of the driver's, whose setting up costs about as much as filling a sprite.
+    int switches = 0;
     double blendedPixels = 0;
     double solidPixels = 0;
 };

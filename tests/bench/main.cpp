@@ -256,6 +256,7 @@ struct SceneFrames {
         ms += frameMs;
         ++count;
         drawn.quads += frame.quads;
+        drawn.switches += frame.switches;
         drawn.blendedPixels += frame.blendedPixels;
         drawn.solidPixels += frame.solidPixels;
     }
@@ -343,6 +344,7 @@ Json measurePlay(Vec2 screen, const std::vector<int>& only, int rounds) {
         busiest.push_back({{"scene", name},
                            {"frame_ms", frames.meanMs()},
                            {"quads", frames.drawn.quads / frames.count},
+                           {"switches", frames.drawn.switches / frames.count},
                            {"blended_mp", frames.drawn.blendedPixels / frames.count / 1e6},
                            {"solid_mp", frames.drawn.solidPixels / frames.count / 1e6}});
     }
@@ -467,10 +469,10 @@ void printBusiest(const Json& played) {
     std::cout << fmt::format("The busiest scenes at {}, against the floor's {:.2f} ms a frame:\n",
                              played["size"].get<std::string>(), played["floor"]["frame_ms"].get<double>());
     for (const Json& scene : played["busiest"])
-        std::cout << fmt::format("  {:<18} {:5.2f} ms, {} quads, {:.2f} M pixels blended and {:.2f} M opaque\n",
-                                 scene["scene"].get<std::string>(), scene["frame_ms"].get<double>(),
-                                 scene["quads"].get<int>(), scene["blended_mp"].get<double>(),
-                                 scene["solid_mp"].get<double>());
+        std::cout << fmt::format(
+            "  {:<18} {:5.2f} ms, {} quads in {} batches, {:.2f} M pixels blended and {:.2f} M opaque\n",
+            scene["scene"].get<std::string>(), scene["frame_ms"].get<double>(), scene["quads"].get<int>(),
+            scene["switches"].get<int>(), scene["blended_mp"].get<double>(), scene["solid_mp"].get<double>());
 }
 
 void printTable() {

@@ -125,6 +125,7 @@ void SdlRenderer::warmUp() {
 void SdlRenderer::begin(const View& view) {
     view_ = view;
     counted_ = {};
+    lastDraw_ = {};
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
@@ -146,6 +147,8 @@ void SdlRenderer::setClip(const Rect& canvasRect) {
                         rounded(bottomRight.y) - rounded(topLeft.y)};
     SDL_RenderSetClipRect(&renderer_, &clip);
     clip_ = clip;
+    // A clip ends the driver's batch too.
+    lastDraw_ = {};
 }
 
 void SdlRenderer::fillView(const Rect& visible, Colour colour) {
@@ -216,7 +219,7 @@ std::optional<Rect> SdlRenderer::textBox(const std::string& text, const TextStyl
     const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
     const TextCache::Block& block = texts_.get(key);
     const Rect rect = placeText(block.size / pixelsPerUnit, style);
-    const float reach = block.outline.texture ? static_cast<float>(block.outlineReach) / pixelsPerUnit : 0;
+    const float reach = static_cast<float>(block.outlineReach) / pixelsPerUnit;
     return Rect{rect.min - reach, rect.max + reach};
 }
 
@@ -225,23 +228,26 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Colo
     backdrop_.holdsText(key);
     const float pixelsPerUnit = static_cast<float>(key.size) / style.size;
     const TextCache::Block& block = texts_.get(key);
-    if (!block.text.texture) return;
+    if (block.lines.empty()) return;
 
     const Rect rect = placeText(block.size / pixelsPerUnit, style);
     // Each part lies in its box where it has ink: the clear rest of the box would cost as much to blend.
-    const auto draw = [&](const TextCache::Part& part, const Rect& box, Colour tint) {
-        const Vec2 topLeft{box.min.x + static_cast<float>(part.place.x) / pixelsPerUnit,
-                           box.max.y - static_cast<float>(part.place.y) / pixelsPerUnit};
+    const auto draw = [&](const TextCache::Part& part, SDL_Point lineAt, const Rect& box, Colour tint) {
+        const Vec2 topLeft{box.min.x + static_cast<float>(lineAt.x + part.place.x) / pixelsPerUnit,
+                           box.max.y - static_cast<float>(lineAt.y + part.place.y) / pixelsPerUnit};
         const Vec2 size = Vec2(part.place.w, part.place.h) / pixelsPerUnit;
         submit(part.texture.get(),
                quadVertices(toCanvas, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, tint));
     };
-    if (block.outline.texture) {
+    // Every line's outline lies under every line's text, as in a text set whole.
+    if (block.outlineReach > 0) {
         const float reach = static_cast<float>(block.outlineReach) / pixelsPerUnit;
-        draw(block.outline, {rect.min - reach, rect.max + reach},
-             style.outlineColour * Colour(1, 1, 1, colour.a * colour.a));
+        const Rect widened{rect.min - reach, rect.max + reach};
+        const Colour tint = style.outlineColour * Colour(1, 1, 1, colour.a * colour.a);
+        for (const TextCache::PlacedLine& placed : block.lines)
+            if (placed.line->outline.texture) draw(placed.line->outline, placed.at, widened, tint);
     }
-    draw(block.text, rect, colour);
+    for (const TextCache::PlacedLine& placed : block.lines) draw(placed.line->text, placed.at, rect, colour);
 }
 
 BackdropUse SdlRenderer::useBackdrop(std::span<const BackdropLayer> layers) {
@@ -306,6 +312,14 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices,
     }
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
     count(buffer_, blended);
+    DrawState state{.texture = texture};
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &state.blend);
+        SDL_GetTextureScaleMode(texture, &state.sampling);
+    } else {
+        SDL_GetRenderDrawBlendMode(&renderer_, &state.blend);
+    }
+    if (state != std::exchange(lastDraw_, state)) ++counted_.switches;
 }
 
 void SdlRenderer::count(std::span<const SDL_Vertex> vertices, bool blended) {

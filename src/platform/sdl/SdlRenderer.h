@@ -58,6 +58,14 @@ private:
     std::vector<SDL_Vertex> buffer_;
     std::vector<engine::Vertex> tinted_;
     FrameCount counted_;
+    /// What the last draw was made with, to count the switches.
+    struct DrawState {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        SDL_ScaleMode sampling = SDL_ScaleModeNearest;
+        bool operator==(const DrawState&) const = default;
+    };
+    DrawState lastDraw_;
     /// In pixels, for the count.
     SDL_Rect clip_{};
     /// Until the frame's first picture.

@@ -141,15 +141,38 @@ Face openFace(const std::string& fontFile) {
     return face;
 }
 
-SetText setText(TTF_Font& font, const TextKey& key) {
+namespace {
+
+void useSize(TTF_Font& font, int size) {
     // Setting a face to a size, even the one it has, throws away every glyph it has drawn, and drawing them all again
     // cost about 2 ms each time a text changed, as when a line is typed out word by word.
     bool resized = false;
     {
         const std::scoped_lock opening(facesOpening());
-        resized = std::exchange(sizesOfFaces()[&font], key.size) != key.size;
+        resized = std::exchange(sizesOfFaces()[&font], size) != size;
     }
-    if (resized) TTF_SetFontSize(&font, key.size);
+    if (resized) TTF_SetFontSize(&font, size);
+}
+
+/// How many bytes the first `letters` letters of the text take.
+std::size_t bytesOfLetters(std::string_view text, int letters) {
+    std::size_t at = 0;
+    for (int counted = 0; at < text.size() && counted < letters; ++counted) do
+            ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U);
+    return at;
+}
+
+int widthOf(TTF_Font& font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(&font, text.c_str(), &width, nullptr);
+    return width;
+}
+
+} // namespace
+
+SetText setText(TTF_Font& font, const TextKey& key) {
+    useSize(font, key.size);
     TTF_SetFontWrappedAlign(&font, key.align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : key.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
@@ -160,6 +183,53 @@ SetText setText(TTF_Font& font, const TextKey& key) {
     Surface outline = key.outline > 0 ? outlineOf(*pixels, key.outline) : nullptr;
     const engine::Vec2 size{pixels->w, pixels->h};
     return {size, cutToInk(std::move(pixels)), outline ? cutToInk(std::move(outline)) : InkedPixels{}};
+}
+
+TextKey lineKey(const TextKey& text, const LaidLine& line) {
+    return {.text = line.text, .size = text.size, .outline = text.outline};
+}
+
+Layout layOut(TTF_Font& font, const TextKey& key) {
+    if (key.text.empty()) return {};
+    useSize(font, key.size);
+    Layout layout;
+    const int lineSkip = TTF_FontLineSkip(&font);
+    for (std::string_view rest = key.text; !rest.empty();) {
+        // A new line in the text ends the line, and is left out of it.
+        const std::size_t newLine = rest.find('\n');
+        if (newLine == 0) {
+            layout.lines.push_back({"", 0, lineSkip * static_cast<int>(layout.lines.size())});
+            rest.remove_prefix(1);
+            continue;
+        }
+        const std::string_view paragraph = rest.substr(0, newLine);
+        const std::string measured(paragraph);
+        int extent = 0;
+        int fits = 0;
+        TTF_MeasureUTF8(&font, measured.c_str(), key.width, &extent, &fits);
+        std::size_t taken = bytesOfLetters(paragraph, fits);
+        if (taken < paragraph.size()) {
+            // The line ends with the last space that fits, and keeps it: the type aligns the line with it.
+            const std::size_t space = taken > 0 ? paragraph.rfind(' ', taken - 1) : std::string_view::npos;
+            if (space != std::string_view::npos && space > 0) taken = space + 1;
+            // A letter that is wider than the whole line still goes on one.
+            taken = std::max(taken, bytesOfLetters(paragraph, 1));
+        }
+        layout.lines.push_back(
+            {std::string(paragraph.substr(0, taken)), 0, lineSkip * static_cast<int>(layout.lines.size())});
+        rest.remove_prefix(taken);
+        if (taken == paragraph.size() && newLine != std::string_view::npos) rest.remove_prefix(1);
+    }
+    // The type gives a wrapped text the whole width, but for a lone line set from the left, which it gives its own.
+    const bool whole = layout.lines.size() > 1 || key.align != Align::Left;
+    const int width = whole ? key.width : widthOf(font, layout.lines.front().text);
+    // Of a centred line's free room, the type gives the odd pixel to its left.
+    for (LaidLine& line : layout.lines) {
+        const int free = width - widthOf(font, line.text);
+        line.x = key.align == Align::Left ? 0 : key.align == Align::Right ? free : (free + 1) / 2;
+    }
+    layout.size = {width, lineSkip * static_cast<int>(layout.lines.size())};
+    return layout;
 }
 
 TextSetters::~TextSetters() {

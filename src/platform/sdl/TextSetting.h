@@ -43,6 +43,22 @@ struct SetText {
     InkedPixels outline;
 };
 
+/// A line of a wrapped text: what it holds, with the space that ends it, and where its box lies in the text's, in
+/// pixels from the top left.
+struct LaidLine {
+    std::string text;
+    int x = 0;
+    int y = 0;
+};
+
+/// Where a wrapped text's lines go, each to be set on its own: a text that grows at its end, as it is typed out, then
+/// sets only its last line again.
+struct Layout {
+    /// The whole box, in pixels.
+    engine::Vec2 size;
+    std::vector<LaidLine> lines;
+};
+
 /// Closes a face of the typeface, one at a time with those that are opened.
 struct FaceCloser {
     void operator()(TTF_Font* face) const;
@@ -54,6 +70,13 @@ Face openFace(const std::string& fontFile);
 
 /// Sets a text with that face of the typeface, which no other thread may use meanwhile.
 SetText setText(TTF_Font& font, const TextKey& key);
+
+/// Lays a wrapped text out in lines as the type does when it sets it whole, to the pixel: broken after the last space
+/// that fits, inside a word that alone does not, and at each new line, and aligned within the width.
+Layout layOut(TTF_Font& font, const TextKey& key);
+
+/// What each line of a laid out text is set as.
+TextKey lineKey(const TextKey& text, const LaidLine& line);
 
 /// Sets texts on threads of their own, each with a face of the typeface of its own, while the frame that asked for
 /// them goes on: a screen of large outlined type takes longer to set than the rest of its first frame.
