@@ -10,6 +10,7 @@
 #include "platform/files/PreferenceFile.h"
 #include "platform/services/AnalyticsFile.h"
 
+#include <future>
 #include <thread>
 
 namespace app {
@@ -57,9 +58,11 @@ private:
 } // namespace
 
 void runInWindow(const Options& options) {
-    const Catalog catalog = platform::loadCatalog();
+    // The catalog is read while the window opens, which takes several times as long.
+    std::future<Catalog> reading = std::async(std::launch::async, [] { return platform::loadCatalog(); });
     platform::Window window({.title = build::kTitle, .size = options.size, .fullscreen = options.fullscreen},
                             platform::assetFolder());
+    const Catalog catalog = reading.get();
     const auto speakers = platform::openSpeakers();
     const std::filesystem::path data =
         options.dataDir.empty() ? platform::defaultDataFolder(build::kAppId) : std::filesystem::path(options.dataDir);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <malloc.h>
 #include <map>
@@ -174,7 +175,10 @@ Json measureFloor(Vec2 screen) {
 /// As the game starts: the window, the game with its splash, and what draws in the window, while the splash's
 /// pictures are decoded.
 Json measureStart(Vec2 screen) {
+    // As the game does, the catalog is read while the window opens.
+    std::future<const Catalog*> reading = std::async(std::launch::async, [] { return &support::catalog(); });
     platform::Window window(gameWindow(screen), platform::assetFolder());
+    reading.get();
     support::Outside outside;
     app::Game game(outside.host(), {.size = screen, .seed = 1});
     window.startDrawing(outside.host().catalog.pictures.inUse());

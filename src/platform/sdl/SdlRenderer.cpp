@@ -118,11 +118,13 @@ void SdlRenderer::warmUp() {
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    // What it drew is cleared by the first frame, which is the first that is shown.
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderFlush(&renderer_);
 }
 
 void SdlRenderer::begin(const View& view) {
+    // What it draws is cleared below.
+    if (++framesBegun_ == 2) warmUp();
     view_ = view;
     counted_ = {};
     lastDraw_ = {};

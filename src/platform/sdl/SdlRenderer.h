@@ -16,9 +16,6 @@ public:
     void prepare(std::span<const engine::PictureInfo* const> pictures) override { textures_.keepOnly(pictures); }
     /// Pictures of the first scene, decoded before the renderer was ready.
     void adopt(std::unique_ptr<DecodeBatch> early) { textures_.adopt(std::move(early)); }
-    /// Fills a few pixels in each of the ways that frames fill them, which a renderer without a graphics card
-    /// prepares on first use: done while the first pictures decode, it is not done in the first frame.
-    void warmUp();
     void begin(const engine::View& view) override;
     void setClip(const engine::Rect& canvasRect) override;
     void fillView(const engine::Rect& visible, engine::Colour colour) override;
@@ -41,6 +38,10 @@ public:
     const FrameCount& frameCount() const { return counted_; }
 
 private:
+    /// Fills a few pixels in each of the ways that frames fill them, which a renderer without a graphics card
+    /// prepares on first use. Done as the second frame begins, it holds neither the first picture, which prepares
+    /// only the ways that it needs, nor any later frame.
+    void warmUp();
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
     /// Triangles of a picture of one colour.
@@ -70,6 +71,7 @@ private:
     SDL_Rect clip_{};
     /// Until the frame's first picture.
     bool uploadsDue_ = false;
+    int framesBegun_ = 0;
 };
 
 } // namespace platform

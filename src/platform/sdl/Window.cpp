@@ -146,7 +146,6 @@ struct Drawing {
         : early(decodeEarly(window, firstPictures)), surface(openRenderer(window, options)),
           renderer(*surface, assets / "type/Quicksand-Bold.ttf") {
         renderer.adopt(std::move(early));
-        renderer.warmUp();
     }
 
     std::unique_ptr<DecodeBatch> early;
