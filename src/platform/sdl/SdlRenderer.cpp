@@ -80,6 +80,8 @@ std::optional<SDL_FPoint> shiftOntoPixels(SDL_Texture* texture, std::span<const 
     return SDL_FPoint{shift(gridX), shift(gridY)};
 }
 
+/// The ways of filling that the renderer is warmed up in: six for pictures and two for plain colour, clipped and not.
+constexpr std::size_t kWaysOfFilling = 16;
 /// Of the picture that warms the renderer up: not a power of two, as few of the game's pictures are.
 constexpr int kWarmUpSide = 3;
 /// Of the square that it fills, in pixels. Such a renderer fills the screen in blocks, and a block that a picture
@@ -89,10 +91,12 @@ constexpr int kWarmUpReach = 130;
 
 } // namespace
 
-void SdlRenderer::warmUp() {
+bool SdlRenderer::warmUpOneWay() {
+    if (waysPrepared_ >= kWaysOfFilling) return false;
+    const std::size_t way = waysPrepared_++;
     const Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, kWarmUpSide, kWarmUpSide, 32, SDL_PIXELFORMAT_RGBA32));
     const Texture texture(pixels ? SDL_CreateTextureFromSurface(&renderer_, pixels.get()) : nullptr);
-    if (!texture) return;
+    if (!texture) return false;
     constexpr auto kSide = static_cast<float>(kWarmUpReach);
     constexpr SDL_Color kWhite{255, 255, 255, 255};
     const std::array<SDL_Vertex, 6> square{{{{0, 0}, kWhite, {0, 0}},
@@ -101,30 +105,34 @@ void SdlRenderer::warmUp() {
                                             {{0, 0}, kWhite, {0, 0}},
                                             {{kSide, kSide}, kWhite, {1, 1}},
                                             {{0, kSide}, kWhite, {0, 1}}}};
-    // Each way of filling is prepared apart for a frame that is clipped and one that is not.
+    // Each way of filling is prepared apart for a frame that is clipped and one that is not: pictures blended in
+    // each of three ways, sampled at the nearest texel or filtered, and plain colour, opaque (for pictures of one
+    // colour and around a fade) or blended.
+    constexpr std::array kBlends{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    constexpr std::array kSamplings{SDL_ScaleModeNearest, SDL_ScaleModeLinear};
+    constexpr std::size_t kPictureWays = kBlends.size() * kSamplings.size();
     const SDL_Rect clip{0, 0, kWarmUpReach, kWarmUpReach};
-    for (const SDL_Rect* clipped : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
-        SDL_RenderSetClipRect(&renderer_, clipped);
-        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
-            for (const SDL_ScaleMode sampling : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
-                SDL_SetTextureBlendMode(texture.get(), blend);
-                SDL_SetTextureScaleMode(texture.get(), sampling);
-                SDL_RenderGeometry(&renderer_, texture.get(), square.data(), square.size(), nullptr, 0);
-            }
-        // Plain colour is filled blended, and opaque for pictures of one colour and around a fade.
-        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
-            SDL_SetRenderDrawBlendMode(&renderer_, blend);
-            SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
-        }
+    const std::size_t kind = way % (kWaysOfFilling / 2);
+    SDL_RenderSetClipRect(&renderer_, way < kWaysOfFilling / 2 ? nullptr : &clip);
+    if (kind < kPictureWays) {
+        SDL_SetTextureBlendMode(texture.get(), kBlends.at(kind / kSamplings.size()));
+        SDL_SetTextureScaleMode(texture.get(), kSamplings.at(kind % kSamplings.size()));
+        SDL_RenderGeometry(&renderer_, texture.get(), square.data(), square.size(), nullptr, 0);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer_, kBlends.at(kind - kPictureWays));
+        SDL_RenderGeometry(&renderer_, nullptr, square.data(), square.size(), nullptr, 0);
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    // Drawn at once, while its sampling is the one that was set for it.
     SDL_RenderFlush(&renderer_);
+    return true;
 }
 
 void SdlRenderer::begin(const View& view) {
-    // What it draws is cleared below.
-    if (++framesBegun_ == 2) warmUp();
+    // From the second frame on, one way at a time, so that neither the first picture nor any frame waits long for
+    // them. What it draws is cleared below.
+    if (++framesBegun_ >= 2) warmUpOneWay();
     view_ = view;
     counted_ = {};
     lastDraw_ = {};
@@ -310,7 +318,12 @@ void SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices,
             for (SDL_Vertex& vertex : buffer_)
                 vertex.position = {moved(vertex.position.x, shift->x), moved(vertex.position.y, shift->y)};
         // Of a flat picture, the nearest texel is the colour that filtering would give.
-        SDL_SetTextureScaleMode(texture, shift || flat ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const SDL_ScaleMode sampling = shift || flat ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode was{};
+        SDL_GetTextureScaleMode(texture, &was);
+        // The driver samples a texture as it was last set when the frame's draws reach it: those of it that wait are
+        // sent first, so that they keep their own sampling.
+        if (was != sampling) SDL_RenderFlush(&renderer_), SDL_SetTextureScaleMode(texture, sampling);
     }
     SDL_RenderGeometry(&renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
     count(buffer_, blended);

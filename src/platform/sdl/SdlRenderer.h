@@ -38,10 +38,9 @@ public:
     const FrameCount& frameCount() const { return counted_; }
 
 private:
-    /// Fills a few pixels in each of the ways that frames fill them, which a renderer without a graphics card
-    /// prepares on first use. Done as the second frame begins, it holds neither the first picture, which prepares
-    /// only the ways that it needs, nor any later frame.
-    void warmUp();
+    /// Fills a few pixels in the next of the ways that frames fill them, which a renderer without a graphics card
+    /// prepares on first use, and which would hold the frame that first needs it; false once all are prepared.
+    bool warmUpOneWay();
     /// How the text is set for the view of this frame.
     TextKey keyOf(const std::string& text, const engine::TextStyle& style) const;
     /// Triangles of a picture of one colour.
@@ -72,6 +71,7 @@ private:
     /// Until the frame's first picture.
     bool uploadsDue_ = false;
     int framesBegun_ = 0;
+    std::size_t waysPrepared_ = 0;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 #include "platform/files/AssetFolder.h"
 #include "support/Launch.h"
 
+#include <SDL_image.h>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,45 @@ TEST(SdlRendererTest, FiltersOnlyWhatDoesNotLieTexelOnPixel) {
         SDL_GetTextureScaleMode(renderer.textureOf(room), &sampled);
         EXPECT_EQ(sampled, SDL_ScaleModeNearest) << "a band " << from << " units up";
     }
+}
+
+// A picture drawn twice in a frame, stretched and texel on pixel, is filtered where it is stretched: the graphics
+// driver samples a texture as it was last set, so the sampling set for the second must not be the one that the
+// first is drawn with when the frame is flushed.
+TEST(SdlRendererTest, APictureDrawnTwiceInAFrameIsSampledEachWayItIsDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the graphics driver's own leaks would be reported";
+#endif
+    const engine::PictureInfo& badge = *support::catalog().pictures.get("ads/frames/badge");
+    const std::array pictures{&badge};
+    const engine::Affine stretched = engine::makeAffine({-150, 0}, 0, {2.37F, 2.37F});
+    const engine::Affine upright = engine::makeAffine({150, 0}, 0, {1, 1});
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "sampled-each-way.png";
+    const auto drawn = [&](bool both) {
+        Window window({.size = engine::Vec2(720, 1280), .offscreen = true}, assetFolder());
+        engine::Renderer& renderer = window.renderer();
+        renderer.prepare(pictures);
+        renderer.begin(engine::View{.screenSize = {720, 1280}});
+        renderer.drawTriangles(&badge, engine::quadVertices(stretched, badge.bounds, engine::kWhite),
+                               engine::Blend::Normal);
+        if (both)
+            renderer.drawTriangles(&badge, engine::quadVertices(upright, badge.bounds, engine::kWhite),
+                                   engine::Blend::Normal);
+        window.saveShot(shot);
+        Surface pixels(IMG_Load(shot.c_str()));
+        std::filesystem::remove(shot);
+        return pixels ? Surface(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0)) : nullptr;
+    };
+    const Surface alone = drawn(false);
+    const Surface together = drawn(true);
+    ASSERT_TRUE(alone && together);
+    // The stretched one lies in the left half of the screen, the other in the right.
+    int differing = 0;
+    for (int y = 0; y < alone->h; ++y)
+        for (int x = 0; x < alone->w / 2; ++x)
+            differing += static_cast<const Uint32*>(alone->pixels)[y * alone->pitch / 4 + x] !=
+                         static_cast<const Uint32*>(together->pixels)[y * together->pitch / 4 + x];
+    EXPECT_EQ(differing, 0);
 }
 
 // A picture of one colour throughout is filled in that colour, without sampling its texels: it shows as it would
