@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/Pixels.h"
 
 #include "engine/draw/Visual.h"
 #include "platform/Window.h"
@@ -104,9 +105,7 @@ TEST(SdlRendererTest, APictureDrawnTwiceInAFrameIsSampledEachWayItIsDrawn) {
     // The stretched one lies in the left half of the screen, the other in the right.
     int differing = 0;
     for (int y = 0; y < alone->h; ++y)
-        for (int x = 0; x < alone->w / 2; ++x)
-            differing += static_cast<const Uint32*>(alone->pixels)[y * alone->pitch / 4 + x] !=
-                         static_cast<const Uint32*>(together->pixels)[y * together->pitch / 4 + x];
+        for (int x = 0; x < alone->w / 2; ++x) differing += pixelAt(*alone, x, y) != pixelAt(*together, x, y);
     EXPECT_EQ(differing, 0);
 }
 

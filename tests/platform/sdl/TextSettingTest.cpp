@@ -1,5 +1,6 @@
 #include "engine/draw/Visual.h"
 #include "platform/files/AssetFolder.h"
+#include "platform/sdl/Pixels.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <cstring>
@@ -80,10 +81,6 @@ protected:
 private:
     Face face_;
 };
-
-Uint32 pixelAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const Uint32*>(surface.pixels)[std::ptrdiff_t{y} * surface.pitch / 4 + x];
-}
 
 /// Where either has ink, both have the same pixel; a clear pixel's colour is not looked at.
 bool sameInk(const SDL_Surface& one, const SDL_Surface& other) {
